@@ -1,0 +1,126 @@
+#include "shared/core/ListLines.h"
+
+#include "shared/core/TextFunctions.h"
+
+#include <algorithm>
+
+namespace ListLines {
+
+namespace {
+
+// The only letters the lists fold: a-z to A-Z. Accented letters and every
+// other character keep their code, so the lists behave the same whatever the
+// language of the machine.
+constexpr char16_t FoldAZ(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+bool StartsFoldedAt(QStringView text, qsizetype from, QStringView key)
+{
+    for (qsizetype k = 0; k < key.size(); ++k) {
+        if (FoldAZ(text[from + k].unicode()) != FoldAZ(key[k].unicode()))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LineBuilder::LineBuilder(qsizetype expectedLength)
+{
+    line_.reserve(expectedLength);
+}
+
+LineBuilder &LineBuilder::padded(const QString &text, qsizetype width)
+{
+    const QString trimmed = Trim(text);
+    const qsizetype kept = std::min(trimmed.size(), width);
+    line_.append(QStringView(trimmed).first(kept));
+    line_.append(QString(width - kept, QLatin1Char(' ')));
+    return *this;
+}
+
+LineBuilder &LineBuilder::caption(QStringView literal)
+{
+    line_.append(literal);
+    return *this;
+}
+
+LineBuilder &LineBuilder::last(const QString &text)
+{
+    line_.append(Trim(text));
+    return *this;
+}
+
+Criteria::Criteria(const QList<Criterion> &criteria)
+{
+    for (const Criterion &c : criteria) {
+        if (!Trim(c.typed).isEmpty())
+            filled_.append(c);
+    }
+}
+
+bool Criteria::ContainsFolded(QStringView text, QStringView key)
+{
+    if (key.isEmpty())
+        return false;
+    for (qsizetype from = 0; from + key.size() <= text.size(); ++from) {
+        if (StartsFoldedAt(text, from, key))
+            return true;
+    }
+    return false;
+}
+
+bool ListOrderLess(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t ca = FoldAZ(a[i].unicode());
+        const char16_t cb = FoldAZ(b[i].unicode());
+        if (ca != cb)
+            return ca < cb;
+    }
+    return a.size() < b.size();
+}
+
+void SortLines(QStringList &lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const QString &a, const QString &b) { return ListOrderLess(a, b); });
+}
+
+int ListFind::find(const QStringList &lines, int selected, const QString &typed)
+{
+    const int count = int(lines.size());
+    if (count == 0)
+        return -1;
+    if (selected < 0 || selected >= count)
+        selected = 0;
+
+    const QString key = UpperAZ(typed);
+    const bool sameKey = (key == lastKey_);
+    lastKey_ = key;
+    if (key.isEmpty())
+        return selected;
+
+    const auto matches = [&](int row) { return Criteria::ContainsFolded(lines[row], key); };
+    // A new key tests its starting line, the first, before moving on; the
+    // same key again moves on from the selected line, which it tests last.
+    const int start = sameKey ? selected : 0;
+    if (!sameKey && matches(start))
+        return start;
+    for (int step = 1; step <= count; ++step) {
+        const int row = (start + step) % count;
+        if (matches(row))
+            return row;
+    }
+    return selected;
+}
+
+bool SameLine(const QString &built, const QString &chosen)
+{
+    return Trim(built) == Trim(chosen);
+}
+
+}  // namespace ListLines
