@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+#include <QtGlobal>
+
+// What a page layout draws on: a printer page, a PDF page or, in tests, a
+// recording. Layouts are plain functions from the values to print into a
+// Canvas, so they hold no printer and no widget. Every length is in device
+// units of the page (printer dots: 1/1200 inch on the program's printer), with
+// the origin at the top left corner of the printable area.
+struct CanvasFont {
+    QString family = QStringLiteral("Courier New");
+    double size = 10;  // typographic points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    friend bool operator==(const CanvasFont &, const CanvasFont &) = default;
+};
+
+// How a text sits in its rectangle: always at the top; left, centred or
+// right-aligned across; on one line, or wrapped at word boundaries within
+// the rectangle's width. A text longer than its rectangle is not clipped.
+struct TextPlacement {
+    enum class Align { Left, Centre, Right };
+    Align align = Align::Left;
+    bool wordWrap = false;
+
+    friend bool operator==(const TextPlacement &, const TextPlacement &) = default;
+};
+
+namespace CanvasColour {
+// Colours as ARGB, the form the program's page layouts give them in.
+inline constexpr quint32 Black = 0xFF000000;
+inline constexpr quint32 PeachPuff = 0xFFFFDAB9;
+inline constexpr quint32 Orange = 0xFFFFA500;
+}  // namespace CanvasColour
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // The printable page, in device units.
+    virtual double pageWidth() const = 0;
+    virtual double pageHeight() const = 0;
+
+    // The solid colour of text and of filled rectangles (ARGB).
+    virtual void setFillColour(quint32 argb) = 0;
+
+    virtual void setFont(const CanvasFont &font) = 0;
+    virtual CanvasFont font() const = 0;
+    // The height of the text in the current font, in device units: one line
+    // height per line of the text.
+    virtual double textHeight(const QString &text) const = 0;
+
+    // Draws the text in the fill colour inside the rectangle.
+    virtual void drawText(const QRectF &rect, const QString &text, TextPlacement placement = {}) = 0;
+    // A rectangle outlined with a thin black line.
+    virtual void drawRect(const QRectF &rect) = 0;
+    // A rectangle filled with the fill colour.
+    virtual void fillRect(const QRectF &rect) = 0;
+    // The picture of an image file, or of encoded image bytes (BMP, PNG,
+    // JPEG), scaled into the rectangle. `source` picks a region of the picture
+    // in its pixels; an empty one takes the whole picture. A picture that
+    // cannot be read draws nothing.
+    virtual void drawImageFile(const QRectF &rect, const QString &path, const QRectF &source = {}) = 0;
+    virtual void drawImageData(const QRectF &rect, const QByteArray &encoded, const QRectF &source = {}) = 0;
+
+    // Ends the page and begins the next one of the same job.
+    virtual void newPage() = 0;
+};

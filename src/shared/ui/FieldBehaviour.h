@@ -1,0 +1,122 @@
+#pragma once
+
+#include "shared/core/TextFunctions.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+class TGlowEffect;
+
+// How the text fields of a window behave, given as one table per window.
+// Each field (a line edit, or a combo box with an edit) lights its glow while
+// it has the focus; the Enter key moves the focus to the next control of its
+// chain; its key filter swallows every key but the wanted ones; on each key
+// release its case rule and its length cut run; on leaving it, its length cut
+// runs again, or its number rule when the window has one for it
+// (NumberRuleFor). Tab and Shift+Tab always move the focus as usual.
+//
+//     FieldBehaviour::install(this, QStringLiteral("TfrmComputer"), {
+//         {.name = "txtMarca", .label = "Marca:", .next = "txtModello", .length = 30},
+//         {.name = "txtPrezzo", .label = "Prezzo:", .next = "txtMarca", .length = 15,
+//          .filter = KeyFilter::DigitsAndComma, .clearingLimit = 15},
+//     });
+
+enum class CaseRule {
+    None,
+    Upper,    // trimmed, then the letters a to z in capitals (accents stay)
+    Trimmed,  // spaces and control characters removed at both ends
+};
+
+enum class KeyFilter { None, Digits, DigitsAndComma };
+
+struct FieldSpec {
+    QString name;               // objectName of the field, "txtMarca"
+    QString label;              // the field's label text: its accessible name
+    QString next;               // objectName of the next control; empty: Enter is left alone
+    int length = 0;             // the length cut; 0 for none
+    CaseRule caseRule = CaseRule::None;
+    KeyFilter filter = KeyFilter::None;
+    int clearingLimit = 0;      // with a filter: empty a text longer than this on a key; 0 for none
+    bool upperOnExit = false;   // province fields: upper case before the cut on leaving
+    bool dropSpaces = false;    // IBANs: spaces removed before the cut, so a pasted IBAN in groups fits
+    bool glow = true;
+};
+
+// The rules themselves, on plain text, so they read and test apart from the
+// widgets.
+namespace FieldRules {
+
+enum class KeyAction {
+    Pass,        // the field gets the key
+    MoveToNext,  // Enter: the focus goes to the next control, the key goes nowhere
+    Discard,     // the field gets nothing
+};
+
+struct KeyDecision {
+    KeyAction action = KeyAction::Pass;
+    bool clearText = false;  // empty the field before the key reaches it
+};
+
+// A key press: `key` is the Qt key code, `typed` the text it produces.
+KeyDecision keyDown(const FieldSpec &spec, int key, const QString &typed, const QString &fieldText);
+
+// The text after a key release: the case rule, spaces dropped, the cut.
+QString keyUp(const FieldSpec &spec, const QString &text);
+
+// The text on leaving the field: the number rule when there is one, else the
+// upper case of province fields, spaces dropped, and the cut.
+QString exit(const FieldSpec &spec, const std::optional<NumberFieldRule> &numberRule,
+             const QString &text);
+
+}  // namespace FieldRules
+
+// The event filter of one field, owned by the field.
+class FieldBehaviour : public QObject {
+    Q_OBJECT
+
+public:
+    // Configures every field of the table found by name in the window; a
+    // name that is not there is reported with a warning and skipped.
+    // `windowClass` names the window for NumberRuleFor ("TfrmComputer").
+    static void install(QWidget *window, const QString &windowClass,
+                        const std::vector<FieldSpec> &table);
+
+    // The behaviour of a configured field, nullptr for any other widget.
+    static FieldBehaviour *of(const QWidget *field);
+
+    const FieldSpec &spec() const { return m_spec; }
+    const std::optional<NumberFieldRule> &numberRule() const { return m_numberRule; }
+    // The field's glow, nullptr for a field without one.
+    TGlowEffect *glow() const { return m_glow; }
+
+signals:
+    // The field was left and its exit rule has run.
+    void exited();
+    // A key reached the field (after the filter let it through).
+    void keyTyped();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec &spec,
+                   std::optional<NumberFieldRule> numberRule);
+
+    QLineEdit *edit() const;
+    void replaceText(const QString &text);
+    bool keyPressed(class QKeyEvent *event);
+    void keyReleased();
+    void entered();
+    void left();
+
+    QWidget *m_window;
+    QWidget *m_field;
+    FieldSpec m_spec;
+    std::optional<NumberFieldRule> m_numberRule;
+    TGlowEffect *m_glow = nullptr;
+};
