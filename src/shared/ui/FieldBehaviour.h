@@ -52,6 +52,7 @@ struct FieldSpec {
 namespace FieldRules {
 
 enum class KeyAction {
+    Window,      // Tab and Shift+Tab: the window moves the focus, the field sees nothing
     Pass,        // the field gets the key
     MoveToNext,  // Enter: the focus goes to the next control, the key goes nowhere
     Discard,     // the field gets nothing

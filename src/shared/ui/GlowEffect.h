@@ -30,7 +30,7 @@ public:
     static QString nameFor(const QString &fieldName);
 
 private:
-    void update();
+    void apply();
 
     qreal m_opacity = 0;
     qreal m_softness = 0;

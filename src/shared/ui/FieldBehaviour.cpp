@@ -1,0 +1,216 @@
+#include "shared/ui/FieldBehaviour.h"
+
+#include "shared/ui/GlowEffect.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace FieldRules {
+
+namespace {
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The keys a filtered field still takes whatever it holds.
+bool isEditingKey(int key)
+{
+    return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left
+        || key == Qt::Key_Right;
+}
+
+bool isWanted(KeyFilter filter, const QString &typed)
+{
+    if (typed.size() != 1)
+        return false;
+    const QChar c = typed.front();
+    return (c >= u'0' && c <= u'9') || (filter == KeyFilter::DigitsAndComma && c == u',');
+}
+
+QString cut(const FieldSpec &spec, const QString &text)
+{
+    return spec.length > 0 ? LeftStr(text, static_cast<std::uint16_t>(spec.length)) : text;
+}
+
+QString withoutSpaces(const FieldSpec &spec, QString text)
+{
+    return spec.dropSpaces ? text.remove(u' ') : text;
+}
+
+}  // namespace
+
+KeyDecision keyDown(const FieldSpec &spec, int key, const QString &typed, const QString &fieldText)
+{
+    // Tab and Shift+Tab belong to the window's focus order, in every field.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return {KeyAction::Window, false};
+    if (isEnter(key))
+        return {spec.next.isEmpty() ? KeyAction::Pass : KeyAction::MoveToNext, false};
+    if (spec.filter == KeyFilter::None || isEditingKey(key))
+        return {};
+    // A field pre-filled beyond its limit (from the settings, say) starts
+    // again with the next key, whether or not the key itself is taken.
+    const bool clear = spec.clearingLimit > 0 && !Trim(fieldText).isEmpty()
+        && fieldText.size() > spec.clearingLimit;
+    return {isWanted(spec.filter, typed) ? KeyAction::Pass : KeyAction::Discard, clear};
+}
+
+QString keyUp(const FieldSpec &spec, const QString &text)
+{
+    QString result = text;
+    switch (spec.caseRule) {
+    case CaseRule::None: break;
+    case CaseRule::Upper: result = UpperAZ(Trim(result)); break;
+    case CaseRule::Trimmed: result = Trim(result); break;
+    }
+    return cut(spec, withoutSpaces(spec, result));
+}
+
+QString exit(const FieldSpec &spec, const std::optional<NumberFieldRule> &numberRule, const QString &text)
+{
+    if (numberRule)
+        return Formatta(text, *numberRule);
+    const QString cased = spec.upperOnExit ? UpperAZ(Trim(text)) : text;
+    return cut(spec, withoutSpaces(spec, cased));
+}
+
+}  // namespace FieldRules
+
+void FieldBehaviour::install(QWidget *window, const QString &windowClass, const std::vector<FieldSpec> &table)
+{
+    for (const FieldSpec &spec : table) {
+        auto *field = window->findChild<QWidget *>(spec.name);
+        if (!field) {
+            qWarning() << windowClass << "has no field" << spec.name;
+            continue;
+        }
+        auto *behaviour = new FieldBehaviour(window, field, spec, NumberRuleFor(windowClass, spec.name));
+        field->installEventFilter(behaviour);
+    }
+}
+
+FieldBehaviour *FieldBehaviour::of(const QWidget *field)
+{
+    return field ? field->findChild<FieldBehaviour *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+FieldBehaviour::FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec &spec,
+                               std::optional<NumberFieldRule> numberRule)
+    : QObject(field), m_window(window), m_field(field), m_spec(spec), m_numberRule(std::move(numberRule))
+{
+    if (!spec.label.isEmpty())
+        field->setAccessibleName(spec.label);
+    // Composed input would slip past the key filter.
+    if (spec.filter != KeyFilter::None)
+        field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    if (spec.glow) {
+        m_glow = new TGlowEffect(field);
+        m_glow->setObjectName(TGlowEffect::nameFor(spec.name));
+        field->setGraphicsEffect(m_glow);
+        if (field->hasFocus())
+            m_glow->light();
+    }
+}
+
+QLineEdit *FieldBehaviour::edit() const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(m_field))
+        return line;
+    if (auto *combo = qobject_cast<QComboBox *>(m_field))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        entered();
+        break;
+    case QEvent::FocusOut: {
+        // A message box or a drop-down list taking the focus for a moment
+        // is not leaving the field: the field still holds the focus of its
+        // window, and its exit rule must not run in the middle of a handler.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            left();
+        break;
+    }
+    case QEvent::KeyPress:
+        return keyPressed(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        keyReleased();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool FieldBehaviour::keyPressed(QKeyEvent *event)
+{
+    QLineEdit *line = edit();
+    const FieldRules::KeyDecision decision =
+        FieldRules::keyDown(m_spec, event->key(), event->text(), line ? line->text() : QString());
+    if (decision.clearText && line)
+        line->clear();
+    switch (decision.action) {
+    case FieldRules::KeyAction::MoveToNext:
+        if (auto *next = m_window->findChild<QWidget *>(m_spec.next))
+            next->setFocus(Qt::TabFocusReason);
+        else
+            qWarning() << m_spec.name << "has no next control" << m_spec.next;
+        return true;
+    case FieldRules::KeyAction::Discard:
+        return true;
+    case FieldRules::KeyAction::Pass:
+        emit keyTyped();
+        return false;
+    case FieldRules::KeyAction::Window:
+        return false;
+    }
+    return false;
+}
+
+void FieldBehaviour::keyReleased()
+{
+    if (QLineEdit *line = edit())
+        replaceText(FieldRules::keyUp(m_spec, line->text()));
+}
+
+void FieldBehaviour::entered()
+{
+    if (m_glow)
+        m_glow->light();
+}
+
+void FieldBehaviour::left()
+{
+    if (m_glow)
+        m_glow->dim();
+    if (QLineEdit *line = edit())
+        replaceText(FieldRules::exit(m_spec, m_numberRule, line->text()));
+    emit exited();
+}
+
+// Only a text that changes is written back, and the cursor stays where it
+// was as far as the new text allows, so typing in the middle of a field is
+// not thrown to its end on every key.
+void FieldBehaviour::replaceText(const QString &text)
+{
+    QLineEdit *line = edit();
+    if (line->text() == text)
+        return;
+    const int cursor = line->cursorPosition();
+    line->setText(text);
+    line->setCursorPosition(std::min<int>(cursor, text.size()));
+}

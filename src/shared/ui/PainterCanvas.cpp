@@ -1,0 +1,103 @@
+#include "shared/ui/PainterCanvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+PainterCanvas::PainterCanvas(QPainter &painter, QPagedPaintDevice &device)
+    : m_painter(painter), m_device(device)
+{
+    m_painter.setFont(qtFont(m_font));
+}
+
+double PainterCanvas::pageWidth() const
+{
+    return m_device.width();
+}
+
+double PainterCanvas::pageHeight() const
+{
+    return m_device.height();
+}
+
+void PainterCanvas::setFillColour(quint32 argb)
+{
+    m_fill = argb;
+}
+
+void PainterCanvas::setFont(const CanvasFont &font)
+{
+    m_font = font;
+    m_painter.setFont(qtFont(font));
+}
+
+QFont PainterCanvas::qtFont(const CanvasFont &font)
+{
+    QFont qt(font.family);
+    qt.setPointSizeF(font.size);
+    qt.setBold(font.bold);
+    qt.setItalic(font.italic);
+    qt.setUnderline(font.underline);
+    return qt;
+}
+
+double PainterCanvas::textHeight(const QString &text) const
+{
+    const QFontMetricsF metrics(qtFont(m_font), &m_device);
+    const qsizetype lines = text.count(u'\n') + 1;
+    return metrics.height() * static_cast<double>(lines);
+}
+
+void PainterCanvas::drawText(const QRectF &rect, const QString &text, TextPlacement placement)
+{
+    int flags = Qt::AlignTop | Qt::TextDontClip;
+    switch (placement.align) {
+    case TextPlacement::Align::Left: flags |= Qt::AlignLeft; break;
+    case TextPlacement::Align::Centre: flags |= Qt::AlignHCenter; break;
+    case TextPlacement::Align::Right: flags |= Qt::AlignRight; break;
+    }
+    if (placement.wordWrap)
+        flags |= Qt::TextWordWrap;
+    m_painter.setPen(QColor::fromRgba(m_fill));
+    m_painter.drawText(rect, flags, text);
+}
+
+void PainterCanvas::drawRect(const QRectF &rect)
+{
+    // A thin line, about a quarter of a typographic point whatever the
+    // resolution.
+    const qreal width = std::max<qreal>(1, m_device.logicalDpiX() / 288.0);
+    m_painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(rect);
+}
+
+void PainterCanvas::fillRect(const QRectF &rect)
+{
+    m_painter.fillRect(rect, QColor::fromRgba(m_fill));
+}
+
+void PainterCanvas::drawImageFile(const QRectF &rect, const QString &path, const QRectF &source)
+{
+    drawImage(rect, QImage(path), source);
+}
+
+void PainterCanvas::drawImageData(const QRectF &rect, const QByteArray &encoded, const QRectF &source)
+{
+    drawImage(rect, QImage::fromData(encoded), source);
+}
+
+void PainterCanvas::drawImage(const QRectF &rect, const QImage &image, const QRectF &source)
+{
+    if (image.isNull())
+        return;
+    m_painter.drawImage(rect, image, source.isEmpty() ? QRectF(image.rect()) : source);
+}
+
+void PainterCanvas::newPage()
+{
+    m_device.newPage();
+}

@@ -1,0 +1,93 @@
+#include "RecordingCanvas.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+double RecordingCanvas::textHeight(const QString &text) const
+{
+    const qsizetype lines = text.count(u'\n') + 1;
+    return m_font.size * UnitsPerPoint * static_cast<double>(lines);
+}
+
+RecordingCanvas::Call &RecordingCanvas::record(Call::Op op, const QRectF &rect, const QString &text)
+{
+    m_calls.push_back(Call{op, rect, text, m_font, m_fill, {}, {}, m_page});
+    return m_calls.back();
+}
+
+void RecordingCanvas::drawText(const QRectF &rect, const QString &text, TextPlacement placement)
+{
+    record(Call::Op::Text, rect, text).placement = placement;
+}
+
+void RecordingCanvas::drawImageFile(const QRectF &rect, const QString &path, const QRectF &source)
+{
+    record(Call::Op::Image, rect, path).source = source;
+}
+
+void RecordingCanvas::drawImageData(const QRectF &rect, const QByteArray &, const QRectF &source)
+{
+    record(Call::Op::Image, rect).source = source;
+}
+
+void RecordingCanvas::newPage()
+{
+    record(Call::Op::NewPage, {});
+    ++m_page;
+}
+
+std::vector<RecordingCanvas::Call> RecordingCanvas::texts() const
+{
+    std::vector<Call> texts;
+    for (const Call &call : m_calls) {
+        if (call.op == Call::Op::Text)
+            texts.push_back(call);
+    }
+    return texts;
+}
+
+QStringList RecordingCanvas::textStrings() const
+{
+    QStringList strings;
+    for (const Call &call : texts())
+        strings.append(call.text);
+    return strings;
+}
+
+RecordingPrinter::RecordingPrinter() : m_previous(PrintService::setBackend(this)) {}
+
+RecordingPrinter::~RecordingPrinter()
+{
+    PrintService::setBackend(m_previous);
+}
+
+std::optional<int> RecordingPrinter::printDialog(QWidget *, int copies)
+{
+    m_dialogs.append(copies);
+    if (m_script.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return std::nullopt;
+    }
+    const std::optional<int> answer = m_script.front();
+    m_script.pop_front();
+    if (answer == KeepCopies)
+        return copies;
+    return answer;
+}
+
+bool RecordingPrinter::print(int copies, PageOrientation orientation, const DrawJob &drawJob)
+{
+    m_prints.append({copies, orientation});
+    // One printer for the whole program: an orientation left unchanged is
+    // the one the last print set.
+    if (orientation != PageOrientation::Unchanged)
+        m_landscape = orientation == PageOrientation::Landscape;
+    for (int copy = 0; copy < copies; ++copy) {
+        m_jobs.push_back(m_landscape ? std::make_unique<RecordingCanvas>(RecordingCanvas::A4Height,
+                                                                         RecordingCanvas::A4Width)
+                                     : std::make_unique<RecordingCanvas>());
+        drawJob(*m_jobs.back());
+    }
+    return true;
+}
