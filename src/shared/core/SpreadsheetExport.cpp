@@ -4,6 +4,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/core/Win1252.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace {
@@ -97,6 +98,53 @@ const QString &ExportGrid::cell(int row, int column) const
 void ExportGrid::setCell(int row, int column, const QString &text)
 {
     cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = text;
+}
+
+// Interim reader of the archive, until the shared RecordFile is in the tree:
+// opens the archive (creating it empty when it is missing, never truncating
+// it), counts its whole records and reads them one after the other.
+namespace {
+class InterimArchive {
+public:
+    InterimArchive(const QString &path, qsizetype recordSize) : m_file(path), m_size(recordSize)
+    {
+        if (!m_file.open(QIODevice::ReadWrite) && !m_file.open(QIODevice::ReadOnly))
+            throw ArchiveError(m_file.errorString());
+    }
+    qint64 count() const { return m_file.size() / m_size; }
+    QByteArray read()
+    {
+        QByteArray record = m_file.read(m_size);
+        if (record.size() != m_size)
+            throw ArchiveError(m_file.errorString());
+        return record;
+    }
+
+private:
+    QFile m_file;
+    qsizetype m_size;
+};
+}  // namespace
+
+void ExportGrid::fill(const ExportSource &source)
+{
+    complete_ = false;
+    reset(DesignRows);
+    try {
+        InterimArchive archive(source.archivePath(), source.recordSize);
+        const qint64 count = archive.count();
+        if (count > 0)
+            reset(int(count));
+        for (int row = 0; row < count; ++row) {
+            const QStringList cells = source.cells(archive.read());
+            for (int column = 0; column < columns_ && column < cells.size(); ++column)
+                setCell(row, column, cells[column]);
+            numbers_[std::size_t(row)] = row + 1;
+        }
+        complete_ = true;
+    } catch (const ArchiveError &) {
+        // The grid keeps what it got; the window says nothing.
+    }
 }
 
 // ---------------------------------------------------------------- writer
