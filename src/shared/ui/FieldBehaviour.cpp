@@ -110,6 +110,10 @@ FieldBehaviour::FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec 
     // Composed input would slip past the key filter.
     if (spec.filter != KeyFilter::None)
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // A combo edit holds what was typed: its own inline completion would add
+    // letters that the case rule and the cut then make permanent.
+    if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable())
+        combo->setCompleter(nullptr);
     if (spec.glow) {
         m_glow = new TGlowEffect(field);
         m_glow->setObjectName(TGlowEffect::nameFor(spec.name));

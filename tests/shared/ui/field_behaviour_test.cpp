@@ -1,0 +1,391 @@
+#include "shared/ui/FieldBehaviour.h"
+#include "shared/ui/GlowEffect.h"
+#include "shared/ui/Messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <variant>
+
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// A small window with one field of every kind. It is a warehouse card as far
+// as the number rules go, so its price and stock fields take the warehouse's
+// amount and whole-number rules on exit.
+class SampleWindow : public QWidget {
+public:
+    SampleWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (const char *name : {"txtMarca", "txtCodFisc", "txtAnno", "txtPrezzo", "txtGiacenza",
+                                 "txtEmail", "txtIban", "txtTipologia"}) {
+            auto *edit = new QLineEdit(this);
+            edit->setObjectName(QLatin1StringView(name));
+            layout->addWidget(edit);
+        }
+        auto *province = new QComboBox(this);
+        province->setObjectName(QStringLiteral("txtProv"));
+        province->setEditable(true);
+        province->addItems({QStringLiteral("MB"), QStringLiteral("MI"), QStringLiteral("MO")});
+        province->setEditText(QString());
+        layout->addWidget(province);
+        auto *save = new QPushButton(QStringLiteral("Salva"), this);
+        save->setObjectName(QStringLiteral("cmdSalva"));
+        layout->addWidget(save);
+
+        FieldBehaviour::install(this, QStringLiteral("TfrmMagazzino"), {
+            {.name = "txtMarca", .label = "Marca:", .next = "txtProv", .length = 10},
+            {.name = "txtProv", .label = "Provincia:", .next = "txtCodFisc", .length = 2,
+             .caseRule = CaseRule::Upper, .upperOnExit = true},
+            {.name = "txtCodFisc", .label = "Codice fiscale:", .next = "txtAnno", .length = 16,
+             .caseRule = CaseRule::Upper},
+            {.name = "txtAnno", .label = "Anno:", .next = "txtPrezzo", .length = 4,
+             .filter = KeyFilter::Digits},
+            {.name = "txtPrezzo", .label = "Prezzo:", .next = "txtGiacenza", .length = 15,
+             .filter = KeyFilter::DigitsAndComma, .clearingLimit = 15},
+            {.name = "txtGiacenza", .label = "Giacenza:", .next = "cmdSalva", .length = 15,
+             .filter = KeyFilter::Digits, .clearingLimit = 15},
+            {.name = "txtEmail", .label = "E-mail:", .next = "txtIban", .length = 30,
+             .caseRule = CaseRule::Trimmed},
+            {.name = "txtIban", .label = "IBAN:", .next = "cmdSalva", .length = 27,
+             .caseRule = CaseRule::Upper, .dropSpaces = true, .glow = false},
+            {.name = "txtTipologia", .label = "Tipologia:"},
+        });
+    }
+
+    QWidget *control(const QString &name) const { return findChild<QWidget *>(name); }
+    QLineEdit *edit(const QString &name) const
+    {
+        QWidget *w = control(name);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            return combo->lineEdit();
+        return qobject_cast<QLineEdit *>(w);
+    }
+};
+
+class FieldBehaviourTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void focus(const QString &name)
+    {
+        window.control(name)->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), window.control(name)) << name.toStdString();
+    }
+    QString focused() const
+    {
+        QWidget *w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+    QString text(const QString &name) const { return window.edit(name)->text(); }
+    TGlowEffect *glow(const QString &name) const { return FieldBehaviour::of(window.control(name))->glow(); }
+
+    SampleWindow window;
+};
+
+// What the user does: typed characters, or one key pressed and released.
+using Step = std::variant<const char *, Qt::Key>;
+
+// Types each character as its own key, accented letters included.
+void typeText(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+}
+
+void perform(const std::vector<Step> &steps)
+{
+    for (const Step &step : steps) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        if (const auto *typed = std::get_if<const char *>(&step))
+            typeText(target, QString::fromUtf8(*typed));
+        else
+            QTest::keyClick(target, std::get<Qt::Key>(step));
+    }
+}
+
+struct TypingCase {
+    const char *what;
+    const char *field;
+    const char *before;  // the field's text before typing, cursor at its end
+    std::vector<Step> steps;
+    const char *after;
+    const char *focusAfter;
+};
+
+TEST_F(FieldBehaviourTest, TypingSequences)
+{
+    const std::vector<TypingCase> cases = {
+        {"Enter moves to the next control and types nothing", "txtMarca", "", {"Asus", Qt::Key_Return},
+         "Asus", "txtProv"},
+        {"keypad Enter too", "txtCodFisc", "", {"abc", Qt::Key_Enter}, "ABC", "txtAnno"},
+        {"a chain may end on a button", "txtGiacenza", "", {"7", Qt::Key_Return}, "7", "cmdSalva"},
+        {"the text is cut to its length on key up", "txtMarca", "", {"ABCDEFGHIJKL"}, "ABCDEFGHIJ",
+         "txtMarca"},
+        {"a pre-filled text over the length is cut at the next key", "txtMarca", "ABCDEFGHIJKLMN",
+         {Qt::Key_Left}, "ABCDEFGHIJ", "txtMarca"},
+        {"upper case changes a to z only", "txtCodFisc", "", {"rss\xC3\xA0z"}, "RSS\xC3\xA0Z", "txtCodFisc"},
+        {"upper case trims a space typed at the end", "txtCodFisc", "", {"ab "}, "AB", "txtCodFisc"},
+        {"a province typed in lower case", "txtProv", "", {"mi"}, "MI", "txtProv"},
+        {"trimmed field", "txtEmail", "", {" a@b.it "}, "a@b.it", "txtEmail"},
+        {"digits take only digits", "txtAnno", "", {"2a0-2 .4"}, "2024", "txtAnno"},
+        {"digits keep Backspace, Left and Delete", "txtAnno", "2024",
+         {Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Delete, "5"}, "205", "txtAnno"},
+        {"Home, End, Up and Down are swallowed", "txtAnno", "12",
+         {Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, "3", Qt::Key_End}, "123", "txtAnno"},
+        {"an amount takes the comma, more than once", "txtPrezzo", "", {"1,2,3x."}, "1,2,3", "txtPrezzo"},
+        {"a whole number refuses the comma", "txtGiacenza", "", {"2,5"}, "25", "txtGiacenza"},
+        {"over the clearing limit a digit starts afresh", "txtGiacenza", "1234567890123456", {"7"}, "7",
+         "txtGiacenza"},
+        {"over the clearing limit a swallowed key empties", "txtGiacenza", "1234567890123456", {"x"}, "",
+         "txtGiacenza"},
+        {"Backspace does not clear", "txtGiacenza", "1234567890123456", {Qt::Key_Backspace},
+         "123456789012345", "txtGiacenza"},
+        {"at the clearing limit nothing is cleared", "txtGiacenza", "123456789012345", {"9"},
+         "123456789012345", "txtGiacenza"},
+        {"spaces over the limit do not count as text", "txtPrezzo", "                ", {"4"},
+         "               ", "txtPrezzo"},
+        {"a field without a chain leaves Enter alone, and has no cut", "txtTipologia", "",
+         {"Notebook di fascia alta per ufficio", Qt::Key_Return}, "Notebook di fascia alta per ufficio",
+         "txtTipologia"},
+    };
+    for (const TypingCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        focus(QString::fromLatin1(c.field));
+        window.edit(QString::fromLatin1(c.field))->setText(QString::fromUtf8(c.before));
+        perform(c.steps);
+        EXPECT_EQ(text(QString::fromLatin1(c.field)), QString::fromUtf8(c.after));
+        EXPECT_EQ(focused(), QString::fromLatin1(c.focusAfter));
+    }
+}
+
+TEST_F(FieldBehaviourTest, TypedCharacterShowsUntilTheKeyIsReleased)
+{
+    focus("txtMarca");
+    window.edit("txtMarca")->setText("ABCDEFGHIJ");
+    QTest::keyPress(window.control("txtMarca"), Qt::Key_K, Qt::NoModifier);
+    EXPECT_EQ(text("txtMarca"), "ABCDEFGHIJk");
+    QTest::keyRelease(window.control("txtMarca"), Qt::Key_K, Qt::NoModifier);
+    EXPECT_EQ(text("txtMarca"), "ABCDEFGHIJ");
+}
+
+struct ExitCase {
+    const char *what;
+    const char *field;
+    const char *typed;
+    const char *after;
+};
+
+TEST_F(FieldBehaviourTest, LeavingAFieldRunsItsExitRule)
+{
+    const std::vector<ExitCase> cases = {
+        {"an amount gets two decimals", "txtPrezzo", "12,5", "12,50"},
+        {"an amount keeps up to four decimals", "txtPrezzo", "12,34567", "12,3457"},
+        {"an amount that does not convert", "txtPrezzo", "1,2,3", "0,00"},
+        {"an empty amount", "txtPrezzo", "", "0,00"},
+        {"a whole number", "txtGiacenza", "007", "7"},
+        {"an empty whole number", "txtGiacenza", "", "0"},
+        {"a text field is cut", "txtMarca", "Lenovo", "Lenovo"},
+    };
+    for (const ExitCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        focus(QString::fromLatin1(c.field));
+        window.edit(QString::fromLatin1(c.field))->clear();
+        perform({c.typed, Qt::Key_Tab});
+        EXPECT_NE(focused(), QString::fromLatin1(c.field)) << "Tab moves on";
+        EXPECT_EQ(text(QString::fromLatin1(c.field)), QString::fromUtf8(c.after));
+    }
+}
+
+TEST_F(FieldBehaviourTest, ExitCutsAndUpperCasesWhatNoKeyTouched)
+{
+    focus("txtProv");
+    window.edit("txtProv")->setText(" mil");  // pasted
+    focus("txtMarca");
+    window.edit("txtMarca")->setText("ABCDEFGHIJKLMN");
+    focus("txtIban");
+    window.edit("txtIban")->setText("it60 x054 2811 1010 0000 0123 456");
+    focus("txtTipologia");
+    EXPECT_EQ(text("txtProv"), "MI");
+    EXPECT_EQ(text("txtMarca"), "ABCDEFGHIJ");
+    EXPECT_EQ(text("txtIban"), "it60x0542811101000000123456") << "kept whole, not cut at 27 with spaces";
+}
+
+TEST_F(FieldBehaviourTest, PastedIbanInGroupsFitsAtTheNextKey)
+{
+    focus("txtIban");
+    window.edit("txtIban")->insert("IT60 X054 2811 1010 0000 0123 456");
+    QTest::keyClick(window.control("txtIban"), Qt::Key_End);
+    EXPECT_EQ(text("txtIban"), "IT60X0542811101000000123456");
+}
+
+TEST_F(FieldBehaviourTest, TabAndShiftTabMoveTheFocusInFilteredFields)
+{
+    focus("txtAnno");
+    window.edit("txtAnno")->setText("1999");
+    QTest::keyClick(window.control("txtAnno"), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "txtPrezzo");
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "txtAnno");
+    EXPECT_EQ(text("txtAnno"), "1999");
+}
+
+TEST_F(FieldBehaviourTest, TableConfiguresGlowAndAccessibleName)
+{
+    auto *behaviour = FieldBehaviour::of(window.control("txtMarca"));
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_EQ(behaviour->spec().next, "txtProv");
+    EXPECT_EQ(behaviour->spec().length, 10);
+    EXPECT_EQ(window.control("txtMarca")->accessibleName(), "Marca:");
+    EXPECT_EQ(glow("txtMarca")->objectName(), "effMarca");
+    EXPECT_EQ(window.control("txtMarca")->graphicsEffect(), glow("txtMarca"));
+    EXPECT_EQ(window.findChild<TGlowEffect *>("effProv"), glow("txtProv"));
+    EXPECT_EQ(glow("txtIban"), nullptr);
+    EXPECT_EQ(window.control("txtIban")->graphicsEffect(), nullptr);
+    EXPECT_EQ(FieldBehaviour::of(window.control("cmdSalva")), nullptr);
+
+    ASSERT_TRUE(behaviour->numberRule() == std::nullopt);
+    ASSERT_TRUE(FieldBehaviour::of(window.control("txtPrezzo"))->numberRule().has_value());
+    EXPECT_EQ(FieldBehaviour::of(window.control("txtPrezzo"))->numberRule()->kind,
+              NumberFieldRule::Kind::Importo);
+}
+
+TEST_F(FieldBehaviourTest, GlowLightsWhileTheFieldHasTheFocus)
+{
+    focus("txtTipologia");
+    TGlowEffect *marca = glow("txtMarca");
+    EXPECT_EQ(marca->opacity(), 0);
+    EXPECT_EQ(marca->softness(), 0);
+    EXPECT_FALSE(marca->isEnabled()) << "an unlit glow draws nothing";
+
+    focus("txtMarca");
+    EXPECT_EQ(marca->opacity(), 1);
+    EXPECT_EQ(marca->softness(), 0.5);
+    EXPECT_EQ(marca->property("opacity").toDouble(), 1);
+    EXPECT_EQ(marca->property("softness").toDouble(), 0.5);
+    EXPECT_TRUE(marca->isEnabled());
+    EXPECT_EQ(marca->color().rgb(), qRgb(255, 215, 0));
+
+    QTest::keyClick(window.control("txtMarca"), Qt::Key_Return);
+    EXPECT_EQ(marca->opacity(), 0);
+    EXPECT_EQ(marca->softness(), 0);
+    EXPECT_EQ(glow("txtProv")->opacity(), 1);
+}
+
+struct FocusOutRecorder : QObject {
+    QList<Qt::FocusReason> reasons;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            reasons.append(static_cast<QFocusEvent *>(event)->reason());
+        return false;
+    }
+};
+
+// A message box shown by a handler takes the focus from the window for a
+// moment; the field keeps its text and its glow, and its exit rule runs only
+// when the user really leaves it.
+TEST_F(FieldBehaviourTest, FocusTakenByABoxOrAListIsNotAnExit)
+{
+    focus("txtPrezzo");
+    perform({"12,5"});
+    int exits = 0;
+    QObject::connect(FieldBehaviour::of(window.control("txtPrezzo")), &FieldBehaviour::exited,
+                     [&] { ++exits; });
+
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(window.control("txtPrezzo"), &out);
+        EXPECT_EQ(text("txtPrezzo"), "12,5");
+        EXPECT_EQ(glow("txtPrezzo")->opacity(), 1);
+    }
+    EXPECT_EQ(exits, 0);
+
+    // A real box, closed as soon as it shows.
+    FocusOutRecorder recorder;
+    window.control("txtPrezzo")->installEventFilter(&recorder);
+    QString seenWhileShown;
+    QTimer::singleShot(0, [&] {
+        seenWhileShown = text("txtPrezzo");
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    Messages::warning(QStringLiteral("Attenzione: prova."));
+    EXPECT_EQ(seenWhileShown, "12,5");
+    EXPECT_EQ(recorder.reasons, QList<Qt::FocusReason>{Qt::ActiveWindowFocusReason}) << "the box took the focus";
+    EXPECT_EQ(text("txtPrezzo"), "12,5");
+    EXPECT_EQ(exits, 0);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.control("txtMarca")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(text("txtPrezzo"), "12,50");
+    EXPECT_EQ(exits, 1);
+}
+
+TEST(FieldRules, KeyDecisions)
+{
+    const FieldSpec digits{.name = "txtCopie", .next = "btnStampa", .length = 5,
+                           .filter = KeyFilter::Digits, .clearingLimit = 15};
+    const QString full(16, u'1');
+    struct Case {
+        const char *what;
+        int key;
+        QString typed;
+        QString fieldText;
+        FieldRules::KeyAction action;
+        bool clear;
+    };
+    const std::vector<Case> cases = {
+        {"digit", Qt::Key_5, "5", "12", FieldRules::KeyAction::Pass, false},
+        {"letter", Qt::Key_A, "a", "12", FieldRules::KeyAction::Discard, false},
+        {"comma in a digits field", Qt::Key_Comma, ",", "12", FieldRules::KeyAction::Discard, false},
+        {"Enter over the limit only moves", Qt::Key_Return, "\r", full, FieldRules::KeyAction::MoveToNext,
+         false},
+        {"Tab over the limit is the window's", Qt::Key_Tab, "\t", full, FieldRules::KeyAction::Window, false},
+        {"Delete over the limit passes", Qt::Key_Delete, "", full, FieldRules::KeyAction::Pass, false},
+        {"Right over the limit passes", Qt::Key_Right, "", full, FieldRules::KeyAction::Pass, false},
+        {"Shift alone over the limit clears", Qt::Key_Shift, "", full, FieldRules::KeyAction::Discard, true},
+        {"digit over the limit clears and passes", Qt::Key_3, "3", full, FieldRules::KeyAction::Pass, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FieldRules::KeyDecision decision = FieldRules::keyDown(digits, c.key, c.typed, c.fieldText);
+        EXPECT_EQ(decision.action, c.action);
+        EXPECT_EQ(decision.clearText, c.clear);
+    }
+}
+
+TEST(FieldRules, GlowNames)
+{
+    EXPECT_EQ(TGlowEffect::nameFor("txtPrezzo01"), "effPrezzo01");
+    EXPECT_EQ(TGlowEffect::nameFor("Trova"), "effTrova");
+}
+
+}  // namespace
