@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The settings file and the password file are INI text, held whole in
+// memory between open and save:
+//
+//   written: UTF-8 with a byte-order mark; for each section "[name]\n", one
+//            "key=value\n" per key, then an empty line "\n". An empty
+//            content is the byte-order mark alone.
+//   read:    a UTF-8 or UTF-16 byte-order mark chooses the encoding, text
+//            without one is UTF-8 (a byte that is no UTF-8 becomes U+FFFD);
+//            lines end at "\n", "\r\n" or "\r"; blank lines are skipped; a
+//            line that, trimmed, starts with "[" and ends with "]" opens the
+//            section named by what lies between, trimmed; any other line
+//            within a section holding "=" is a key: the name is the text
+//            before the first "=", trimmed, the value everything after it,
+//            as it is.
+//   skipped: lines before the first section, lines without "=", and lines
+//            whose name is empty carry no setting; they are dropped and not
+//            written back.
+//
+// Section and key names match without regard to case. A section or key
+// named twice counts once, at its first place, with its first value.
+// Order is kept: new sections and keys are added at the end.
+//
+// Nothing is written until save(). The windows that rewrite the settings
+// file on every close call save() at the end of each handler; a reader that
+// must leave the file alone (the login's password check) never calls it.
+class IniFile {
+public:
+    // An empty content, tied to no file.
+    IniFile() = default;
+
+    // Reads the whole file. A missing file gives an empty content, which
+    // save() will create. A file that exists but cannot be read (no right to
+    // read it, a folder in its place) gives an empty content too, and
+    // readFailed() tells it: save() then refuses, since writing would throw
+    // away the settings it could not read.
+    static IniFile open(const QString &path);
+
+    // The content of INI bytes, as read from a file.
+    static IniFile parse(const QByteArray &bytes);
+
+    QString path() const { return path_; }
+    bool readFailed() const { return readFailed_; }
+
+    // The stored value, or the fallback when the section or the key is
+    // missing.
+    QString value(const QString &section, const QString &key, const QString &fallback = {}) const;
+
+    // Sets the value, adding the section or the key at the end when missing.
+    // Names are the program's own (no line break, no "=" in a key name). A
+    // line break in a value would open a new line of the file: each "\r" and
+    // "\n" of the value is stored as a space.
+    void setValue(const QString &section, const QString &key, const QString &value);
+
+    QStringList sections() const;
+    // The keys of a section in file order; none when the section is missing.
+    QStringList keys(const QString &section) const;
+
+    // The file's bytes in the written form above.
+    QByteArray toBytes() const;
+
+    // Writes the whole content to a temporary file in the same folder and
+    // renames it over the file, so a failure leaves the old file byte for
+    // byte. False when nothing was written: no file was opened, its reading
+    // failed, or the writing failed.
+    [[nodiscard]] bool save() const;
+
+    bool operator==(const IniFile &other) const;
+
+private:
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    struct Section {
+        QString name;
+        std::vector<Entry> entries;
+    };
+
+    // The index of the section, -1 when it is missing.
+    qsizetype findSection(const QString &name) const;
+
+    QString path_;
+    bool readFailed_ = false;
+    std::vector<Section> sections_;
+};
