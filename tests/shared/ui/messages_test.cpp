@@ -1,0 +1,207 @@
+#include "shared/ui/Messages.h"
+
+#include "support/ScriptedMessages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+TEST(Messages, LineBreakPairsShowAsOneBreak)
+{
+    const struct {
+        const char *given;
+        const char *shown;
+    } cases[] = {
+        {"Salvata.\r\n\r\nSi vuole aprire il file?", "Salvata.\n\nSi vuole aprire il file?"},
+        {"Attenzione: archivio.\n\r\n\rAccertarsi.", "Attenzione: archivio.\n\nAccertarsi."},
+        {"uno\ndue", "uno\ndue"},
+        {"uno\rdue", "uno\ndue"},
+        {"uno\n\ndue", "uno\n\ndue"},
+        {"uno\r\rdue", "uno\n\ndue"},
+        {"\r\n\n\r", "\n\n"},
+        {"senza a capo", "senza a capo"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Messages::displayText(QString::fromUtf8(c.given)), QString::fromUtf8(c.shown)) << c.given;
+}
+
+TEST(Messages, ScriptedBoxesRecordKindTextAndCaption)
+{
+    ScriptedMessages messages;
+    messages.answerNo();
+    messages.answerYes();
+    messages.answerInput(QStringLiteral("3"));
+    messages.cancelInput();
+
+    Messages::warning(QStringLiteral("Attenzione: manca il codice."));
+    Messages::error(QStringLiteral("Errore.\n\r\n\rRiprovare."));
+    Messages::information(QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    Messages::notice(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+    EXPECT_FALSE(Messages::confirm(QStringLiteral("Si vuole stampare la presente scheda?")));
+    EXPECT_TRUE(Messages::confirm(QStringLiteral("Si vuole stampare il presente elenco?")));
+    EXPECT_EQ(Messages::inputQuery(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),
+                                   QStringLiteral("1")),
+              QStringLiteral("3"));
+    EXPECT_EQ(Messages::inputQuery(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),
+                                   QStringLiteral("1")),
+              std::nullopt);
+
+    EXPECT_EQ(messages.kinds(),
+              (QList<MessageKind>{MessageKind::Warning, MessageKind::Error, MessageKind::Information,
+                                  MessageKind::Notice, MessageKind::Confirmation,
+                                  MessageKind::Confirmation}));
+    EXPECT_EQ(messages.texts().at(1), QStringLiteral("Errore.\n\r\n\rRiprovare.")) << "recorded as given";
+    EXPECT_EQ(messages.texts().at(2), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    EXPECT_EQ(messages.shown().at(0).caption, QStringLiteral("Tecnodesk"));
+    const ScriptedMessages::Shown &query = messages.shown().at(6);
+    EXPECT_TRUE(query.isInputQuery());
+    EXPECT_EQ(query.caption, QStringLiteral("Numero copie da stampare"));
+    EXPECT_EQ(query.text, QStringLiteral("Copie:"));
+    EXPECT_EQ(query.value, QStringLiteral("1"));
+    EXPECT_EQ(messages.unanswered(), 0u);
+}
+
+TEST(Messages, UnscriptedQuestionFailsAndStops)
+{
+    bool answer = true;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages messages;
+            answer = Messages::confirm(QStringLiteral("Si vuole eliminare la scheda?"));
+        },
+        "unexpected question");
+    EXPECT_FALSE(answer);
+}
+
+// The real boxes: each test looks at the box once it is up, then answers it.
+class RealBoxes : public ::testing::Test {
+protected:
+    void whenShown(std::function<void(QWidget *)> answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            answer(box);
+        });
+    }
+
+    static QStringList buttonTexts(QMessageBox *box)
+    {
+        QStringList texts;
+        for (QAbstractButton *button : box->buttons())
+            texts.append(box->standardButton(button) == QMessageBox::Yes ? "Yes"
+                         : box->standardButton(button) == QMessageBox::No ? "No"
+                         : box->standardButton(button) == QMessageBox::Ok ? "Ok"
+                         : box->standardButton(button) == QMessageBox::Cancel ? "Cancel"
+                                                                              : "other");
+        texts.sort();
+        return texts;
+    }
+};
+
+TEST_F(RealBoxes, EachKindHasItsButtons)
+{
+    const struct {
+        MessageKind kind;
+        QStringList buttons;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {MessageKind::Warning, {"Cancel", "Ok"}, QMessageBox::Warning},
+        {MessageKind::Error, {"Cancel", "Ok"}, QMessageBox::Critical},
+        {MessageKind::Information, {"Cancel", "Ok"}, QMessageBox::Information},
+        {MessageKind::Confirmation, {"No", "Yes"}, QMessageBox::Question},
+        {MessageKind::Notice, {"Ok"}, QMessageBox::NoIcon},
+    };
+    for (const auto &c : cases) {
+        QStringList buttons;
+        QMessageBox::Icon icon{};
+        QString text;
+        QString title;
+        bool modal = false;
+        QPoint centre;
+        whenShown([&](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            ASSERT_NE(box, nullptr);
+            buttons = buttonTexts(box);
+            icon = box->icon();
+            text = box->text();
+            title = box->windowTitle();
+            modal = box->isModal();
+            centre = box->frameGeometry().center();
+            box->reject();
+        });
+        Messages::show(c.kind, QStringLiteral("Prima riga.\r\n\r\nSeconda riga."));
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(text, QStringLiteral("Prima riga.\n\nSeconda riga."));
+        EXPECT_EQ(title, QStringLiteral("Tecnodesk"));
+        EXPECT_TRUE(modal);
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_LE((centre - screenCentre).manhattanLength(), 2);
+    }
+}
+
+TEST_F(RealBoxes, OnlyNoStopsAConfirmation)
+{
+    const struct {
+        const char *what;
+        std::function<void(QMessageBox *)> answer;
+        bool goOn;
+    } cases[] = {
+        {"Yes", [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); }, true},
+        {"No", [](QMessageBox *box) { box->button(QMessageBox::No)->click(); }, false},
+        {"Escape counts as No", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+        {"Enter takes Yes", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }, true},
+    };
+    for (const auto &c : cases) {
+        whenShown([&](QWidget *box) { c.answer(qobject_cast<QMessageBox *>(box)); });
+        EXPECT_EQ(Messages::confirm(QStringLiteral("Si vuole stampare la presente scheda?")), c.goOn) << c.what;
+    }
+}
+
+TEST_F(RealBoxes, InputQueryOffersItsValueAndReturnsTheAnswer)
+{
+    QString title;
+    QString prompt;
+    QString offered;
+    whenShown([&](QWidget *widget) {
+        auto *dialog = qobject_cast<QInputDialog *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        prompt = dialog->labelText();
+        offered = dialog->textValue();
+        dialog->setTextValue(QStringLiteral("4"));
+        dialog->accept();
+    });
+    EXPECT_EQ(Messages::inputQuery(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),
+                                   QStringLiteral("1")),
+              QStringLiteral("4"));
+    EXPECT_EQ(title, QStringLiteral("Numero copie da stampare"));
+    EXPECT_EQ(prompt, QStringLiteral("Copie:"));
+    EXPECT_EQ(offered, QStringLiteral("1"));
+
+    whenShown([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
+    EXPECT_EQ(Messages::inputQuery(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),
+                                   QStringLiteral("1")),
+              std::nullopt);
+}
+
+}  // namespace

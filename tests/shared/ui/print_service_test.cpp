@@ -1,0 +1,179 @@
+#include "shared/ui/PainterCanvas.h"
+#include "shared/ui/PrintService.h"
+
+#include "support/RecordingCanvas.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray pngOfColour(QRgb colour)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class PdfPrinter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf());
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+    QString pdf() const { return dir.filePath(QStringLiteral("stampa.pdf")); }
+
+    QTemporaryDir dir;
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+// What a card or a document page draws, read back from the PDF file.
+TEST_F(PdfPrinter, PagesAreDrawnAt1200DotsPerInch)
+{
+    double width = 0;
+    double height = 0;
+    double titleHeight = 0;
+    double lineHeight = 0;
+    ASSERT_TRUE(PrintService::printOn(printer, 1, PageOrientation::Landscape, [&](Canvas &canvas) {
+        width = canvas.pageWidth();
+        height = canvas.pageHeight();
+        canvas.setFillColour(CanvasColour::Black);
+        canvas.setFont({.family = "Courier New", .size = 14, .bold = true, .underline = true});
+        titleHeight = canvas.textHeight(QStringLiteral("X"));
+        canvas.drawText(QRectF(200, titleHeight, width - 400, height - 200), QStringLiteral("SCHEDA COMPUTER"));
+        canvas.setFont({.family = "Courier New", .size = 10});
+        lineHeight = canvas.textHeight(QStringLiteral("X"));
+        canvas.drawText(QRectF(200, 3 * titleHeight, 3000, 400), QStringLiteral("Prezzo: € 12,50"),
+                        {.align = TextPlacement::Align::Right});
+        canvas.setFillColour(CanvasColour::PeachPuff);
+        canvas.fillRect(QRectF(200, 2000, 3000, 500));
+        canvas.drawRect(QRectF(200, 2000, 3000, 500));
+        canvas.drawImageData(QRectF(4000, 2000, 1000, 600), pngOfColour(qRgb(0, 0, 255)));
+        canvas.newPage();
+        canvas.setFillColour(CanvasColour::Black);
+        canvas.drawText(QRectF(200, 200, width - 400, height - 400),
+                        QStringLiteral("Stampa eseguita in data 05/03/2026 alle ore 09:07:03"));
+    }));
+
+    EXPECT_EQ(printer.resolution(), PrintService::Resolution);
+    EXPECT_GT(width, 13000) << "an A4 page across, at 1200 dots per inch";
+    EXPECT_GT(width, height) << "landscape";
+    EXPECT_GT(titleHeight, lineHeight);
+    EXPECT_GT(lineHeight, 150) << "a 10-point line is about 170 dots high at 1200 dpi";
+    EXPECT_LT(lineHeight, 260);
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf(), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA COMPUTER"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Prezzo: € 12,50"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 05/03/2026 alle ore 09:07:03")));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
+}
+
+TEST_F(PdfPrinter, OneJobPerCopyEachOfOneCopy)
+{
+    printer.setCopyCount(3);
+    QList<int> copyCounts;
+    ASSERT_TRUE(PrintService::printOn(printer, 3, PageOrientation::Unchanged,
+                                      [&](Canvas &) { copyCounts.append(printer.copyCount()); }));
+    EXPECT_EQ(copyCounts, (QList<int>{1, 1, 1}));
+
+    int jobs = 0;
+    EXPECT_TRUE(PrintService::printOn(printer, 0, PageOrientation::Unchanged, [&](Canvas &) { ++jobs; }));
+    EXPECT_EQ(jobs, 0);
+}
+
+TEST_F(PdfPrinter, AnOrientationLeftUnchangedIsTheLastOneSet)
+{
+    const auto orientationAfter = [&](PageOrientation orientation) {
+        PrintService::printOn(printer, 1, orientation, [](Canvas &) {});
+        return printer.pageLayout().orientation();
+    };
+    EXPECT_EQ(orientationAfter(PageOrientation::Landscape), QPageLayout::Landscape);
+    EXPECT_EQ(orientationAfter(PageOrientation::Unchanged), QPageLayout::Landscape);
+    EXPECT_EQ(orientationAfter(PageOrientation::Portrait), QPageLayout::Portrait);
+    EXPECT_EQ(orientationAfter(PageOrientation::Unchanged), QPageLayout::Portrait);
+}
+
+// The dialog carries the number of copies in and out.
+TEST(PrintDialog, CarriesTheCopies)
+{
+    const struct {
+        const char *what;
+        int given;
+        std::function<void(QPrintDialog *)> answer;
+        std::optional<int> result;
+    } cases[] = {
+        {"kept", 3, [](QPrintDialog *dialog) { dialog->accept(); }, 3},
+        {"cancelled", 3, [](QPrintDialog *dialog) { dialog->reject(); }, std::nullopt},
+        {"none asked, none printed", 0, [](QPrintDialog *dialog) { dialog->accept(); }, 0},
+    };
+    for (const auto &c : cases) {
+        int shownWith = -1;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shownWith = dialog->printer()->copyCount();
+            c.answer(dialog);
+        });
+        EXPECT_EQ(PrintService::printDialog(nullptr, c.given), c.result) << c.what;
+        EXPECT_EQ(shownWith, std::max(1, c.given)) << c.what;
+    }
+}
+
+TEST(RecordingPrinter, RecordsEveryJobOnItsOwnPage)
+{
+    RecordingPrinter printer;
+    printer.confirmDialog(2);
+    const std::optional<int> copies = PrintService::printDialog(nullptr, 1);
+    ASSERT_EQ(copies, 2);
+    PrintService::print(*copies, PageOrientation::Landscape, [](Canvas &canvas) {
+        canvas.setFont({.family = "Courier New", .size = 14, .bold = true});
+        canvas.drawText(QRectF(0, canvas.textHeight("X"), canvas.pageWidth(), 100), QStringLiteral("TITOLO"));
+        canvas.newPage();
+    });
+    EXPECT_EQ(printer.dialogs(), QList<int>{1});
+    ASSERT_EQ(printer.jobs().size(), 2u);
+    const RecordingCanvas &job = *printer.jobs()[1];
+    EXPECT_GT(job.pageWidth(), job.pageHeight());
+    EXPECT_EQ(job.pages(), 2);
+    ASSERT_EQ(job.texts().size(), 1u);
+    EXPECT_EQ(job.texts()[0].rect.top(), 14 * RecordingCanvas::UnitsPerPoint);
+    EXPECT_TRUE(job.texts()[0].font.bold);
+}
+
+}  // namespace
