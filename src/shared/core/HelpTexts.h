@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The help texts of the program: one for the start menu (the general guide)
 // and one for each editor or family of like windows. Windows of one family
@@ -33,3 +35,10 @@ QString HelpTitle(HelpTopic topic);
 
 // The whole text of a topic, paragraphs joined by "\r\n\r\n".
 QString HelpText(HelpTopic topic);
+
+// Every topic once, in the order of the printed guide: the general guide
+// first, then the applications, then their summaries and exports.
+const QList<HelpTopic> &AllHelpTopics();
+
+// The paragraphs of a topic's text, in order.
+QStringList HelpParagraphs(HelpTopic topic);
