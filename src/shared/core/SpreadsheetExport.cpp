@@ -1,10 +1,10 @@
 #include "shared/core/SpreadsheetExport.h"
 
 #include "shared/core/ArchiveError.h"
+#include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/core/Win1252.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace {
@@ -100,39 +100,13 @@ void ExportGrid::setCell(int row, int column, const QString &text)
     cells_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)] = text;
 }
 
-// Interim reader of the archive, until the shared RecordFile is in the tree:
-// opens the archive (creating it empty when it is missing, never truncating
-// it), counts its whole records and reads them one after the other.
-namespace {
-class InterimArchive {
-public:
-    InterimArchive(const QString &path, qsizetype recordSize) : m_file(path), m_size(recordSize)
-    {
-        if (!m_file.open(QIODevice::ReadWrite) && !m_file.open(QIODevice::ReadOnly))
-            throw ArchiveError(m_file.errorString());
-    }
-    qint64 count() const { return m_file.size() / m_size; }
-    QByteArray read()
-    {
-        QByteArray record = m_file.read(m_size);
-        if (record.size() != m_size)
-            throw ArchiveError(m_file.errorString());
-        return record;
-    }
-
-private:
-    QFile m_file;
-    qsizetype m_size;
-};
-}  // namespace
-
 void ExportGrid::fill(const ExportSource &source)
 {
     complete_ = false;
     reset(DesignRows);
     try {
-        InterimArchive archive(source.archivePath(), source.recordSize);
-        const qint64 count = archive.count();
+        RecordFile archive(source.archivePath(), source.recordSize);
+        const qint64 count = archive.size();
         if (count > 0)
             reset(int(count));
         for (int row = 0; row < count; ++row) {
