@@ -30,6 +30,14 @@ private:
     QString line_;
 };
 
+// A criterion field of a finder's window: its control, its label, and the
+// 0-based index of the record field it is looked for in.
+struct CriterionField {
+    QString control;
+    QString label;
+    int field = 0;
+};
+
 // One criterion of a finder: the text as typed and the record field it is
 // looked for in.
 struct Criterion {
@@ -93,6 +101,21 @@ public:
 
 private:
     QString lastKey_;
+};
+
+// What a list hands back for a chosen record: texts for controls of a global
+// window, found by their names, written in order. A check box takes "Sì"
+// (ticked) or "No" (cleared); any other text leaves it as it is.
+struct ControlWrite {
+    QString control;
+    QString text;
+
+    friend bool operator==(const ControlWrite &, const ControlWrite &) = default;
+};
+
+struct HandBack {
+    QString window;  // the global name, "frmComputer"
+    QList<ControlWrite> writes;
 };
 
 // The double-click rule: a record stands for the chosen line when its line,

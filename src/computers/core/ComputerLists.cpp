@@ -1,0 +1,195 @@
+#include "computers/core/ComputerLists.h"
+
+#include "shared/core/TextFunctions.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace ComputerLists {
+
+namespace {
+
+constexpr int FieldIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < ComputerFields.size(); ++i) {
+        if (std::string_view(ComputerFields[i].name) == name)
+            return int(i);
+    }
+    throw std::invalid_argument("not a field of the computer card");
+}
+
+constexpr int Tipologia = FieldIndex("Tipologia");
+constexpr int Codice = FieldIndex("Codice");
+constexpr int Prezzo = FieldIndex("Prezzo");
+constexpr int Marca = FieldIndex("Marca");
+constexpr int Modello = FieldIndex("Modello");
+constexpr int OS = FieldIndex("OS");
+constexpr int Software = FieldIndex("Software");
+constexpr int Processore = FieldIndex("Processore");
+constexpr int RAM = FieldIndex("RAM");
+constexpr int Disco = FieldIndex("Disco");
+constexpr int Accessori = FieldIndex("Accessori");
+constexpr int Note = FieldIndex("Note");
+constexpr int Disponibile = FieldIndex("Disponibile");
+
+QString FieldName(int field)
+{
+    return QString::fromLatin1(ComputerFields[std::size_t(field)].name);
+}
+
+// The control of the computer editor that shows a field: the text fields
+// "txt" + name, the check box chkDisponibile, the attachment labels
+// "lbl" + name after it.
+QString EditorControl(int field)
+{
+    if (field < Disponibile)
+        return QStringLiteral("txt") + FieldName(field);
+    if (field == Disponibile)
+        return QStringLiteral("chkDisponibile");
+    return QStringLiteral("lbl") + FieldName(field);
+}
+
+QString BrandAndModel(const QString &brand, const QString &model)
+{
+    return brand + QLatin1Char(' ') + model;
+}
+
+bool DisponibileIs(const QByteArray &record, const QString &value)
+{
+    return Field(record, Disponibile) == value;
+}
+
+}  // namespace
+
+const QList<CriterionField> &Criteria()
+{
+    static const QList<CriterionField> criteria = [] {
+        const std::pair<int, const char *> table[] = {
+            {Tipologia, "Tipologia computer:"},
+            {Codice, "Codice articolo:"},
+            {Marca, "Marca:"},
+            {Modello, "Modello:"},
+            {OS, "Sistema operativo:"},
+            {Software, "Software preinstallati:"},
+            {Processore, "Processore:"},
+            {RAM, "RAM:"},
+            {Accessori, "Accessori:"},
+            {Note, "Note:"},
+        };
+        QList<CriterionField> list;
+        for (const auto &[field, label] : table)
+            list.append({EditorControl(field), QString::fromUtf8(label), field});
+        return list;
+    }();
+    return criteria;
+}
+
+QString Field(const QByteArray &record, int field)
+{
+    return RecordField::load(record.constData(), ComputerLayout.slot(std::size_t(field)));
+}
+
+QString Line(const QByteArray &record)
+{
+    ListLines::LineBuilder line;
+    line.padded(BrandAndModel(Field(record, Marca), Field(record, Modello)), 30)
+        .caption(u"  Cod. ")
+        .padded(Field(record, Codice), 30)
+        .caption(u"  CPU: ")
+        .padded(Field(record, Processore), 22)
+        .caption(u"  RAM: ")
+        .padded(Field(record, RAM), 22)
+        .caption(u"  HD: ")
+        .padded(Field(record, Disco), 21)
+        .caption(u"  Prezzo: € ")
+        .last(Field(record, Prezzo));
+    return line.text();
+}
+
+bool AvailableNow(const QByteArray &record)
+{
+    return DisponibileIs(record, YesNo::Si);
+}
+
+bool ToOrder(const QByteArray &record)
+{
+    return DisponibileIs(record, YesNo::No);
+}
+
+const QStringList &CallerKeys()
+{
+    static const QStringList keys{QStringLiteral("computer"), QStringLiteral("magazzino"),
+                                  QStringLiteral("anagrafica"), QStringLiteral("lavoro")};
+    return keys;
+}
+
+HandBack EditorLoad(const TSchedaComputer &card, qint64 number)
+{
+    HandBack load{QStringLiteral("frmComputer"), {}};
+    for (std::size_t i = 0; i < ComputerFields.size(); ++i)
+        load.writes.append({EditorControl(int(i)), card.*(ComputerFields[i].member)});
+    load.writes.append({QStringLiteral("lblPosizione"), QString::number(number)});
+    return load;
+}
+
+std::optional<HandBack> PickerHandBack(const QString &key, const TSchedaComputer &card, qint64 number)
+{
+    const QString caller = Trim(key);
+    if (caller == u"computer")
+        return EditorLoad(card, number);
+    if (caller == u"magazzino") {
+        // The stored price is without VAT, as the warehouse card's txtPrezzo;
+        // its price with VAT and its position stay as they are.
+        return HandBack{QStringLiteral("frmMagazzino"),
+                        {{QStringLiteral("txtCodice"), card.Codice},
+                         {QStringLiteral("txtTipologia"), card.Tipologia},
+                         {QStringLiteral("txtMarca"), card.Marca},
+                         {QStringLiteral("txtModello"), card.Modello},
+                         {QStringLiteral("txtAccessori"), card.Accessori},
+                         {QStringLiteral("txtPrezzo"), card.Prezzo}}};
+    }
+    const QList<ControlWrite> customerComputer{
+        {QStringLiteral("txtCodice"), card.Codice},
+        {QStringLiteral("txtMarca"), BrandAndModel(card.Marca, card.Modello)},
+        {QStringLiteral("txtOS"), card.OS},
+        {QStringLiteral("txtProcessore"), card.Processore},
+        {QStringLiteral("txtRAM"), card.RAM},
+        {QStringLiteral("txtDisco"), card.Disco}};
+    if (caller == u"anagrafica")
+        return HandBack{QStringLiteral("frmAnagrafica"), customerComputer};
+    if (caller == u"lavoro") {
+        HandBack sheet{QStringLiteral("frmLavoro"), customerComputer};
+        sheet.writes.append({QStringLiteral("txtAccessori"), card.Accessori});
+        return sheet;
+    }
+    return std::nullopt;
+}
+
+QList<CardLine> CardLines(const std::function<QString(const QString &control)> &textOf)
+{
+    const auto value = [&](const char *control) { return Trim(textOf(QString::fromLatin1(control))); };
+    return {
+        {QStringLiteral("Tipologia computer:"), value("txtTipologia")},
+        {QStringLiteral("Codice articolo:"), value("txtCodice")},
+        {QStringLiteral("Prezzo:"), QStringLiteral("€ ") + value("txtPrezzo")},
+        {QStringLiteral("Marca e modello:"), BrandAndModel(value("txtMarca"), value("txtModello"))},
+        {QStringLiteral("Anno produzione:"), value("txtAnno")},
+        {QStringLiteral("Sistema operativo:"), value("txtOS")},
+        {QStringLiteral("Software preinstallati:"), value("txtSoftware")},
+        {QStringLiteral("Processore:"), value("txtProcessore")},
+        {QStringLiteral("RAM:"), value("txtRAM")},
+        {QStringLiteral("Disco rigido:"), value("txtDisco")},
+        {QStringLiteral("Scheda madre:"), value("txtMadre")},
+        {QStringLiteral("Lettori/Masterizzatori:"), value("txtLettori")},
+        {QStringLiteral("Scheda audio:"), value("txtAudio")},
+        {QStringLiteral("Scheda video:"), value("txtVideo")},
+        {QStringLiteral("Scheda di rete:"), value("txtRete")},
+        {QStringLiteral("Modem/Router:"), value("txtModem")},
+        {QStringLiteral("Schede di memoria:"), value("txtMemoria")},
+        {QStringLiteral("Accessori:"), value("txtAccessori")},
+        {QStringLiteral("Note:"), value("txtNote")},
+        {QStringLiteral("Disponibile subito:"), value("chkDisponibile") == YesNo::Si ? YesNo::Si : YesNo::No},
+    };
+}
+
+}  // namespace ComputerLists

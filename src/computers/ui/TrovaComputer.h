@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shared/ui/ListWindow.h"
+
+// The finder of the computer price list, " Trova computer in listino". From
+// the computer editor (caller key "computer") it loads the chosen computer
+// into the editor; from the warehouse, customer and work sheet editors
+// ("magazzino", "anagrafica", "lavoro") it is their computer picker.
+class TfrmTrovaComputer : public ListWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmTrovaComputer(QWidget *parent = nullptr);
+};
+
+// What the three lists of Computer.pro share: the archive, the line, the
+// landscape print with its question, and the load into the editor for the
+// two filtered lists.
+ListWindowSpec ComputerListSpec(const QString &windowClass, const QString &caption,
+                                const QString &printTitle);

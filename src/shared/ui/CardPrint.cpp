@@ -1,0 +1,29 @@
+#include "shared/ui/CardPrint.h"
+
+#include "shared/core/ListPrintLayout.h"
+#include "shared/ui/Messages.h"
+
+const QString CardPrint::Question = QStringLiteral("Si vuole stampare la presente scheda?");
+
+void CardPrint::printWithCopies(QWidget *parent, const QString &question, PageOrientation orientation,
+                                const DrawJob &drawJob)
+{
+    if (!Messages::confirm(question))
+        return;
+    const std::optional<QString> answer = Messages::inputQuery(
+        QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), QStringLiteral("1"));
+    if (!answer)
+        return;
+    const std::optional<int> copies =
+        PrintService::printDialog(parent, PrintLayout::CopiesFromAnswer(*answer));
+    if (!copies)
+        return;
+    PrintService::print(*copies, orientation, drawJob);
+}
+
+void CardPrint::printCard(QWidget *editor, const QString &title, const QList<CardLine> &lines)
+{
+    printWithCopies(editor, Question, PageOrientation::Unchanged, [&](Canvas &canvas) {
+        DrawCardPrint(canvas, {title, lines, PrintLayout::PrintedOnLine()});
+    });
+}

@@ -1,0 +1,384 @@
+#include "shared/ui/ListWindow.h"
+
+#include "shared/core/ListPrintLayout.h"
+#include "shared/core/RecordFile.h"
+#include "shared/core/TextFunctions.h"
+#include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/CardPrint.h"
+#include "shared/ui/FieldBehaviour.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/ListWindowModel.h"
+#include "shared/ui/RecordEditor.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// Every item of the list is this wide, so long lines scroll sideways.
+constexpr int ItemWidth = 1400;
+
+QFont LineFont(int size)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    // Sizes are in 1/96 inch: pixels at the screen's standard density.
+    font.setPixelSize(size);
+    return font;
+}
+
+QLabel *AddLabel(QLayout *layout, const QString &text, const QString &name = {})
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return label;
+}
+
+QLabel *HiddenLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+const QString ListWindow::EmptyFindNotice =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+const QString ListWindow::EmptyPrintNotice =
+    QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
+
+ListWindow::ListWindow(ListWindowSpec spec, QWidget *parent) : QDialog(parent), m_spec(std::move(spec))
+{
+    setWindowTitle(m_spec.caption);
+    resize(900, 600);
+
+    auto *layout = new QVBoxLayout(this);
+    if (isFinder()) {
+        panAvvio = buildCriteriaPanel();
+        layout->addWidget(panAvvio);
+    }
+    panContainer = buildResultsPanel();
+    layout->addWidget(panContainer);
+    panContainer->setVisible(!isFinder());
+    installFieldBehaviour();
+}
+
+ListWindow::~ListWindow() = default;
+
+// --- controls ----------------------------------------------------------------
+
+QPushButton *ListWindow::addButton(const QString &name, const QString &text, void (ListWindow::*handler)())
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+QWidget *ListWindow::buildCriteriaPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panAvvio"));
+    auto *layout = new QVBoxLayout(panel);
+
+    auto *fields = new QGridLayout;
+    int row = 0;
+    for (const ListLines::CriterionField &criterion : m_spec.criteria) {
+        auto *label = new QLabel(criterion.label);
+        auto *edit = new QLineEdit;
+        edit->setObjectName(criterion.control);
+        label->setBuddy(edit);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(edit, row, 1);
+        ++row;
+    }
+    layout->addLayout(fields);
+
+    AddLabel(layout, QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
+                                    "nelle schede da trovare e premere il pulsante Cerca."));
+    AddLabel(layout, QStringLiteral("Lasciare in bianco tutti gli altri campi."));
+    AddLabel(layout, QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
+    lblAttendere = AddLabel(layout, QStringLiteral("Ricerca schede in corso. Attendere..."),
+                            QStringLiteral("lblAttendere"));
+    lblAttendere->hide();
+
+    auto *buttons = new QHBoxLayout;
+    QPushButton *search = addButton(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), &ListWindow::btnCercaClick);
+    // The wait line shows as soon as the button goes down, before the search.
+    connect(search, &QPushButton::pressed, this, &ListWindow::btnCercaMouseDown);
+    buttons->addStretch();
+    buttons->addWidget(search);
+    buttons->addWidget(addButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), &ListWindow::btnAnnullaClick));
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    lblConta = HiddenLabel(panel, QStringLiteral("lblConta"), QStringLiteral("0"));
+    lblMemory = HiddenLabel(panel, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
+    return panel;
+}
+
+QWidget *ListWindow::buildResultsPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    auto *layout = new QVBoxLayout(panel);
+
+    auto *find = new QHBoxLayout;
+    txtTrova = new QLineEdit;
+    txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    find->addWidget(txtTrova);
+    find->addWidget(addButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), &ListWindow::btnTrovaClick));
+    layout->addLayout(find);
+    AddLabel(layout, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
+                                    "da cercare e premere il pulsante Trova."));
+    AddLabel(layout, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                    "ricerca, fare di nuovo clic su Trova."));
+
+    m_model = new ListLinesModel(LineFont(m_spec.lineFontSize), ItemWidth, this);
+    lstRecords = new QListView;
+    lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setAccessibleName(m_spec.caption.trimmed());
+    lstRecords->setModel(m_model);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(lstRecords, &QListView::doubleClicked, this, &ListWindow::lstRecordsDblClick);
+    layout->addWidget(lstRecords, 1);
+
+    if (m_spec.handBack)
+        AddLabel(layout, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
+    if (isFinder())
+        lblTrovate = AddLabel(layout, QStringLiteral("Il presente elenco contiene 0 schede."),
+                              QStringLiteral("lblTrovate"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(addButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), &ListWindow::btnStampaClick));
+    buttons->addWidget(addButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), &ListWindow::btnChiudiClick));
+    layout->addLayout(buttons);
+    return panel;
+}
+
+// Enter moves along the criteria, the last back to the first, and from the
+// find text to its button; every field glows while it has the focus.
+void ListWindow::installFieldBehaviour()
+{
+    const auto field = [](const QString &name, const QString &label, const QString &next) {
+        FieldSpec spec;
+        spec.name = name;
+        spec.label = label;
+        spec.next = next;
+        return spec;
+    };
+    std::vector<FieldSpec> table;
+    const QList<ListLines::CriterionField> &criteria = m_spec.criteria;
+    for (qsizetype i = 0; i < criteria.size(); ++i) {
+        const QString &next = criteria[(i + 1) % criteria.size()].control;
+        table.push_back(field(criteria[i].control, criteria[i].label, next));
+    }
+    table.push_back(field(QStringLiteral("txtTrova"), QStringLiteral("Trova"), QStringLiteral("btnTrova")));
+    FieldBehaviour::install(this, m_spec.windowClass, table);
+}
+
+// --- the list ----------------------------------------------------------------
+
+const QStringList &ListWindow::lines() const
+{
+    return m_model->lines();
+}
+
+int ListWindow::selectedRow() const
+{
+    const QModelIndexList selected = lstRecords->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ListWindow::selectRow(int row)
+{
+    if (row < 0 || row >= lines().size())
+        return;
+    const QModelIndex index = m_model->index(row);
+    lstRecords->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    lstRecords->scrollTo(index);
+}
+
+void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines) const
+{
+    RecordFile file(m_spec.archive(), m_spec.recordSize);
+    const qint64 records = file.size();
+    lines.reserve(lines.size() + records);
+    for (qint64 i = 0; i < records; ++i) {
+        const QByteArray record = file.read();
+        if (accept(record))
+            lines.append(m_spec.line(record));
+    }
+    file.close();
+}
+
+void ListWindow::showLines(QStringList lines)
+{
+    if (m_spec.sorted)
+        ListLines::SortLines(lines);
+    m_model->setLines(std::move(lines));
+}
+
+QString ListWindow::callerKey() const
+{
+    return lblMemory ? Trim(lblMemory->text()) : QString();
+}
+
+// --- handlers ----------------------------------------------------------------
+
+void ListWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void ListWindow::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void ListWindow::FormShow()
+{
+    m_find.reset();
+    selectRow(0);
+    txtTrova->clear();
+    if (isFinder()) {
+        findChild<QLineEdit *>(m_spec.criteria.first().control)->setFocus();
+        return;
+    }
+    QStringList found;
+    const auto everyRecord = [](const QByteArray &) { return true; };
+    // A list that cannot be read shows what it read up to there, silently.
+    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("FormShow"),
+                      [&] { readLines(m_spec.filter ? m_spec.filter : everyRecord, found); });
+    showLines(std::move(found));
+    txtTrova->setFocus();
+}
+
+void ListWindow::FormClose()
+{
+    m_model->clear();
+    if (lblAttendere)
+        lblAttendere->hide();
+}
+
+void ListWindow::btnCercaMouseDown()
+{
+    lblAttendere->show();
+}
+
+void ListWindow::btnCercaClick()
+{
+    QList<ListLines::Criterion> typed;
+    for (const ListLines::CriterionField &criterion : m_spec.criteria)
+        typed.append({findChild<QLineEdit *>(criterion.control)->text(), criterion.field});
+    const ListLines::Criteria criteria(typed);
+    lblConta->setText(QString::number(criteria.filledCount()));
+
+    QStringList found;
+    const auto matches = [&](const QByteArray &record) {
+        return criteria.matches([&](int field) {
+            return RecordField::load(record.constData(), m_spec.fieldSlots[std::size_t(field)]);
+        });
+    };
+    m_model->clear();
+    if (!ArchiveGuard::run(m_spec.windowClass, QStringLiteral("btnCercaClick"), [&] { readLines(matches, found); })) {
+        lblAttendere->hide();
+        return;
+    }
+    showLines(std::move(found));
+    lblTrovate->setText(QStringLiteral("Il presente elenco contiene %1 schede.").arg(lines().size()));
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+void ListWindow::btnAnnullaClick()
+{
+    close();
+}
+
+void ListWindow::btnChiudiClick()
+{
+    close();
+}
+
+void ListWindow::btnTrovaClick()
+{
+    if (lines().isEmpty()) {
+        Messages::show(m_spec.emptyListBox, EmptyFindNotice);
+        return;
+    }
+    selectRow(m_find.find(lines(), selectedRow(), txtTrova->text()));
+}
+
+void ListWindow::lstRecordsDblClick()
+{
+    if (!m_spec.handBack)
+        return;
+    const int row = selectedRow();
+    if (row >= 0) {
+        const QString chosen = lines().at(row);
+        const QString key = callerKey();
+        // Every record whose line is the chosen one is handed back in archive
+        // order, so the last of equal lines stays. A failure closes the
+        // window silently; what was written stays written.
+        ArchiveGuard::run(m_spec.windowClass, QStringLiteral("lstRecordsDblClick"), [&] {
+            RecordFile file(m_spec.archive(), m_spec.recordSize);
+            const qint64 records = file.size();
+            for (qint64 i = 0; i < records; ++i) {
+                const QByteArray record = file.read();
+                if (!ListLines::SameLine(m_spec.line(record), chosen))
+                    continue;
+                if (const auto handBack = m_spec.handBack(key, record, i + 1))
+                    writeHandBack(*handBack);
+            }
+            file.close();
+        });
+    }
+    close();
+}
+
+void ListWindow::btnStampaClick()
+{
+    if (lines().isEmpty()) {
+        Messages::show(m_spec.emptyListBox, EmptyPrintNotice);
+        return;
+    }
+    const QStringList printed = lines();
+    const QStringList totals = m_spec.printTotals ? m_spec.printTotals() : QStringList();
+    CardPrint::printWithCopies(this, m_spec.printQuestion, m_spec.printOrientation, [&](Canvas &canvas) {
+        DrawListPrint(canvas, {m_spec.printTitle, printed, totals, PrintLayout::PrintedOnLine()});
+    });
+}
+
+void ListWindow::writeHandBack(const ListLines::HandBack &handBack)
+{
+    GlobalWindow *window = Forms::global(handBack.window);
+    if (!window)
+        return;
+    for (const ListLines::ControlWrite &write : handBack.writes) {
+        if (auto *control = window->findChild<QWidget *>(write.control))
+            RecordEditor::setTextOf(control, write.text);
+    }
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "shared/core/ListLines.h"
+#include "shared/core/RecordLayout.h"
+#include "shared/ui/Messages.h"
+#include "shared/ui/PrintService.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QShowEvent;
+class ListLinesModel;
+
+// The list windows (finders and pickers, filtered lists, open-document lists,
+// summaries) are one design: archive records shown as lines of text in
+// lstRecords, find-in-list, a double click that hands the chosen record back,
+// and the print of the list. Each window gives that design a table
+// (ListWindowSpec).
+//
+// A finder (a table with criteria) opens on its criteria panel panAvvio;
+// "Cerca" lists the records that hold every filled criterion and shows the
+// results panel panContainer instead, with no way back. A filtered list is
+// the results panel alone and fills itself when it is shown.
+struct ListWindowSpec {
+    QString windowClass;  // "TfrmTrovaComputer": also names its archive failures
+    QString caption;
+
+    // The archive: a file name in the program's folder or a full path, asked
+    // each time the archive is read.
+    std::function<QString()> archive;
+    qsizetype recordSize = 0;
+    // The fields of the record, for the criteria.
+    std::span<const FieldSlot> fieldSlots;
+
+    // The line of one record, built the same way for the list and for the
+    // double click.
+    std::function<QString(const QByteArray &record)> line;
+
+    // A finder: its criteria, in the order of their Enter chain.
+    QList<ListLines::CriterionField> criteria;
+    // A filtered list: the records that get a line (every record when empty).
+    std::function<bool(const QByteArray &record)> filter;
+
+    bool sorted = true;      // lines in list order; otherwise in archive order
+    int lineFontSize = 11;   // "Courier New", in 1/96 inch
+    // The box of the empty-list notices of find and print.
+    MessageKind emptyListBox = MessageKind::Notice;
+
+    // The double click: what the record numbered `number` (from 1) hands
+    // back, given the trimmed caller key of lblMemory (empty in a window
+    // without one). Nothing: no hand-back.
+    std::function<std::optional<ListLines::HandBack>(const QString &key, const QByteArray &record,
+                                                     qint64 number)>
+        handBack;
+
+    // The print of the list.
+    QString printQuestion;
+    QString printTitle;
+    PageOrientation printOrientation = PageOrientation::Unchanged;
+    // Lines printed after the list (the totals of summaries).
+    std::function<QStringList()> printTotals;
+};
+
+class ListWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ListWindow(ListWindowSpec spec, QWidget *parent = nullptr);
+    ~ListWindow() override;
+
+    const ListWindowSpec &spec() const { return m_spec; }
+    bool isFinder() const { return !m_spec.criteria.isEmpty(); }
+
+    // The lines of the list as shown, and the selected one (-1 for none).
+    const QStringList &lines() const;
+    int selectedRow() const;
+    void selectRow(int row);
+
+    // The handlers, as the controls call them.
+    void FormShow();
+    void FormClose();
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnAnnullaClick();
+    void btnChiudiClick();
+    void btnTrovaClick();
+    void lstRecordsDblClick();
+    void btnStampaClick();
+
+    // Writes a hand-back into the controls of its global window; a window or
+    // control that is not there is skipped.
+    static void writeHandBack(const ListLines::HandBack &handBack);
+
+    // The controls others write into or read.
+    QLabel *lblMemory = nullptr;    // the caller key (finders)
+    QWidget *panAvvio = nullptr;     // the criteria (finders)
+    QWidget *panContainer = nullptr; // the results
+    QLineEdit *txtTrova = nullptr;
+    QListView *lstRecords = nullptr;
+    QLabel *lblConta = nullptr;
+    QLabel *lblTrovate = nullptr;
+    QLabel *lblAttendere = nullptr;
+
+    static const QString EmptyFindNotice;
+    static const QString EmptyPrintNotice;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    QWidget *buildCriteriaPanel();
+    QWidget *buildResultsPanel();
+    QPushButton *addButton(const QString &name, const QString &text, void (ListWindow::*handler)());
+    void installFieldBehaviour();
+
+    // Reads the archive from its first record, adding the line of every
+    // record `accept` takes to `lines`; stops at the first failure.
+    void readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines) const;
+    void showLines(QStringList lines);
+    QString callerKey() const;
+
+    ListWindowSpec m_spec;
+    ListLinesModel *m_model = nullptr;
+    ListLines::ListFind m_find;
+};
