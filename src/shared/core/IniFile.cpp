@@ -201,8 +201,11 @@ bool IniFile::save() const
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // The bytes are flushed and checked before the commit: a write cut short
+    // (a full disk) must not be renamed over the old file, and commit() alone
+    // does not always notice one that fails while it closes.
     const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

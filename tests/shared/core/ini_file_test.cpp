@@ -1,0 +1,215 @@
+#include "shared/core/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void writeContent(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::string show(const QByteArray &bytes) { return bytes.toStdString(); }
+
+// While it lives, no file of this process can grow beyond the limit: a write
+// past it fails instead of raising a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString pathOf(const QString &name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST(IniFile, WritesSectionsAndKeysInTheirOrderAfterAByteOrderMark)
+{
+    IniFile ini;
+    EXPECT_EQ(ini.toBytes(), kBom);
+
+    ini.setValue("Ditta Emittente", "Nome", "Rossi Computer");
+    ini.setValue("Numerazione Fatture", "Inizio", "1");
+    ini.setValue("Ditta Emittente", "Comune", "Forlì");
+    ini.setValue("Numerazione Fatture", "Indicazione Anno Solare", "Sì");
+    ini.setValue("DITTA EMITTENTE", "nome", "Bianchi Srl");  // same key, other case
+    ini.setValue("Vuota", "Chiave", "");
+    EXPECT_EQ(show(ini.toBytes()), show(kBom + "[Ditta Emittente]\n"
+                                               "Nome=Bianchi Srl\n"
+                                               "Comune=Forl\xC3\xAC\n"
+                                               "\n"
+                                               "[Numerazione Fatture]\n"
+                                               "Inizio=1\n"
+                                               "Indicazione Anno Solare=S\xC3\xAC\n"
+                                               "\n"
+                                               "[Vuota]\n"
+                                               "Chiave=\n"
+                                               "\n"));
+}
+
+TEST(IniFile, ReadsValuesWithoutRegardToTheCaseOfNames)
+{
+    const IniFile ini = IniFile::parse(kBom + "[Ditta Emittente]\nNome=Rossi\nPartita IVA=0123\n\n"
+                                              "[Contratti Assistenza]\nLuogo Stipula=Cesena\n");
+    struct Case {
+        QString section, key, value;
+    };
+    const Case cases[] = {
+        {"Ditta Emittente", "Nome", "Rossi"},
+        {"ditta emittente", "NOME", "Rossi"},
+        {"DITTA EMITTENTE", "partita iva", "0123"},
+        {"contratti assistenza", "luogo stipula", "Cesena"},
+        {"Ditta Emittente", "Iban", ""},
+        {"Manca", "Nome", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ini.value(c.section, c.key), c.value) << c.section.toStdString() << "/" << c.key.toStdString();
+    EXPECT_EQ(ini.value("Manca", "Nome", "predefinito"), "predefinito");
+}
+
+TEST(IniFile, ReadsLinesAsTheFileWasWrittenByHand)
+{
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QString value;  // of [S] k
+    };
+    const Case cases[] = {
+        {"no byte-order mark is UTF-8", "[S]\nk=Forl\xC3\xAC\n", "Forlì"},
+        {"UTF-8 mark", kBom + "[S]\nk=Forl\xC3\xAC\n", "Forlì"},
+        {"UTF-16 LE mark", QByteArray("\xFF\xFE[\0S\0]\0\n\0k\0=\0\xEC\0", 16), "ì"},
+        {"UTF-16 BE mark", QByteArray("\xFE\xFF\0[\0S\0]\0\n\0k\0=\0\xEC", 16), "ì"},
+        {"value after the first equals sign", "[S]\nk=a=b\n", "a=b"},
+        {"spaces around the name, value kept", "[ S ]\n  k  = v \n", " v "},
+        {"CR LF and blank lines", "\r\n[S]\r\n\r\n\r\nk=v\r\n", "v"},
+        {"CR only", "[S]\rk=v\r", "v"},
+        {"no line end at the end", "[S]\nk=v", "v"},
+        {"first of two equal keys", "[S]\nk=1\nK=2\n", "1"},
+        {"a section named twice counts once", "[S]\nk=1\n[T]\nx=2\n[s]\nk=3\nj=4\n", "1"},
+        {"a line without equals sign is skipped", "[S]\nk\nk=v\n", "v"},
+        {"a key before any section is skipped", "k=fuori\n[S]\n", ""},
+        {"a byte that is no UTF-8", "[S]\nk=\xFF\n", QString(QChar(0xFFFD))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(IniFile::parse(c.bytes).value("S", "k"), c.value) << c.what;
+}
+
+TEST(IniFile, WhatIsSkippedOnReadingIsNotWrittenBack)
+{
+    const IniFile ini = IniFile::parse("prima=riga\n; nota\n[S]\nsenza uguale\n=vuoto\nk = v\n[s]\nj=2\n");
+    EXPECT_EQ(ini.sections(), QStringList{"S"});
+    EXPECT_EQ(ini.keys("S"), (QStringList{"k", "j"}));
+    EXPECT_EQ(show(ini.toBytes()), show(kBom + "[S]\nk= v\nj=2\n\n"));
+    EXPECT_EQ(IniFile::parse(ini.toBytes()), ini);
+}
+
+TEST(IniFile, ALineBreakInAValueCannotOpenANewLine)
+{
+    IniFile ini;
+    ini.setValue("Ditta Emittente", "Nome", "Rossi\n[Accesso]\r\nValore=00");
+    EXPECT_EQ(ini.value("Ditta Emittente", "Nome"), "Rossi [Accesso]  Valore=00");
+    const IniFile reread = IniFile::parse(ini.toBytes());
+    EXPECT_EQ(reread.sections(), QStringList{"Ditta Emittente"});
+    EXPECT_EQ(reread, ini);
+}
+
+TEST_F(IniFileTest, AMissingFileReadsEmptyAndSaveCreatesIt)
+{
+    IniFile ini = IniFile::open(pathOf("Tecnodesk.ini"));
+    EXPECT_FALSE(ini.readFailed());
+    EXPECT_EQ(ini.value("Numerazione Fatture", "Inizio"), "");
+    EXPECT_FALSE(QFileInfo::exists(pathOf("Tecnodesk.ini"))) << "opening writes nothing";
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(contentOf(pathOf("Tecnodesk.ini")), kBom);
+}
+
+TEST_F(IniFileTest, SaveWritesTheWholeFileAndKeepsWhatWasNotTouched)
+{
+    const QString path = pathOf("Tecnodesk.ini");
+    writeContent(path, "[Ditta Emittente]\r\nNome=Rossi\r\nCAP=47521\r\n[Contratti Assistenza]\r\nLuogo Stipula=Cesena\r\n");
+    // A second name of the same file must keep the old content: the new one
+    // takes the old one's place instead of being written into it.
+    const QString hardLink = pathOf("vecchio");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hardLink).constData()), 0);
+
+    IniFile ini = IniFile::open(path);
+    ini.setValue("ditta emittente", "cap", "47522");
+    ini.setValue("Numerazione Fatture", "Inizio", "10");
+    ASSERT_TRUE(ini.save());
+
+    EXPECT_EQ(show(contentOf(path)), show(kBom + "[Ditta Emittente]\nNome=Rossi\nCAP=47522\n\n"
+                                                 "[Contratti Assistenza]\nLuogo Stipula=Cesena\n\n"
+                                                 "[Numerazione Fatture]\nInizio=10\n\n"));
+    EXPECT_TRUE(contentOf(hardLink).contains("CAP=47521"));
+    EXPECT_EQ(IniFile::open(path), ini);
+}
+
+TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas)
+{
+    // A folder in place of the file: it cannot be read, and writing over it
+    // fails, even for the superuser.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Tecnodesk.ini"));
+    IniFile unreadable = IniFile::open(pathOf("Tecnodesk.ini"));
+    EXPECT_TRUE(unreadable.readFailed());
+    unreadable.setValue("S", "k", "v");
+    EXPECT_FALSE(unreadable.save());
+    EXPECT_TRUE(QFileInfo(pathOf("Tecnodesk.ini")).isDir());
+
+    // A file that was read, whose new content cannot be written: the
+    // process may not write more than a few bytes, the superuser included.
+    const QString path = pathOf("Tecnodesk.ini.old");
+    const QByteArray old = "[S]\r\nk=vecchio\r\n";
+    writeContent(path, old);
+    IniFile ini = IniFile::open(path);
+    ini.setValue("S", "k", QString(100, u'n'));
+    {
+        const FileSizeLimit limit(old.size());
+        EXPECT_FALSE(ini.save());
+    }
+    EXPECT_EQ(contentOf(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tecnodesk.ini.old"}) << "no temporary file left";
+
+    // An IniFile tied to no file saves nothing.
+    EXPECT_FALSE(IniFile().save());
+}
