@@ -1,0 +1,346 @@
+#include "computers/ui/ExpComputer.h"
+
+#include "computers/core/SchedaComputer.h"
+#include "shared/core/SpreadsheetExport.h"
+
+#include "support/RecordingOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempProgramFolder.h"
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kConfirmExport = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+    "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kConfirmOpen = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\n"
+    "Si vuole aprire il file di Excel?");
+const QString kFailure = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+    "Accertarsi che il file di Excel non sia già aperto.");
+
+// The 25 columns as the file and the grid head them.
+struct Column {
+    const char *fileHeader;
+    int fileWidth;
+    const char *gridHeader;
+    int gridWidth;
+};
+const Column kColumns[25] = {
+    {"Tipologia computer", 250, "Tipologia di computer", 200},
+    {"Codice articolo", 250, "Codice articolo", 250},
+    {"Marca e modello", 250, "Marca e modello", 250},
+    {"Prezzo", 200, "Prezzo", 150},
+    {"Anno produzione", 200, "Anno produzione", 150},
+    {"Sistema operativo", 250, "Sistema operativo", 250},
+    {"Software preinstallati", 400, "Software preinstallati", 300},
+    {"Processore", 250, "Processore", 250},
+    {"RAM", 250, "RAM", 250},
+    {"Disco rigido", 250, "Disco rigido", 250},
+    {"Scheda madre", 250, "Scheda madre", 250},
+    {"Lettori multimediali o masterizzatori", 300, "Lettori multimediali /Masterizzatori", 250},
+    {"Scheda audio", 250, "Scheda audio", 250},
+    {"Scheda video", 250, "Scheda video", 250},
+    {"Scheda di rete", 250, "Scheda di rete", 250},
+    {"Modem/Router", 250, "Modem/Router", 250},
+    {"Alimentatore", 250, "Alimentatore", 250},
+    {"Schede di memoria", 300, "Schede di memoria", 250},
+    {"Altre schede", 300, "Altre schede", 250},
+    {"Porte", 400, "Porte", 300},
+    {"Altre porte di comunicazione", 400, "Altre porte di comunicazione", 300},
+    {"Accessori", 400, "Accessori", 300},
+    {"Periferiche", 400, "Periferiche", 300},
+    {"Note", 400, "Note", 350},
+    {"Disponibile subito", 200, "Disponibile subito", 200},
+};
+
+TSchedaComputer fullCard()
+{
+    TSchedaComputer card = TSchedaComputer::blank();
+    card.Tipologia = "Portatile";
+    card.Codice = "NB-001";
+    card.Prezzo = "1.250,00";
+    card.Marca = "Lumina";
+    card.Modello = "Aria 14";
+    card.Anno = "2024";
+    card.OS = "Linux";
+    card.Software = "Ufficio";
+    card.Processore = "8 core";
+    card.RAM = "16 GB";
+    card.Disco = "1 TB";
+    card.Madre = "M-14";
+    card.Lettori = "nessuno";
+    card.Audio = "integrata";
+    card.Video = "integrata";
+    card.Rete = "Wi-Fi";
+    card.Modem = "–";
+    card.Alimentatore = "65 W";
+    card.Memoria = "SD";
+    card.Schede = "";
+    card.USB = "3";
+    card.HDMI = "1";
+    card.FireWire = "0";
+    card.Thunderbolt = "2";
+    card.Porte = "RJ45";
+    card.Accessori = "borsa";
+    card.Monitor = "14\"";
+    card.Tastiera = "italiana";
+    card.Mouse = "touchpad";
+    card.Note = "Prezzo <b>speciale</b> & garanzia 3 anni €";
+    card.Disponibile = "Sì";
+    card.File01 = "/allegati/scheda.pdf";
+    card.Desc01 = "Scheda tecnica";
+    return card;
+}
+
+class ExpComputerTest : public ::testing::Test {
+protected:
+    void writeArchive(const std::vector<TSchedaComputer> &cards)
+    {
+        QByteArray bytes;
+        for (const TSchedaComputer &card : cards)
+            bytes += card.toRecord();
+        folder.write("Computer.pro", bytes);
+    }
+
+    // The window as the editor shows it: the grid is filled on showing.
+    void show() { window.show(); }
+
+    QAbstractItemModel *grid() const
+    {
+        return window.findChild<QTableView *>("grdRecords")->model();
+    }
+    QString cell(int row, int column) const
+    {
+        return grid()->index(row, column).data().toString();
+    }
+
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    RecordingOpener opener;
+    TfrmExpComputer window;
+};
+
+TEST_F(ExpComputerTest, ShowingFillsOneNumberedRowPerCardInFileOrder)
+{
+    TSchedaComputer second = TSchedaComputer::blank();
+    second.Codice = "  PC-2  ";
+    second.Marca = "Solo marca";
+    writeArchive({fullCard(), second});
+    show();
+
+    ASSERT_EQ(grid()->rowCount(), 2);
+    ASSERT_EQ(grid()->columnCount(), 26);
+    const QString first[26] = {
+        "1", "Portatile", "NB-001", "Lumina Aria 14", "1.250,00", "2024", "Linux", "Ufficio",
+        "8 core", "16 GB", "1 TB", "M-14", "nessuno", "integrata", "integrata", "Wi-Fi", "–",
+        "65 W", "SD", "", "USB: 3  HDMI: 1  FireWire: 0  Thunderbolt: 2", "RJ45", "borsa",
+        "Monitor: 14\"  Tastiera: italiana  Mouse: touchpad",
+        "Prezzo <b>speciale</b> & garanzia 3 anni €", "Sì"};
+    for (int column = 0; column < 26; ++column)
+        EXPECT_EQ(cell(0, column), first[column]) << "column " << column;
+
+    // A blank card: the joined cells keep their captions with nothing after
+    // them, and the brand without a model keeps its joining space.
+    EXPECT_EQ(cell(1, 0), "2");
+    EXPECT_EQ(cell(1, 2), "PC-2");
+    EXPECT_EQ(cell(1, 3), "Solo marca ");
+    EXPECT_EQ(cell(1, 20), "USB: 0  HDMI: 0  FireWire: 0  Thunderbolt: 0");
+    EXPECT_EQ(cell(1, 23), "Monitor:   Tastiera:   Mouse: ");
+    EXPECT_EQ(cell(1, 25), "No");
+}
+
+TEST_F(ExpComputerTest, GridHeadingsWidthsAndEditableColumns)
+{
+    show();
+    const auto *view = window.findChild<QTableView *>("grdRecords");
+    EXPECT_EQ(grid()->headerData(0, Qt::Horizontal).toString(), "N.");
+    EXPECT_EQ(view->columnWidth(0), 60);
+    for (int i = 0; i < 25; ++i) {
+        EXPECT_EQ(grid()->headerData(i + 1, Qt::Horizontal).toString(), kColumns[i].gridHeader);
+        EXPECT_EQ(view->columnWidth(i + 1), kColumns[i].gridWidth) << kColumns[i].gridHeader;
+    }
+    EXPECT_EQ(view->verticalHeader()->defaultSectionSize(), 21);
+    EXPECT_TRUE(view->alternatingRowColors());
+
+    // Only "Periferiche" and "Disponibile subito" take typing.
+    for (int column = 0; column < 26; ++column) {
+        const bool editable = grid()->flags(grid()->index(0, column)) & Qt::ItemIsEditable;
+        EXPECT_EQ(editable, column == 23 || column == 25) << "column " << column;
+    }
+    EXPECT_EQ(window.windowTitle(), " Esporta listino computer in Microsoft Excel");
+}
+
+TEST_F(ExpComputerTest, AnEmptyArchiveExportsTheHeaderAndTenEmptyRows)
+{
+    show();
+    messages.answerYes();
+    messages.answerNo();
+    window.cmdEsportaClick();
+
+    EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Confirmation}));
+    EXPECT_EQ(messages.texts(), (QStringList{kConfirmExport, kConfirmOpen}));
+    EXPECT_TRUE(opener.targets().isEmpty()) << "No leaves the file unopened";
+    EXPECT_TRUE(folder.exists("Computer.pro")) << "the archive is created empty";
+
+    // Workbook markup before the header row, computed from its parts.
+    const qsizetype markup =
+        QByteArray("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:"
+                   "schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
+                   "<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                   "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
+                   "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Listino computer</x:Name>"
+                   "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+                   "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
+                   "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+                   "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
+                   "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
+                   "</head><body><table x:str>")
+            .size();
+    QByteArray header = "<tr>";
+    for (const Column &column : kColumns) {
+        header += "<td style=\"text-align: left; font-weight: bold;\" width="
+                  + QByteArray::number(column.fileWidth) + ">" + column.fileHeader + "</td>";
+    }
+    header += "</tr>";
+    const qsizetype emptyCell = QByteArray("<td style=\"text-align: left;\"></td>").size();
+    const qsizetype emptyRow = 4 + 25 * emptyCell + 5;
+    const qsizetype closing = QByteArray("</table></body></html>").size();
+
+    const QByteArray file = folder.read("Computer.xls");
+    EXPECT_EQ(file.size(), markup + header.size() + 10 * emptyRow + closing);
+    EXPECT_TRUE(file.contains(header));
+    EXPECT_EQ(file.count("<tr>"), 11);
+}
+
+TEST_F(ExpComputerTest, ExportWritesTheGridAsShownAndOffersToOpenTheFile)
+{
+    writeArchive({fullCard(), TSchedaComputer::blank()});
+    const QByteArray archive = folder.read("Computer.pro");
+    show();
+    // Typed into the grid before exporting: reaches the file, not the archive.
+    ASSERT_TRUE(grid()->setData(grid()->index(1, 23), "  Monitor: da ordinare  "));
+    ASSERT_TRUE(grid()->setData(grid()->index(1, 25), "Sì"));
+    EXPECT_FALSE(grid()->setData(grid()->index(1, 2), "codice cambiato"));
+
+    messages.answerYes();
+    messages.answerYes();
+    window.cmdEsportaClick();
+
+    EXPECT_EQ(messages.texts(), (QStringList{kConfirmExport, kConfirmOpen}));
+    EXPECT_EQ(opener.targets(), QStringList{"\"" + folder.file("Computer.xls") + "\""});
+    EXPECT_EQ(folder.read("Computer.pro"), archive);
+
+    const QByteArray file = folder.read("Computer.xls");
+    const QByteArray left = "<td style=\"text-align: left;\">";
+    EXPECT_TRUE(file.contains("<tr>" + left + "Portatile</td>" + left + "NB-001</td>" + left
+                              + "Lumina Aria 14</td>"));
+    EXPECT_TRUE(file.contains(left + "Prezzo &lt;b&gt;speciale&lt;/b&gt; &amp; garanzia 3 anni "
+                                     "\x80</td>" + left + "S\xEC</td></tr>"));
+    // The trimmed joined cells of the blank card and the typed cells.
+    EXPECT_TRUE(file.contains(left + "Monitor: da ordinare</td>" + left + "</td>" + left
+                              + "S\xEC</td></tr></table>"));
+    EXPECT_TRUE(file.contains(left + "USB: 0  HDMI: 0  FireWire: 0  Thunderbolt: 0</td>"));
+    // Column 0 and the attachments never reach the file.
+    EXPECT_FALSE(file.contains("scheda.pdf"));
+    EXPECT_FALSE(file.contains(">1</td>"));
+    EXPECT_EQ(file.count("<tr>"), 3);
+    EXPECT_FALSE(file.contains('\n'));
+}
+
+TEST_F(ExpComputerTest, NoToTheFirstQuestionWritesNothing)
+{
+    writeArchive({fullCard()});
+    show();
+    messages.answerNo();
+    window.cmdEsportaClick();
+
+    EXPECT_EQ(messages.texts(), QStringList{kConfirmExport});
+    EXPECT_FALSE(folder.exists("Computer.xls"));
+}
+
+TEST_F(ExpComputerTest, AFileThatCannotBeWrittenGivesTheNotice)
+{
+    writeArchive({fullCard()});
+    folder.blockWithFolder("Computer.xls");
+    show();
+    messages.answerYes();
+    window.cmdEsportaClick();
+
+    EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Notice}));
+    EXPECT_EQ(messages.texts().last(), kFailure);
+    EXPECT_TRUE(opener.targets().isEmpty());
+}
+
+TEST_F(ExpComputerTest, AGridThatMissesItsArchiveIsNotExportedOverAGoodFile)
+{
+    folder.write("Computer.xls", "esportazione precedente");
+    folder.blockWithFolder("Computer.pro");
+    show();
+    EXPECT_TRUE(messages.shown().isEmpty()) << "the fill fails silently";
+    EXPECT_EQ(grid()->rowCount(), 10);
+
+    messages.answerYes();
+    window.cmdEsportaClick();
+
+    EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Notice}));
+    EXPECT_EQ(messages.texts().last(), kFailure);
+    EXPECT_EQ(folder.read("Computer.xls"), "esportazione precedente");
+}
+
+TEST_F(ExpComputerTest, ExportingTwiceOverwritesWithoutAsking)
+{
+    writeArchive({fullCard()});
+    show();
+    messages.answerYes();
+    messages.answerNo();
+    window.cmdEsportaClick();
+    const QByteArray first = folder.read("Computer.xls");
+
+    grid()->setData(grid()->index(0, 23), "x");
+    messages.answerYes();
+    messages.answerNo();
+    window.cmdEsportaClick();
+
+    EXPECT_EQ(messages.texts().size(), 4);
+    const QByteArray second = folder.read("Computer.xls");
+    EXPECT_LT(second.size(), first.size());
+    EXPECT_TRUE(second.endsWith("</table></body></html>"));
+}
+
+TEST_F(ExpComputerTest, HintLineFollowsTheMouse)
+{
+    show();
+    auto *panInfo = window.findChild<QLabel *>("panInfo");
+    EXPECT_EQ(panInfo->text(), "Esportazione archivio in Microsoft Excel.");
+
+    const auto moveOver = [](QWidget *widget) {
+        const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    };
+    const std::pair<const char *, const char *> hints[] = {
+        {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questo ambiente di lavoro."},
+    };
+    for (const auto &[name, hint] : hints) {
+        moveOver(window.findChild<QToolButton *>(name));
+        EXPECT_EQ(panInfo->text(), hint) << name;
+    }
+    moveOver(window.findChild<QTableView *>("grdRecords")->viewport());
+    EXPECT_EQ(panInfo->text(), "");
+}
+
+}  // namespace
