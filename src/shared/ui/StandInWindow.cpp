@@ -1,0 +1,88 @@
+#include "shared/ui/StandInWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *makeControl(StandInWindow::ControlKind kind)
+{
+    switch (kind) {
+    case StandInWindow::Edit:
+        return new QLineEdit;
+    case StandInWindow::ComboEdit: {
+        auto *combo = new QComboBox;
+        combo->setEditable(true);
+        return combo;
+    }
+    case StandInWindow::Memo:
+        return new QPlainTextEdit;
+    case StandInWindow::Label:
+    case StandInWindow::HiddenLabel:
+        return new QLabel;
+    case StandInWindow::CheckBox:
+        return new QCheckBox;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+StandInWindow::StandInWindow(const QString &caption, QWidget *parent)
+    : GlobalWindow(parent), m_controls(new QFormLayout), m_buttons(new QHBoxLayout)
+{
+    setWindowTitle(caption);
+    resize(640, 480);
+
+    auto *title = new QLabel(caption.trimmed());
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() * 3 / 2);
+    font.setBold(true);
+    title->setFont(font);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(m_controls);
+    layout->addStretch();
+    m_buttons->addStretch();
+    layout->addLayout(m_buttons);
+}
+
+void StandInWindow::addControls(std::initializer_list<Control> controls)
+{
+    for (const Control &control : controls) {
+        QWidget *widget = makeControl(control.kind);
+        widget->setObjectName(control.name);
+        widget->setAccessibleName(control.name);
+        if (control.kind == HiddenLabel) {
+            // Kept out of the layout, which would show it.
+            widget->setParent(this);
+            widget->hide();
+        } else {
+            m_controls->addRow(control.name, widget);
+        }
+    }
+}
+
+QPushButton *StandInWindow::addButton(const QString &name, const QString &text,
+                                      std::function<void()> onClick)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    connect(button, &QPushButton::clicked, this, std::move(onClick));
+    m_buttons->addWidget(button);
+    return button;
+}
+
+void StandInWindow::addExitButton(const QString &text)
+{
+    addButton(QStringLiteral("cmdEsci"), text, [this] { close(); });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shared/ui/GlobalWindow.h"
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class QFormLayout;
+class QHBoxLayout;
+class QPushButton;
+
+// A plain global window that holds the place of an application window still
+// to be built: it carries the window's class, global name and caption, the
+// hand-overs of every global window, an exit button, and the named controls
+// that other windows write into, so the start menu can open it and dialogs
+// can hand results to it.
+//
+//     addControls({{"txtCodice", StandInWindow::Edit},
+//                  {"lblMemory", StandInWindow::HiddenLabel}});
+class StandInWindow : public GlobalWindow {
+    Q_OBJECT
+
+public:
+    // The kinds of control the program's windows use.
+    enum ControlKind {
+        Edit,         // a one-line text field (QLineEdit)
+        ComboEdit,    // a text field with a drop-down list (editable QComboBox)
+        Memo,         // several lines of text (QPlainTextEdit)
+        Label,        // a text shown (QLabel)
+        HiddenLabel,  // a QLabel never shown, holding a key or a path
+        CheckBox,     // a QCheckBox
+    };
+    struct Control {
+        QString name;
+        ControlKind kind;
+    };
+
+    // Adds the controls, in order, each with its name as objectName.
+    void addControls(std::initializer_list<Control> controls);
+
+protected:
+    explicit StandInWindow(const QString &caption, QWidget *parent = nullptr);
+
+    // Adds a button named `name` reading `text` that runs `onClick`.
+    QPushButton *addButton(const QString &name, const QString &text, std::function<void()> onClick);
+    // The exit button `cmdEsci`: it closes the window, which runs FormClose.
+    void addExitButton(const QString &text = QStringLiteral("Esci"));
+
+private:
+    QFormLayout *m_controls;
+    QHBoxLayout *m_buttons;
+};
