@@ -1,11 +1,13 @@
+#include "app/ui/Startup.h"
+#include "shared/ui/Italian.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Tecnodesk"));
-    window.show();
-    return app.exec();
+    InstallItalianTranslations(app);
+    Startup startup;
+    startup.showLoginWindow();
+    return QApplication::exec();
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shared/ui/StandInWindow.h"
+
+// Holds the place of the quote editor: a global window with its caption and
+// its exit button, which hands back to the start menu.
+class TfrmPreventivi : public StandInWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmPreventivi(QWidget *parent = nullptr);
+};
+
+extern TfrmPreventivi *frmPreventivi;

@@ -1,0 +1,9 @@
+#include "invoices/ui/Fatture.h"
+
+TfrmFatture *frmFatture = nullptr;
+
+TfrmFatture::TfrmFatture(QWidget *parent)
+    : StandInWindow(QStringLiteral(" Tecnodesk - Emissione Fatture"), parent)
+{
+    addExitButton();
+}

@@ -1,0 +1,290 @@
+#include "app/ui/Avvio.h"
+#include "app/ui/CambiaPassword.h"
+#include "app/ui/Password.h"
+#include "app/ui/Startup.h"
+#include "computers/ui/Computer.h"
+#include "contracts/ui/Contratti.h"
+#include "customers/ui/Anagrafica.h"
+#include "documents/ui/Preventivi.h"
+#include "invoices/ui/Fatture.h"
+#include "receipts/ui/Ricevute.h"
+#include "shared/ui/Forms.h"
+#include "statistics/ui/MenuStats.h"
+#include "statistics/ui/Statistiche.h"
+#include "statistics/ui/StatisticheRic.h"
+#include "warehouse/ui/Magazzino.h"
+#include "warehouse/ui/MenuRiepilogo.h"
+#include "worksheets/ui/Lavoro.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QStringList visibleGlobals()
+{
+    QStringList visible;
+    for (GlobalWindow *window : Forms::globals()) {
+        if (window->isVisible())
+            visible << window->objectName();
+    }
+    return visible;
+}
+
+void showOnly(const QString &name)
+{
+    for (GlobalWindow *window : Forms::globals())
+        window->hide();
+    Forms::global(name)->showWindow();
+}
+
+void click(const QString &window, const QString &button)
+{
+    QPushButton *control = Forms::control<QPushButton>(window, button);
+    ASSERT_NE(control, nullptr) << qPrintable(window + "." + button);
+    control->click();
+}
+
+QLabel *memoryOf(const QString &window)
+{
+    return Forms::control<QLabel>(window, QStringLiteral("lblMemory"));
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Startup> startup = std::make_unique<Startup>();
+};
+
+TEST_F(StartupTest, CreatesTheFifteenGlobalWindowsInOrderAndShowsOnlyTheLogin)
+{
+    const QStringList order = {
+        "frmPassword", "frmAvvio",       "frmCambiaPassword", "frmComputer",
+        "frmMagazzino", "frmMenuRiepilogo", "frmAnagrafica",  "frmPreventivi",
+        "frmFatture",  "frmRicevute",    "frmMenuStats",      "frmStatistiche",
+        "frmStatisticheRic", "frmLavoro", "frmContratti",
+    };
+    QStringList created;
+    for (GlobalWindow *window : Forms::globals()) {
+        created << window->objectName();
+        EXPECT_EQ(QString::fromLatin1(window->metaObject()->className()), "T" + window->objectName());
+        EXPECT_TRUE(window->isWindow());
+    }
+    EXPECT_EQ(created, order);
+
+    const std::vector<std::pair<const char *, GlobalWindow *>> typed = {
+        {"frmPassword", frmPassword},       {"frmAvvio", frmAvvio},
+        {"frmCambiaPassword", frmCambiaPassword}, {"frmComputer", frmComputer},
+        {"frmMagazzino", frmMagazzino},     {"frmMenuRiepilogo", frmMenuRiepilogo},
+        {"frmAnagrafica", frmAnagrafica},   {"frmPreventivi", frmPreventivi},
+        {"frmFatture", frmFatture},         {"frmRicevute", frmRicevute},
+        {"frmMenuStats", frmMenuStats},     {"frmStatistiche", frmStatistiche},
+        {"frmStatisticheRic", frmStatisticheRic}, {"frmLavoro", frmLavoro},
+        {"frmContratti", frmContratti},
+    };
+    for (const auto &[name, window] : typed)
+        EXPECT_EQ(Forms::global(QString::fromLatin1(name)), window) << name;
+
+    EXPECT_TRUE(visibleGlobals().isEmpty());
+    startup->showLoginWindow();
+    EXPECT_EQ(visibleGlobals(), QStringList{"frmPassword"});
+    EXPECT_EQ(frmPassword->windowTitle(), " Tecnodesk - Lampadinerosso");
+}
+
+TEST_F(StartupTest, TheEndDestroysEveryGlobalWindow)
+{
+    QPointer<GlobalWindow> login = frmPassword;
+    startup.reset();
+
+    EXPECT_TRUE(login.isNull());
+    EXPECT_EQ(frmPassword, nullptr);
+    EXPECT_EQ(frmContratti, nullptr);
+    EXPECT_TRUE(Forms::globals().isEmpty());
+}
+
+// The hand-overs between the global windows: from the window shown, an
+// event leaves exactly these windows visible, every other one hidden.
+TEST_F(StartupTest, HandsOverBetweenTheGlobalWindows)
+{
+    struct Case {
+        QString from;
+        QString event;
+        std::function<void()> act;
+        QStringList shown;
+    };
+    const auto clickOn = [](const QString &window, const QString &button) {
+        return [=] { click(window, button); };
+    };
+    const auto closeByTitleBar = [](const QString &window) {
+        return [=] { Forms::global(window)->windowHandle()->close(); };
+    };
+    std::vector<Case> cases = {
+        {"frmPassword", "OK", clickOn("frmPassword", "cmdOK"), {"frmAvvio"}},
+        {"frmPassword", "Cambia Password", clickOn("frmPassword", "btnCambiaPassword"),
+         {"frmCambiaPassword"}},
+        {"frmCambiaPassword", "Chiudi", clickOn("frmCambiaPassword", "cmdEsci"), {"frmPassword"}},
+        {"frmAvvio", "Clienti", clickOn("frmAvvio", "imgClienti"), {"frmAnagrafica"}},
+        {"frmAvvio", "Computer", clickOn("frmAvvio", "imgComputer"), {"frmComputer"}},
+        {"frmAvvio", "Contratti", clickOn("frmAvvio", "imgContratti"), {"frmContratti"}},
+        {"frmAvvio", "Magazzino", clickOn("frmAvvio", "imgMagazzino"), {"frmMagazzino"}},
+        {"frmAvvio", "Inventario", clickOn("frmAvvio", "imgInventario"), {"frmMenuRiepilogo"}},
+        {"frmAvvio", "Lavoro", clickOn("frmAvvio", "imgLavoro"), {"frmLavoro"}},
+        {"frmAvvio", "Preventivi", clickOn("frmAvvio", "imgPreventivi"), {"frmPreventivi"}},
+        {"frmAvvio", "Ricevute", clickOn("frmAvvio", "imgRicevute"), {"frmRicevute"}},
+        {"frmAvvio", "Fatture", clickOn("frmAvvio", "imgFatture"), {"frmFatture"}},
+        {"frmAvvio", "Statistiche", clickOn("frmAvvio", "imgStatistiche"), {"frmMenuStats"}},
+        {"frmMenuStats", "fatture", clickOn("frmMenuStats", "cmdFatture"), {"frmStatistiche"}},
+        {"frmMenuStats", "ricevute", clickOn("frmMenuStats", "cmdRicevute"), {"frmStatisticheRic"}},
+        {"frmComputer", "title-bar close", closeByTitleBar("frmComputer"), {"frmAvvio"}},
+    };
+    for (const char *window : {"frmComputer", "frmAnagrafica", "frmMagazzino", "frmLavoro",
+                               "frmPreventivi", "frmFatture", "frmRicevute", "frmContratti",
+                               "frmMenuRiepilogo", "frmStatistiche", "frmStatisticheRic"}) {
+        cases.push_back({window, "Esci", clickOn(window, "cmdEsci"), {"frmAvvio"}});
+    }
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.from + " / " + c.event));
+        showOnly(c.from);
+        c.act();
+        EXPECT_EQ(visibleGlobals(), c.shown);
+    }
+}
+
+TEST_F(StartupTest, ClosingThePasswordChangeEmptiesAndFocusesTheLoginPassword)
+{
+    auto *password = Forms::control<QLineEdit>(u"frmPassword", QStringLiteral("txtPassword"));
+    password->setText(QStringLiteral("segreta"));
+    memoryOf("frmPassword")->setText(QStringLiteral("LAMPADINEROSSO"));
+    frmPassword->showWindow();
+    password->clearFocus();
+    frmPassword->btnCambiaPasswordClick();
+
+    click("frmCambiaPassword", "cmdEsci");
+
+    EXPECT_EQ(password->text(), "");
+    EXPECT_EQ(memoryOf("frmPassword")->text(), "");
+    EXPECT_EQ(frmPassword->focusWidget(), password);
+}
+
+TEST_F(StartupTest, TheStatisticsMenuLeadsWhereItsKeySays)
+{
+    struct Case {
+        QString key;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {"avvio", "frmAvvio"},
+        {"ricevute", "frmStatisticheRic"},
+        {"fatture", "frmStatistiche"},
+        {"  fatture \t", "frmStatistiche"},
+        // A key that matches nothing must not leave the program with no window.
+        {"Fatture", "frmAvvio"},
+        {"", "frmAvvio"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.key));
+        showOnly("frmMenuStats");
+        memoryOf("frmMenuStats")->setText(c.key);
+        frmMenuStats->close();
+        EXPECT_EQ(visibleGlobals(), QStringList{c.shown});
+    }
+}
+
+TEST_F(StartupTest, TheStatisticsEntryWritesTheKeyOfTheStartMenu)
+{
+    memoryOf("frmMenuStats")->setText(QStringLiteral("fatture"));
+    showOnly("frmAvvio");
+
+    click("frmAvvio", "imgStatistiche");
+    EXPECT_EQ(memoryOf("frmMenuStats")->text(), "avvio");
+
+    click("frmMenuStats", "cmdEsci");
+    EXPECT_EQ(visibleGlobals(), QStringList{"frmAvvio"});
+}
+
+// Runs the program's event loop, does `act` once it runs, and returns the
+// loop's exit code: `stillRunning` when nothing ended the program.
+constexpr int stillRunning = 77;
+
+int runProgram(Startup &startup, const std::function<void()> &act)
+{
+    startup.showLoginWindow();
+    QTimer::singleShot(0, qApp, act);
+    QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(stillRunning); });
+    return QApplication::exec();
+}
+
+TEST_F(StartupTest, EndsWithExitCodeZeroOnlyFromTheLoginOrTheStartMenu)
+{
+    struct Case {
+        const char *event;
+        std::function<void()> act;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {"Esci on the login window", [] { click("frmPassword", "cmdEsci"); }, 0},
+        {"Esci on the start menu",
+         [] {
+             frmPassword->cmdOKClick();
+             click("frmAvvio", "imgEsci");
+         },
+         0},
+        {"start menu closed",
+         [] {
+             frmPassword->cmdOKClick();
+             frmAvvio->close();
+         },
+         0},
+        {"start menu closed by its title bar",
+         [] {
+             frmPassword->cmdOKClick();
+             frmAvvio->windowHandle()->close();
+         },
+         0},
+        {"editor closed",
+         [] {
+             frmPassword->cmdOKClick();
+             click("frmAvvio", "imgMagazzino");
+             click("frmMagazzino", "cmdEsci");
+         },
+         stillRunning},
+        {"password change closed",
+         [] {
+             frmPassword->btnCambiaPasswordClick();
+             frmCambiaPassword->windowHandle()->close();
+         },
+         stillRunning},
+        {"statistics menu and chart closed",
+         [] {
+             frmPassword->cmdOKClick();
+             click("frmAvvio", "imgStatistiche");
+             click("frmMenuStats", "cmdRicevute");
+             click("frmStatisticheRic", "cmdEsci");
+         },
+         stillRunning},
+        {"every window hidden",
+         [] {
+             for (GlobalWindow *window : Forms::globals())
+                 window->hide();
+         },
+         stillRunning},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.event);
+        startup.reset();
+        startup = std::make_unique<Startup>();
+        EXPECT_EQ(runProgram(*startup, c.act), c.exitCode);
+    }
+}
+
+} // namespace
