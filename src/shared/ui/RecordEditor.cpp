@@ -1,0 +1,551 @@
+#include "shared/ui/RecordEditor.h"
+
+#include "shared/core/RecordFile.h"
+#include "shared/core/TextFunctions.h"
+#include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/Guida.h"
+#include "shared/ui/Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace RecordEditorRules;
+
+namespace {
+
+const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
+
+// The hints every editor gives its shared commands the same way.
+const QHash<QString, QString> &SharedHints()
+{
+    static const QHash<QString, QString> hints = {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdDuplica",
+         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+        {"cmdAllega", "Allega file alla scheda corrente."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    };
+    return hints;
+}
+
+struct NavigationButton {
+    const char *name;
+    const char *accessibleName;
+    QStyle::StandardPixmap icon;
+};
+
+const NavigationButton kNavigationBefore[] = {
+    {"cmdPrimo", "Prima scheda", QStyle::SP_MediaSkipBackward},
+    {"cmdIndietro", "Scheda precedente", QStyle::SP_MediaSeekBackward},
+};
+const NavigationButton kNavigationAfter[] = {
+    {"cmdAvanti", "Scheda successiva", QStyle::SP_MediaSeekForward},
+    {"cmdUltimo", "Ultima scheda", QStyle::SP_MediaSkipForward},
+};
+
+// Empties a control; a check box is cleared.
+void ClearControl(QWidget *control)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        box->setChecked(false);
+    else
+        RecordEditor::setTextOf(control, QString());
+}
+
+}  // namespace
+
+RecordEditor::RecordEditor(RecordEditorSpec spec, QWidget *parent)
+    : GlobalWindow(parent), m_spec(std::move(spec))
+{
+    setWindowTitle(m_spec.caption);
+    buildWindow();
+    setWindowState(Qt::WindowMaximized);
+}
+
+RecordEditor::~RecordEditor() = default;
+
+// --- controls ---------------------------------------------------------------
+
+QWidget *RecordEditor::control(const QString &name) const
+{
+    return name.isEmpty() ? nullptr : findChild<QWidget *>(name);
+}
+
+QPushButton *RecordEditor::command(const QString &name) const
+{
+    return findChild<QPushButton *>(name);
+}
+
+QString RecordEditor::textOf(const QWidget *control)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    if (const auto *box = qobject_cast<const QCheckBox *>(control))
+        return YesNo::text(box->isChecked());
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    if (const auto *memo = qobject_cast<const QTextEdit *>(control))
+        return memo->toPlainText();
+    return {};
+}
+
+void RecordEditor::setTextOf(QWidget *control, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentText(text);
+    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        // A stored flag other than "Sì" or "No" leaves the box as it was.
+        if (text == YesNo::Si || text == YesNo::No)
+            box->setChecked(text == YesNo::Si);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setText(text);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        memo->setPlainText(text);
+    } else if (auto *memo = qobject_cast<QTextEdit *>(control)) {
+        memo->setPlainText(text);
+    }
+}
+
+void RecordEditor::focusControl(const QString &name)
+{
+    if (QWidget *field = control(name))
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void RecordEditor::onCommand(const QString &name, std::function<void()> handler)
+{
+    if (QPushButton *button = command(name))
+        connect(button, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    else
+        qWarning("No command %s on %s", qPrintable(name), qPrintable(m_spec.windowClass));
+}
+
+void RecordEditor::setPosition(const QString &text)
+{
+    m_position->setText(text);
+}
+
+QString RecordEditor::archive() const
+{
+    return m_spec.archive();
+}
+
+// --- the card and the record ------------------------------------------------
+
+QByteArray RecordEditor::recordFromControls() const
+{
+    QByteArray record(m_spec.recordSize, '\0');
+    for (qsizetype i = 0; i < qsizetype(m_spec.fieldSlots.size()); ++i) {
+        const QWidget *source = control(m_spec.controls.value(i));
+        RecordField::store(record.data(), m_spec.fieldSlots[i], source ? textOf(source) : QString());
+    }
+    return record;
+}
+
+QStringList RecordEditor::decode(const QByteArray &record) const
+{
+    if (record.size() != m_spec.recordSize)
+        throw ArchiveError(QStringLiteral("record of %1 bytes read").arg(record.size()));
+    QStringList values;
+    for (const FieldSlot &slot : m_spec.fieldSlots)
+        values.append(RecordField::load(record.constData(), slot));
+    return values;
+}
+
+void RecordEditor::showValues(const QStringList &values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (QWidget *target = control(m_spec.controls.value(i)))
+            setTextOf(target, values[i]);
+    }
+}
+
+void RecordEditor::clearCard()
+{
+    for (qsizetype i = 0; i < m_spec.controls.size(); ++i) {
+        const QString &name = m_spec.controls[i];
+        QWidget *target = control(name);
+        if (!target || m_spec.keptByNew.contains(name))
+            continue;
+        const QString value = m_spec.blank.value(i);
+        if (auto *box = qobject_cast<QCheckBox *>(target))
+            box->setChecked(value == YesNo::Si);
+        else
+            setTextOf(target, value);
+    }
+}
+
+void RecordEditor::showBlankCard()
+{
+    clearCard();
+    setPosition(QString());
+    focusControl(m_spec.firstField);
+}
+
+// --- the window's life ------------------------------------------------------
+
+void RecordEditor::FormShow()
+{
+    showBlankCard();
+}
+
+void RecordEditor::FormClose()
+{
+    beforeClose();
+    GlobalWindow::FormClose();
+}
+
+// --- the commands -----------------------------------------------------------
+
+void RecordEditor::cmdNuovoClick()
+{
+    if (!m_spec.newCountsArchive) {
+        showBlankCard();
+        return;
+    }
+    prepareNewCard();
+    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdNuovoClick"), [this] {
+        std::int64_t records = 0;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            records = file.size();
+            file.close();
+        }
+        showBlankCard();
+        numberNewCard(records);
+    });
+}
+
+bool RecordEditor::passesSaveChecks()
+{
+    for (const SaveCheck &check : m_spec.saveChecks) {
+        const QString text = textOf(control(check.control));
+        const bool passes = check.accepts ? check.accepts(text) : !Trim(text).isEmpty();
+        if (!passes) {
+            Messages::warning(check.warning);
+            focusControl(check.control);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RecordEditor::cmdSalvaClick()
+{
+    beforeChecks();
+    if (!passesSaveChecks())
+        return;
+    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdSalvaClick"), [this] {
+        beforeStore();
+        const QByteArray record = recordFromControls();
+        SaveTarget target;
+        std::int64_t stored = 0;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            target = PlanSave(m_position->text(), file.size());
+            if (target.append) {
+                // Lands at the true end of the file, also when another copy
+                // of the program appended meanwhile.
+                stored = file.append(record) + 1;
+            } else {
+                file.seek(target.card - 1);
+                file.write(record);
+                stored = target.card;
+            }
+            file.close();
+        }
+        setPosition(LabelFor(stored));
+        Messages::information(target.append ? kCardInserted : kChangesSaved);
+    });
+}
+
+void RecordEditor::navigate(Navigation command, const QString &handler)
+{
+    ArchiveGuard::run(m_spec.windowClass, handler, [this, command] {
+        NavigationStep step;
+        QStringList values;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            step = PlanNavigation(command, m_position->text(), file.size());
+            if (step.kind == NavigationStep::Kind::Load) {
+                file.seek(step.card - 1);
+                // The whole record is decoded before any control changes.
+                values = decode(file.read());
+            }
+            file.close();
+        }
+        switch (step.kind) {
+        case NavigationStep::Kind::Nothing:
+            break;
+        case NavigationStep::Kind::EmptyArchive:
+            if (step.clearLabel)
+                setPosition(QString());
+            Messages::information(kEmptyArchive);
+            break;
+        case NavigationStep::Kind::Load:
+            showValues(values);
+            setPosition(LabelFor(step.card));
+            break;
+        }
+    });
+}
+
+void RecordEditor::cmdPrimoClick()
+{
+    navigate(Navigation::First, QStringLiteral("cmdPrimoClick"));
+}
+
+void RecordEditor::cmdIndietroClick()
+{
+    navigate(Navigation::Previous, QStringLiteral("cmdIndietroClick"));
+}
+
+void RecordEditor::cmdAvantiClick()
+{
+    navigate(Navigation::Next, QStringLiteral("cmdAvantiClick"));
+}
+
+void RecordEditor::cmdUltimoClick()
+{
+    navigate(Navigation::Last, QStringLiteral("cmdUltimoClick"));
+}
+
+void RecordEditor::cmdDuplicaClick()
+{
+    if (Trim(m_position->text()).isEmpty()) {
+        Messages::warning(kDuplicateNeedsStoredCard);
+        return;
+    }
+    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdDuplicaClick"), [this] {
+        // The archive is only made sure of (created when missing), before
+        // the card changes, so a failing archive leaves the card as it was.
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            file.close();
+        }
+        setPosition(QString());
+        for (const QString &name : m_spec.clearedByDuplicate)
+            ClearControl(control(name));
+        afterDuplicate();
+        focusControl(m_spec.firstField);
+        Messages::information(kDuplicateReady);
+    });
+}
+
+void RecordEditor::cmdGuidaClick()
+{
+    if (m_spec.help)
+        ShowHelp(this, *m_spec.help);
+}
+
+void RecordEditor::cmdEsciClick()
+{
+    close();
+}
+
+// --- building the window ----------------------------------------------------
+
+void RecordEditor::buildWindow()
+{
+    auto *root = new QVBoxLayout(this);
+    auto *body = new QHBoxLayout;
+    body->addWidget(buildCard(), 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(buildCommandColumn());
+    side->addStretch(1);
+    side->addWidget(buildNavigationBar());
+    body->addLayout(side);
+    root->addLayout(body, 1);
+
+    m_hintLine = new QLabel(kReady, this);
+    m_hintLine->setObjectName(QStringLiteral("panInfo"));
+    m_hintLine->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    m_hintLine->setStyleSheet(
+        QStringLiteral("QLabel { background-color: #5a5fa8; color: white; padding: 4px 8px; }"));
+    root->addWidget(m_hintLine);
+
+    for (const QString &name : m_spec.hiddenLabels) {
+        auto *label = new QLabel(this);
+        label->setObjectName(name);
+        label->hide();
+    }
+
+    std::vector<FieldSpec> fields;
+    for (const CardSection &section : m_spec.card) {
+        for (const CardEntry &entry : section.entries) {
+            if (!entry.checkBox)
+                fields.push_back(entry.field);
+        }
+    }
+    // The Enter chain follows the card and comes back to its first field.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].next.isEmpty())
+            fields[i].next = fields[(i + 1) % fields.size()].name;
+    }
+    if (m_spec.firstField.isEmpty() && !fields.empty())
+        m_spec.firstField = fields.front().name;
+    FieldBehaviour::install(this, m_spec.windowClass, fields);
+    HintLine::install(this, m_hintLine, hintTable());
+}
+
+QWidget *RecordEditor::buildCard()
+{
+    auto *card = new QWidget;
+    card->setObjectName(QStringLiteral("panCard"));
+    auto *grid = new QGridLayout(card);
+    std::vector<QVBoxLayout *> columns;
+    for (int c = 0; c < std::max(1, m_spec.cardColumns); ++c) {
+        columns.push_back(new QVBoxLayout);
+        grid->addLayout(columns.back(), 0, c);
+        grid->setColumnStretch(c, 1);
+    }
+
+    for (const CardSection &section : m_spec.card) {
+        auto *frame = new QGroupBox(section.title);
+        auto *form = new QFormLayout(frame);
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        for (const CardEntry &entry : section.entries) {
+            if (entry.checkBox) {
+                auto *box = new QCheckBox(entry.field.label);
+                box->setObjectName(entry.field.name);
+                form->addRow(QString(), box);
+                continue;
+            }
+            QWidget *field = nullptr;
+            if (entry.choices.isEmpty()) {
+                field = new QLineEdit;
+            } else {
+                auto *combo = new QComboBox;
+                combo->setEditable(true);
+                combo->setInsertPolicy(QComboBox::NoInsert);
+                combo->addItems(entry.choices);
+                combo->setCurrentIndex(-1);
+                field = combo;
+            }
+            field->setObjectName(entry.field.name);
+            auto *label = new QLabel(entry.field.label);
+            label->setBuddy(field);
+            form->addRow(label, field);
+        }
+        const int column = std::clamp(section.column, 0, int(columns.size()) - 1);
+        columns[column]->addWidget(frame);
+    }
+    for (QVBoxLayout *column : columns)
+        column->addStretch(1);
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("panScheda"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(card);
+    return scroll;
+}
+
+QPushButton *RecordEditor::addButton(const QString &name, const QString &caption,
+                                     QStyle::StandardPixmap icon, const QString &accessibleName)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(name);
+    if (icon != QStyle::SP_CustomBase)
+        button->setIcon(style()->standardIcon(icon));
+    const QString hint = SharedHints().value(name);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(hint.isEmpty() ? accessibleName : hint);
+    return button;
+}
+
+QWidget *RecordEditor::buildCommandColumn()
+{
+    auto *column = new QWidget;
+    column->setObjectName(QStringLiteral("panComandi"));
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    const QHash<QString, void (RecordEditor::*)()> shared = {
+        {"cmdNuovo", &RecordEditor::cmdNuovoClick},   {"cmdDuplica", &RecordEditor::cmdDuplicaClick},
+        {"cmdSalva", &RecordEditor::cmdSalvaClick},   {"cmdGuida", &RecordEditor::cmdGuidaClick},
+        {"cmdEsci", &RecordEditor::cmdEsciClick},
+    };
+    for (const EditorCommand &entry : m_spec.commands) {
+        QPushButton *button = addButton(entry.name, entry.caption, entry.icon, entry.caption);
+        if (!entry.hint.isEmpty())
+            button->setToolTip(entry.hint);
+        button->setMinimumHeight(34);
+        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 10px; }"));
+        if (const auto handler = shared.value(entry.name))
+            connect(button, &QPushButton::clicked, this, handler);
+        layout->addWidget(button);
+    }
+    return column;
+}
+
+QWidget *RecordEditor::buildNavigationBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("panNavigazione"));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    const auto addNavigation = [&](const NavigationButton &entry, void (RecordEditor::*handler)()) {
+        QPushButton *button = addButton(entry.name, QString(), entry.icon, entry.accessibleName);
+        connect(button, &QPushButton::clicked, this, handler);
+        layout->addWidget(button);
+    };
+    addNavigation(kNavigationBefore[0], &RecordEditor::cmdPrimoClick);
+    addNavigation(kNavigationBefore[1], &RecordEditor::cmdIndietroClick);
+
+    m_position = new QLabel;
+    m_position->setObjectName(QStringLiteral("lblPosizione"));
+    m_position->setAccessibleName(QStringLiteral("Numero della scheda"));
+    QFont bold = m_position->font();
+    bold.setBold(true);
+    m_position->setFont(bold);
+    m_position->setAlignment(Qt::AlignCenter);
+    m_position->setMinimumWidth(60);
+    layout->addWidget(m_position);
+
+    addNavigation(kNavigationAfter[0], &RecordEditor::cmdAvantiClick);
+    addNavigation(kNavigationAfter[1], &RecordEditor::cmdUltimoClick);
+    return bar;
+}
+
+HintLine::Table RecordEditor::hintTable() const
+{
+    HintLine::Table table;
+    for (const EditorCommand &entry : m_spec.commands)
+        table.emplace_back(entry.name, entry.hint.isEmpty() ? SharedHints().value(entry.name) : entry.hint);
+    for (const char *name : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
+        table.emplace_back(QString::fromLatin1(name), SharedHints().value(QString::fromLatin1(name)));
+    table.insert(table.end(), m_spec.hints.begin(), m_spec.hints.end());
+    return table;
+}

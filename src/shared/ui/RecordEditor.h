@@ -1,0 +1,201 @@
+#pragma once
+
+#include "shared/core/HelpTexts.h"
+#include "shared/core/RecordEditorRules.h"
+#include "shared/core/RecordLayout.h"
+#include "shared/ui/FieldBehaviour.h"
+#include "shared/ui/GlobalWindow.h"
+#include "shared/ui/HintLine.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+// The record editors (computers, customers, warehouse items, work sheets,
+// quotes, invoices, receipts, contracts) are one design: a card of fields
+// bound to the fields of one archive record, the position label
+// lblPosizione between the navigation arrows, and the commands New, Save,
+// First, Previous, Next, Last, Duplicate, Help and Exit, each of which opens
+// the archive, works and closes it again. An editor gives that design a
+// table (RecordEditorSpec) and overrides the few hooks where it differs.
+
+// One entry of the card: a text field (a line edit, or a combo edit when it
+// offers choices) with its label and its field behaviour, or a check box.
+struct CardEntry {
+    FieldSpec field;         // name, label, length, filters; `next` is filled in from the order
+    QStringList choices;     // the drop-down values of a combo edit
+    bool checkBox = false;   // a check box captioned with field.label; not in the Enter chain
+
+    static CardEntry edit(FieldSpec field) { return {std::move(field), {}, false}; }
+    static CardEntry combo(FieldSpec field, QStringList choices)
+    {
+        return {std::move(field), std::move(choices), false};
+    }
+    static CardEntry check(const QString &name, const QString &caption)
+    {
+        return {{.name = name, .label = caption}, {}, true};
+    }
+};
+
+// A framed group of entries. The card shows its sections in columns, top to
+// bottom and then left to right, and the Enter chain runs through the text
+// fields in that same order, from the last back to the first.
+struct CardSection {
+    QString title;
+    int column = 0;
+    std::vector<CardEntry> entries;
+};
+
+// A command of the column on the right. The shared commands (cmdNuovo,
+// cmdDuplica, cmdSalva, cmdGuida, cmdEsci) run the editor's own handlers;
+// every other one runs what the editor connects to it, and does nothing
+// until then.
+struct EditorCommand {
+    QString name;     // "cmdTrova"
+    QString caption;  // "Trova"
+    QString hint;     // its text in the hint line; empty for the shared text of its name
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+};
+
+// A test the card must pass before Save opens the archive.
+struct SaveCheck {
+    QString control;  // the field tested; it gets the focus when the test fails
+    QString warning;  // the warning box shown then
+    // The test of the field's text; by default the trimmed text is not empty.
+    std::function<bool(const QString &text)> accepts = nullptr;
+};
+
+struct RecordEditorSpec {
+    QString windowClass;  // "TfrmComputer": also names the box of an archive failure
+    QString caption;      // the window title
+    std::optional<HelpTopic> help;
+
+    // The archive: a file name in the program's folder or a full path,
+    // asked again by every command (the yearly editors name it in lblFile).
+    std::function<QString()> archive;
+
+    // The record: its layout, and for each of its fields in record order the
+    // control that shows it (an empty name for a field no control shows:
+    // stored empty, never loaded) and its value on a blank card. A check
+    // box shows a yes/no field; a hidden label (hiddenLabels) a field kept
+    // out of sight, such as an attachment's path.
+    std::vector<FieldSlot> fieldSlots;
+    qsizetype recordSize = 0;
+    QStringList controls;
+    QStringList blank;        // empty: every field starts empty
+    QStringList keptByNew;    // controls a new card keeps (the shop's own data)
+    QStringList hiddenLabels;
+
+    std::vector<CardSection> card;
+    int cardColumns = 1;
+    QString firstField;  // empty: the first text field of the card
+
+    std::vector<EditorCommand> commands;  // the command column, top to bottom
+    HintLine::Table hints;                // hints of controls other than the commands
+
+    std::vector<SaveCheck> saveChecks;    // in the order they run
+
+    bool duplicates = true;
+    QStringList clearedByDuplicate;       // a duplicate starts without these (attachments)
+
+    // New asks the archive for its number of records (the yearly editors
+    // number a new document from it); otherwise New does not open it.
+    bool newCountsArchive = false;
+
+    template <std::size_t N>
+    void setLayout(const RecordLayout<N> &layout)
+    {
+        fieldSlots.clear();
+        for (std::size_t i = 0; i < N; ++i)
+            fieldSlots.push_back(layout.slot(i));
+        recordSize = layout.size();
+    }
+};
+
+class RecordEditor : public GlobalWindow {
+    Q_OBJECT
+
+public:
+    ~RecordEditor() override;
+
+    const RecordEditorSpec &spec() const { return m_spec; }
+
+    // A control of the window by its name, nullptr when there is none.
+    QWidget *control(const QString &name) const;
+    QPushButton *command(const QString &name) const;
+    QLabel *positionLabel() const { return m_position; }
+    QLabel *hintLine() const { return m_hintLine; }
+
+    // The text a control shows (a check box: "Sì" or "No"), and setting it.
+    static QString textOf(const QWidget *control);
+    static void setTextOf(QWidget *control, const QString &text);
+
+    // The commands every editor shares. Each opens the archive (New only
+    // where the editor numbers its cards) and reports a failure of it as the
+    // editor's window and the command say.
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdDuplicaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+protected:
+    explicit RecordEditor(RecordEditorSpec spec, QWidget *parent = nullptr);
+
+    // Showing the window starts on a blank card; closing it hands over to
+    // the start menu after beforeClose(), and saves nothing.
+    void FormShow() override;
+    void FormClose() override;
+
+    // A blank card: every bound control but those kept by New takes its
+    // start value, the position label empties, the focus goes to the first
+    // field. Editors that clear more extend clearCard().
+    void showBlankCard();
+    virtual void clearCard();
+
+    // Hooks of the editors that differ; each does nothing by default.
+    virtual void beforeChecks() {}                        // Save, before its checks (calculations)
+    virtual void beforeStore() {}                         // Save, after the checks, inside the archive block
+    virtual void prepareNewCard() {}                      // New, before it opens the archive
+    virtual void numberNewCard(std::int64_t records) { Q_UNUSED(records); }  // New, after the blank card
+    virtual void afterDuplicate() {}                      // Duplicate, after clearedByDuplicate
+    virtual void beforeClose() {}                         // closing, before the hand-over
+
+    // Connects an editor's own command to its handler.
+    void onCommand(const QString &name, std::function<void()> handler);
+
+    void focusControl(const QString &name);
+
+private:
+    void navigate(RecordEditorRules::Navigation command, const QString &handler);
+    bool passesSaveChecks();
+    QByteArray recordFromControls() const;
+    QStringList decode(const QByteArray &record) const;
+    void showValues(const QStringList &values);
+    void setPosition(const QString &text);
+    QString archive() const;
+
+    void buildWindow();
+    QWidget *buildCard();
+    QWidget *buildCommandColumn();
+    QWidget *buildNavigationBar();
+    QPushButton *addButton(const QString &name, const QString &caption, QStyle::StandardPixmap icon,
+                           const QString &accessibleName);
+    HintLine::Table hintTable() const;
+
+    RecordEditorSpec m_spec;
+    QLabel *m_position = nullptr;
+    QLabel *m_hintLine = nullptr;
+};

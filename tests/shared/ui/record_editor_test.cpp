@@ -1,0 +1,424 @@
+#include "shared/core/RecordEditorRules.h"
+#include "shared/core/RecordLayout.h"
+#include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/RecordEditor.h"
+
+#include "support/ScriptedMessages.h"
+#include "support/TempProgramFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+using namespace RecordEditorRules;
+
+namespace {
+
+// A small archive of this test's own: a code, a name, a yes/no flag and a
+// hidden path, 66 bytes a record.
+constexpr RecordLayout<4> kLayout({10, 20, 2, 30});
+const QString kArchive = QStringLiteral("Prova.pro");
+
+QByteArray Record(const QString &code, const QString &name = QString(), const QString &flag = "No",
+                  const QString &path = QString())
+{
+    RecordBuffer buffer(kLayout);
+    buffer.setField(0, code);
+    buffer.setField(1, name);
+    buffer.setField(2, flag);
+    buffer.setField(3, path);
+    return buffer.bytes();
+}
+
+// An archive of cards named C1, C2, ...
+QByteArray Archive(int records)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= records; ++i)
+        bytes += Record(QStringLiteral("C%1").arg(i), QStringLiteral("Nome %1").arg(i));
+    return bytes;
+}
+
+// The codes of the records of an archive, in file order.
+QStringList Codes(const QByteArray &archive)
+{
+    QStringList codes;
+    for (qsizetype at = 0; at + kLayout.size() <= archive.size(); at += kLayout.size())
+        codes << RecordBuffer(kLayout, archive.mid(at, kLayout.size())).field(0);
+    return codes;
+}
+
+RecordEditorSpec SampleSpec(const QString &windowClass)
+{
+    RecordEditorSpec spec;
+    spec.windowClass = windowClass;
+    spec.caption = QStringLiteral(" Prova");
+    spec.archive = [] { return kArchive; };
+    spec.setLayout(kLayout);
+    spec.controls = {"txtCodice", "txtNome", "chkFlag", "lblFile"};
+    spec.blank = {"", "senza nome", "No", ""};
+    spec.hiddenLabels = {"lblFile"};
+    spec.card = {{"Scheda", 0,
+                  {CardEntry::edit({.name = "txtCodice", .label = "Codice:", .length = 10}),
+                   CardEntry::edit({.name = "txtNome", .label = "Nome:", .length = 20}),
+                   CardEntry::check("chkFlag", "Segnato")}}};
+    spec.commands = {{"cmdNuovo", "Nuovo"}, {"cmdDuplica", "Duplica"}, {"cmdSalva", "Salva"},
+                     {"cmdEsci", "Esci"}};
+    spec.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
+                       {"txtNome", "Attenzione: manca il nome."}};
+    spec.clearedByDuplicate = {"lblFile"};
+    return spec;
+}
+
+class SampleEditor : public RecordEditor {
+public:
+    explicit SampleEditor(const QString &windowClass = QStringLiteral("TfrmComputer"),
+                          bool numbered = false)
+        : RecordEditor([&] {
+              RecordEditorSpec spec = SampleSpec(windowClass);
+              spec.newCountsArchive = numbered;
+              return spec;
+          }())
+    {
+    }
+
+    QString text(const QString &name) const { return textOf(control(name)); }
+    void set(const QString &name, const QString &value) { setTextOf(control(name), value); }
+    QString position() const { return positionLabel()->text(); }
+    void setPosition(const QString &label) { positionLabel()->setText(label); }
+
+    // Everything the window shows of the card, to see that nothing changed.
+    QStringList card() const
+    {
+        return {text("txtCodice"), text("txtNome"), text("chkFlag"), text("lblFile"), position()};
+    }
+
+    std::optional<std::int64_t> numbered;
+
+protected:
+    void numberNewCard(std::int64_t records) override { numbered = records; }
+};
+
+class RecordEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        messages.clear();
+    }
+
+    QStringList archiveCodes() const { return Codes(folder.read(kArchive)); }
+
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    SampleEditor editor;
+};
+
+enum class Command { First, Previous, Next, Last, Save };
+
+void RunCommand(SampleEditor &editor, Command command)
+{
+    switch (command) {
+    case Command::First: editor.cmdPrimoClick(); break;
+    case Command::Previous: editor.cmdIndietroClick(); break;
+    case Command::Next: editor.cmdAvantiClick(); break;
+    case Command::Last: editor.cmdUltimoClick(); break;
+    case Command::Save: editor.cmdSalvaClick(); break;
+    }
+}
+
+struct CommandCase {
+    const char *what;
+    int records;           // -1: no archive file yet
+    const char *label;     // the position label before the command
+    Command command;
+    const char *labelAfter;
+    QList<std::pair<MessageKind, QString>> messages;
+    const char *shownCode;  // the code on screen afterwards
+    QStringList archiveAfter;
+};
+
+const QString kShown = QStringLiteral("SCHERMO");
+
+}  // namespace
+
+// The card on screen starts as code "SCHERMO", name "Sullo schermo"; a
+// navigation that loads a card shows its code.
+TEST_F(RecordEditorTest, NavigationAndSaveFollowTheLabelAndTheArchive)
+{
+    const auto info = [](const QString &text) { return std::pair{MessageKind::Information, text}; };
+    const auto error = std::pair{MessageKind::Error, ArchiveGuard::Message};
+    const QStringList three = {"C1", "C2", "C3"};
+    const std::vector<CommandCase> cases = {
+        {"First in a missing archive creates it empty", -1, "", Command::First, "", {info(kEmptyArchive)},
+         "SCHERMO", {}},
+        {"First", 3, "2", Command::First, "1", {}, "C1", three},
+        {"Last in an empty archive", 0, "", Command::Last, "", {info(kEmptyArchive)}, "SCHERMO", {}},
+        {"Last", 3, "", Command::Last, "3", {}, "C3", three},
+        {"Previous on card 1 says nothing, even in an emptied archive", 0, "1", Command::Previous, "1", {},
+         "SCHERMO", {}},
+        {"Previous on a new card in an empty archive", 0, "", Command::Previous, "",
+         {info(kEmptyArchive)}, "SCHERMO", {}},
+        {"Previous in an empty archive leaves the label", 0, "2", Command::Previous, "2",
+         {info(kEmptyArchive)}, "SCHERMO", {}},
+        {"Previous on a new card shows card 1", 3, "", Command::Previous, "1", {}, "C1", three},
+        {"Previous on card 2 shows card 1", 3, "2", Command::Previous, "1", {}, "C1", three},
+        {"Previous on card 3 shows card 2", 3, " 3 ", Command::Previous, "2", {}, "C2", three},
+        {"Next on a new card in an empty archive", 0, "", Command::Next, "", {info(kEmptyArchive)},
+         "SCHERMO", {}},
+        {"Next in an empty archive empties the label", 0, "2", Command::Next, "", {info(kEmptyArchive)},
+         "SCHERMO", {}},
+        {"Next on a new card shows card 1", 3, "", Command::Next, "1", {}, "C1", three},
+        {"Next on card 2 shows card 3", 3, "2", Command::Next, "3", {}, "C3", three},
+        {"Next on the last card says nothing", 3, "3", Command::Next, "3", {}, "SCHERMO", three},
+        {"Next past the last card says nothing", 3, "5", Command::Next, "5", {}, "SCHERMO", three},
+        {"a damaged label is an archive failure, never a 0", 3, "abc", Command::Next, "abc", {error},
+         "SCHERMO", three},
+        {"Previous to a card past the end fails", 3, "7", Command::Previous, "7", {error}, "SCHERMO",
+         three},
+        {"Save of a new card appends", 2, "", Command::Save, "3", {info(kCardInserted)}, "SCHERMO",
+         {"C1", "C2", "SCHERMO"}},
+        {"Save of a new card creates the archive", -1, "", Command::Save, "1", {info(kCardInserted)},
+         "SCHERMO", {"SCHERMO"}},
+        {"Save of a stored card writes over it", 3, "2", Command::Save, "2", {info(kChangesSaved)},
+         "SCHERMO", {"C1", "SCHERMO", "C3"}},
+        {"Save to a card past the end leaves the archive alone", 3, "7", Command::Save, "7", {error},
+         "SCHERMO", three},
+        {"Save with a damaged label leaves the archive alone", 3, "x1", Command::Save, "x1", {error},
+         "SCHERMO", three},
+    };
+    for (const CommandCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder caseFolder;
+        if (c.records >= 0)
+            caseFolder.write(kArchive, Archive(c.records));
+        editor.set("txtCodice", kShown);
+        editor.set("txtNome", "Sullo schermo");
+        editor.setPosition(QString::fromLatin1(c.label));
+        messages.clear();
+
+        RunCommand(editor, c.command);
+
+        EXPECT_EQ(editor.position(), QString::fromLatin1(c.labelAfter));
+        QList<std::pair<MessageKind, QString>> shown;
+        for (const auto &box : messages.shown())
+            shown.append({*box.kind, box.text});
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(editor.text("txtCodice"), QString::fromLatin1(c.shownCode));
+        EXPECT_TRUE(caseFolder.exists(kArchive));
+        EXPECT_EQ(Codes(caseFolder.read(kArchive)), c.archiveAfter);
+    }
+}
+
+TEST_F(RecordEditorTest, LoadingFillsEveryBoundControlTrimmed)
+{
+    folder.write(kArchive, Record("C1", "  Primo  ", "Sì", "/tmp/a.pdf") + Record("C2", "Secondo", "??"));
+    editor.cmdPrimoClick();
+    EXPECT_EQ(editor.card(), (QStringList{"C1", "Primo", "Sì", "/tmp/a.pdf", "1"}));
+    // A flag that is neither "Sì" nor "No" leaves the box as it was.
+    editor.cmdAvantiClick();
+    EXPECT_EQ(editor.card(), (QStringList{"C2", "Secondo", "Sì", "", "2"}));
+}
+
+TEST_F(RecordEditorTest, SaveChecksRunInOrderBeforeTheArchiveIsOpened)
+{
+    struct Case {
+        const char *code;
+        const char *name;
+        const char *warning;
+        const char *focus;
+    };
+    const Case cases[] = {
+        {"", "", "Attenzione: manca il codice.", "txtCodice"},
+        {"   ", "Mario", "Attenzione: manca il codice.", "txtCodice"},
+        {"C9", " ", "Attenzione: manca il nome.", "txtNome"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.warning);
+        messages.clear();
+        editor.set("txtCodice", c.code);
+        editor.set("txtNome", c.name);
+        editor.control("chkFlag")->setFocus();
+        editor.cmdSalvaClick();
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+        EXPECT_EQ(messages.texts(), QStringList{c.warning});
+        EXPECT_EQ(QApplication::focusWidget(), editor.control(c.focus));
+        EXPECT_FALSE(folder.exists(kArchive));
+    }
+}
+
+TEST_F(RecordEditorTest, SavingTwiceWritesTheSameRecord)
+{
+    editor.set("txtCodice", "C1");
+    editor.set("txtNome", "Uno");
+    editor.cmdSalvaClick();
+    editor.set("txtNome", "Uno bis");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(messages.texts(), (QStringList{kCardInserted, kChangesSaved}));
+    EXPECT_EQ(folder.read(kArchive), Record("C1", "Uno bis"));
+    EXPECT_EQ(editor.position(), "1");
+}
+
+TEST_F(RecordEditorTest, DuplicateNeedsAStoredCard)
+{
+    editor.set("txtCodice", "C1");
+    editor.cmdDuplicaClick();
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+    EXPECT_EQ(messages.texts(), QStringList{kDuplicateNeedsStoredCard});
+    EXPECT_EQ(editor.text("txtCodice"), "C1");
+    EXPECT_FALSE(folder.exists(kArchive));
+}
+
+TEST_F(RecordEditorTest, DuplicateThenSaveAppendsACopyAndLeavesTheOriginal)
+{
+    folder.write(kArchive, Archive(1) + Record("C2", "Due", "Sì", "/tmp/allegato.pdf"));
+    editor.cmdUltimoClick();
+    editor.control("chkFlag")->setFocus();
+    editor.cmdDuplicaClick();
+
+    EXPECT_EQ(editor.card(), (QStringList{"C2", "Due", "Sì", "", ""}));
+    EXPECT_EQ(messages.texts(), QStringList{kDuplicateReady});
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Information});
+    EXPECT_EQ(QApplication::focusWidget(), editor.control("txtCodice"));
+
+    editor.set("txtNome", "Due copia");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(editor.position(), "3");
+    EXPECT_EQ(folder.read(kArchive),
+              Archive(1) + Record("C2", "Due", "Sì", "/tmp/allegato.pdf") + Record("C2", "Due copia", "Sì"));
+}
+
+TEST_F(RecordEditorTest, AFailingArchiveShowsOneBoxAndLeavesTheCard)
+{
+    folder.blockWithFolder(kArchive);
+    const std::vector<std::pair<const char *, void (RecordEditor::*)()>> commands = {
+        {"First", &RecordEditor::cmdPrimoClick},     {"Previous", &RecordEditor::cmdIndietroClick},
+        {"Next", &RecordEditor::cmdAvantiClick},     {"Last", &RecordEditor::cmdUltimoClick},
+        {"Save", &RecordEditor::cmdSalvaClick},      {"Duplicate", &RecordEditor::cmdDuplicaClick},
+    };
+    for (const char *label : {"", "2"}) {
+        for (const auto &[what, command] : commands) {
+            if (QString::fromLatin1(label).isEmpty() && QString::fromLatin1(what) == "Duplicate")
+                continue;  // only warns, without opening the archive
+            SCOPED_TRACE(std::string(what) + " with label \"" + label + "\"");
+            messages.clear();
+            editor.set("txtCodice", "C7");
+            editor.set("txtNome", "Sette");
+            editor.set("chkFlag", "Sì");
+            editor.set("lblFile", "/tmp/x.pdf");
+            editor.setPosition(QString::fromLatin1(label));
+            const QStringList before = editor.card();
+
+            (editor.*command)();
+
+            EXPECT_EQ(messages.kinds(), QList{MessageKind::Error});
+            EXPECT_EQ(messages.texts(), QStringList{ArchiveGuard::Message});
+            EXPECT_EQ(editor.card(), before);
+        }
+    }
+}
+
+TEST(RecordEditorBoxes, TheArchiveFailureBoxIsTheWindowsOwnForEachCommand)
+{
+    // The document editors warn on First and Save and show an error box on
+    // Previous, Next, Last and New.
+    TempProgramFolder folder;
+    folder.blockWithFolder(kArchive);
+    ScriptedMessages messages;
+    SampleEditor editor(QStringLiteral("TfrmPreventivi"), true);
+    editor.setPosition("1");
+    editor.set("txtCodice", "C1");
+    editor.set("txtNome", "Uno");
+    const std::vector<std::pair<void (RecordEditor::*)(), MessageKind>> cases = {
+        {&RecordEditor::cmdPrimoClick, MessageKind::Warning},
+        {&RecordEditor::cmdSalvaClick, MessageKind::Warning},
+        {&RecordEditor::cmdIndietroClick, MessageKind::Error},
+        {&RecordEditor::cmdAvantiClick, MessageKind::Error},
+        {&RecordEditor::cmdUltimoClick, MessageKind::Error},
+        {&RecordEditor::cmdNuovoClick, MessageKind::Error},
+    };
+    for (const auto &[command, kind] : cases) {
+        messages.clear();
+        (editor.*command)();
+        EXPECT_EQ(messages.kinds(), QList{kind});
+    }
+    // New stopped before the card was cleared.
+    EXPECT_EQ(editor.card(), (QStringList{"C1", "Uno", "No", "", "1"}));
+    EXPECT_FALSE(editor.numbered.has_value());
+}
+
+TEST(RecordEditorNew, ANumberedEditorCountsTheArchiveAfterClearingTheCard)
+{
+    TempProgramFolder folder;
+    folder.write(kArchive, Archive(4));
+    ScriptedMessages messages;
+    SampleEditor editor(QStringLiteral("TfrmLavoro"), true);
+    editor.set("txtCodice", "C1");
+    editor.setPosition("3");
+    editor.cmdNuovoClick();
+    EXPECT_EQ(editor.numbered, 4);
+    EXPECT_EQ(editor.card(), (QStringList{"", "senza nome", "No", "", ""}));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(RecordEditorTest, EveryShowingAndNewStartOnABlankCard)
+{
+    folder.write(kArchive, Record("C1", "Uno", "Sì", "/tmp/a.pdf"));
+    const std::vector<std::pair<const char *, std::function<void()>>> ways = {
+        {"New", [&] { editor.cmdNuovoClick(); }},
+        {"closing and showing again",
+         [&] {
+             editor.cmdEsciClick();
+             EXPECT_FALSE(editor.isVisible());
+             editor.show();
+         }},
+    };
+    for (const auto &[what, blank] : ways) {
+        SCOPED_TRACE(what);
+        editor.cmdPrimoClick();
+        ASSERT_EQ(editor.card(), (QStringList{"C1", "Uno", "Sì", "/tmp/a.pdf", "1"}));
+        blank();
+        EXPECT_EQ(editor.card(), (QStringList{"", "senza nome", "No", "", ""}));
+        EXPECT_EQ(editor.focusWidget(), editor.control("txtCodice"));
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(folder.read(kArchive), Record("C1", "Uno", "Sì", "/tmp/a.pdf"));
+}
+
+TEST_F(RecordEditorTest, TheCommandButtonsRunTheCommands)
+{
+    folder.write(kArchive, Archive(2));
+    QTest::mouseClick(editor.command("cmdUltimo"), Qt::LeftButton);
+    EXPECT_EQ(editor.position(), "2");
+    QTest::mouseClick(editor.command("cmdIndietro"), Qt::LeftButton);
+    EXPECT_EQ(editor.text("txtCodice"), "C1");
+    QTest::mouseClick(editor.command("cmdAvanti"), Qt::LeftButton);
+    EXPECT_EQ(editor.text("txtCodice"), "C2");
+    QTest::mouseClick(editor.command("cmdPrimo"), Qt::LeftButton);
+    EXPECT_EQ(editor.text("txtCodice"), "C1");
+    QTest::mouseClick(editor.command("cmdNuovo"), Qt::LeftButton);
+    EXPECT_EQ(editor.position(), "");
+}
+
+TEST_F(RecordEditorTest, EnterRunsAlongTheCardAndBackToItsStart)
+{
+    editor.control("txtCodice")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), editor.control("txtNome"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), editor.control("txtCodice"));
+}
