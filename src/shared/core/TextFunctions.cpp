@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -166,10 +167,10 @@ std::optional<DecimalText> ScanNumber(const QString &text)
     bool consumed = false;
     while (IsDigit(in.peek())) {
         const char digit = char(in.peek());
-        if (!number.digits.empty() || digit != '0')
+        if (!number.digits.empty() || digit != '0') {
             number.digits.push_back(digit);
-        if (!number.digits.empty())
             ++number.exponent;
+        }
         consumed = true;
         in.advance();
     }
@@ -219,10 +220,9 @@ std::optional<double> TextToNumber(const QString &text)
 
     const std::string plain = "0." + number->digits + "e" + std::to_string(number->exponent);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error == std::errc::result_out_of_range)
-        return number->exponent > 0 ? std::nullopt : std::optional<double>(0.0);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    // Out of range: too large fails, too small is 0.
+    if (result.ec != std::errc() || !std::isfinite(value))
         return number->exponent > 0 ? std::nullopt : std::optional<double>(0.0);
     return number->negative ? -value : value;
 }
@@ -373,9 +373,9 @@ QString Formatta(const QString &text, const NumberFieldRule &rule)
     case NumberFieldRule::Kind::Decimale:
         return FormattaDecimale(text, rule);
     case NumberFieldRule::Kind::Intero:
-        break;
+        return FormattaIntero(text, rule);
     }
-    return FormattaIntero(text, rule);
+    return FormattaIntero(text, rule);  // not reached: every kind is handled above
 }
 
 namespace {
@@ -403,7 +403,7 @@ NumberFieldRule Rule(Kind kind, int length, const QString &blank, const QString 
     return rule;
 }
 
-const std::vector<NumberFieldGroup> &NumberFieldTable()
+std::vector<NumberFieldGroup> BuildNumberFieldTable()
 {
     const QString empty;
     const QString zero = QStringLiteral("0");
@@ -416,7 +416,7 @@ const std::vector<NumberFieldGroup> &NumberFieldTable()
     NumberFieldRule contractHours = Rule(Kind::Intero, 11, zero, zero);
     contractHours.cutAfter = true;
 
-    static const std::vector<NumberFieldGroup> table = {
+    return {
         {{"TfrmComputer"}, {"txtPrezzo"}, false, Rule(Kind::Importo, 15, money, money)},
         {{"TfrmMagazzino"}, {"txtCosto", "txtPrezzo", "txtPrezzo_con_Iva", "txtValore"}, false,
          Rule(Kind::Importo, 15, money, money)},
@@ -434,6 +434,11 @@ const std::vector<NumberFieldGroup> &NumberFieldTable()
         {{"TfrmGiacenza"}, {"txtGiacenza", "txtAggiunta"}, false, Rule(Kind::Intero, 0, zero, zero)},
         {{"TfrmContratti"}, {"txtOre", "txtLavorate", "txtRimanenti"}, false, contractHours},
     };
+}
+
+const std::vector<NumberFieldGroup> &NumberFieldTable()
+{
+    static const std::vector<NumberFieldGroup> table = BuildNumberFieldTable();
     return table;
 }
 
