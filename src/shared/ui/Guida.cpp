@@ -1,0 +1,256 @@
+#include "shared/ui/Guida.h"
+
+#include "shared/core/ProgramFolder.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/Messages.h"
+#include "shared/ui/Opener.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+// The window's pictures are compiled into the library; a static library has
+// to register them itself before the first use.
+static void RegisterGuidaPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(Guida);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace {
+
+constexpr QSize kWindowSize(676, 598);
+
+const QColor kCrimson(0xDC, 0x14, 0x3C);
+const QColor kLinkColour(0x00, 0x00, 0x8B);     // dark blue
+const QColor kPressedColour(0xFF, 0xA5, 0x00);  // orange
+
+// Font sizes are in pixels (1/96 inch), as the program's windows give them.
+// The Windows faces are not installed on every desktop: each family list
+// ends in a free face of like shape and width, which Qt takes when the
+// faces before it are missing.
+QFont WindowFont(const QStringList &families, int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont TitleFont()
+{
+    return WindowFont({u"Arial"_s, u"Liberation Sans"_s}, 16, true);
+}
+
+QFont MemoFont()
+{
+    // DejaVu Sans grew out of the face Verdana's designer drew for free
+    // software and keeps its wide letters; Liberation Sans comes after it.
+    return WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 12, true);
+}
+
+QFont LinkFont()
+{
+    QFont font = WindowFont({u"Tahoma"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 14, false);
+    font.setUnderline(true);
+    return font;
+}
+
+QPixmap Picture(const QString &resource, const QSize &size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+QLabel *PictureLabel(const QString &name, const QString &resource, const QSize &size,
+                     QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedSize(size);
+    label->setPixmap(Picture(resource, size, parent->devicePixelRatioF()));
+    return label;
+}
+
+}  // namespace
+
+TfrmGuida::TfrmGuida(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    RegisterGuidaPictures();
+    setObjectName(u"frmGuida"_s);
+    setWindowTitle(u" Guida all'utilizzo del software"_s);
+    setFixedSize(kWindowSize);
+
+    imgProdotto = PictureLabel(u"imgProdotto"_s, u":/guida/prodotto.svg"_s, QSize(640, 84), this);
+    imgProdotto->setAccessibleName(u"Tecnodesk"_s);
+
+    lblTitolo = new QLabel(this);
+    lblTitolo->setObjectName(u"lblTitolo"_s);
+    lblTitolo->setFont(TitleFont());
+    QPalette titlePalette = lblTitolo->palette();
+    titlePalette.setColor(QPalette::WindowText, kCrimson);
+    lblTitolo->setPalette(titlePalette);
+
+    txtGuida = new QPlainTextEdit(this);
+    txtGuida->setObjectName(u"txtGuida"_s);
+    txtGuida->setReadOnly(true);
+    txtGuida->setFont(MemoFont());
+    txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtGuida->setWordWrapMode(QTextOption::WordWrap);
+    txtGuida->setAccessibleName(u"Guida"_s);
+    lblTitolo->setBuddy(txtGuida);
+
+    const QString linkText = u"Visualizza guida in formato PDF"_s;
+    imgPDF = PictureLabel(u"imgPDF"_s, u":/guida/pdf.svg"_s, QSize(32, 32), this);
+    imgPDF->setCursor(Qt::PointingHandCursor);
+    imgPDF->setToolTip(linkText);
+    imgPDF->setAccessibleName(linkText);
+
+    lnkWeb = new QLabel(linkText, this);
+    lnkWeb->setObjectName(u"lnkWeb"_s);
+    lnkWeb->setFont(LinkFont());
+    lnkWeb->setCursor(Qt::PointingHandCursor);
+    lnkWeb->setAccessibleName(linkText);
+    lnkWeb->setFocusPolicy(Qt::StrongFocus);  // reachable and opened from the keyboard too
+    setLinkColour(kLinkColour);
+
+    for (QLabel *link : {lnkWeb, imgPDF})
+        link->installEventFilter(this);
+
+    btnChiudi = new QPushButton(u"Chiudi"_s, this);
+    btnChiudi->setObjectName(u"btnChiudi"_s);
+    btnChiudi->setAutoDefault(false);
+    connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(imgPDF);
+    bottom->addSpacing(6);
+    bottom->addWidget(lnkWeb);
+    bottom->addStretch();
+    bottom->addWidget(btnChiudi);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(10);
+    layout->addWidget(imgProdotto, 0, Qt::AlignHCenter);
+    layout->addWidget(lblTitolo);
+    layout->addWidget(txtGuida, 1);
+    layout->addLayout(bottom);
+
+    btnChiudi->setFocus();
+}
+
+void TfrmGuida::setHelp(const QString &title, const QString &text)
+{
+    lblTitolo->setText(title);
+    // The memo breaks lines as the message boxes do: each "\r\n" pair of a
+    // help text is one line break.
+    txtGuida->setPlainText(Messages::displayText(text));
+}
+
+QString TfrmGuida::guideTarget()
+{
+    return u'"' + ProgramFolder::file(u"Guida.pdf"_s) + u'"';
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    setLinkColour(kLinkColour);
+    TMisc::Open(guideTarget());
+}
+
+void TfrmGuida::lnkWebMouseDown()
+{
+    setLinkColour(kPressedColour);
+}
+
+void TfrmGuida::lnkWebMouseUp()
+{
+    setLinkColour(kLinkColour);
+}
+
+void TfrmGuida::btnChiudiClick()
+{
+    close();
+}
+
+void TfrmGuida::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    setFixedSize(kWindowSize);
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    txtGuida->moveCursor(QTextCursor::Start);
+}
+
+// The link and its picture react alike: pressed they turn the link orange,
+// released they turn it dark blue again, and a release over the control that
+// was pressed opens the guide, as a click does.
+bool TfrmGuida::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lnkWeb && watched != imgPDF)
+        return QDialog::eventFilter(watched, event);
+
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            lnkWebMouseDown();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return true;
+        lnkWebMouseUp();
+        if (static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+            lnkWebClick();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == lnkWeb) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            lnkWebClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmGuida::setLinkColour(const QColor &colour)
+{
+    QPalette palette = lnkWeb->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    lnkWeb->setPalette(palette);
+}
+
+void ShowHelp(QWidget *opener, const QString &title, const QString &text)
+{
+    Forms::showFresh<TfrmGuida>(opener, [&](TfrmGuida &help) { help.setHelp(title, text); });
+}
+
+void ShowHelp(QWidget *opener, HelpTopic topic)
+{
+    ShowHelp(opener, HelpTitle(topic), HelpText(topic));
+}
