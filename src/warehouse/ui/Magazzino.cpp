@@ -5,5 +5,7 @@ TfrmMagazzino *frmMagazzino = nullptr;
 TfrmMagazzino::TfrmMagazzino(QWidget *parent)
     : StandInWindow(QStringLiteral(" Tecnodesk - Magazzino Articoli"), parent)
 {
+    addControls({{"txtCodice", Edit}, {"txtTipologia", Edit}, {"txtMarca", Edit}, {"txtModello", Edit},
+                 {"txtAccessori", Edit}, {"txtPrezzo", Edit}});  // from the computer picker
     addExitButton();
 }

@@ -5,5 +5,7 @@ TfrmLavoro *frmLavoro = nullptr;
 TfrmLavoro::TfrmLavoro(QWidget *parent)
     : StandInWindow(QStringLiteral(" Tecnodesk - Emissione Schede di Lavoro"), parent)
 {
+    addControls({{"txtCodice", Edit}, {"txtMarca", Edit}, {"txtOS", Edit}, {"txtProcessore", Edit},
+                 {"txtRAM", Edit}, {"txtDisco", Edit}, {"txtAccessori", Edit}});  // from the computer picker
     addExitButton();
 }
