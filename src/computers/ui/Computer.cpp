@@ -1,9 +1,252 @@
 #include "computers/ui/Computer.h"
 
+#include "computers/core/ComputerEditorWeb.h"
+#include "computers/core/ComputerLists.h"
+#include "computers/core/SchedaComputer.h"
+#include "computers/ui/DaOrdinare.h"
+#include "computers/ui/Disponibili.h"
+#include "computers/ui/ExpComputer.h"
+#include "computers/ui/TrovaComputer.h"
+#include "shared/core/TextFunctions.h"
+#include "shared/ui/CardPrint.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/Messages.h"
+#include "shared/ui/Opener.h"
+
+#include <QLabel>
+
+#include <string_view>
+
 TfrmComputer *frmComputer = nullptr;
 
-TfrmComputer::TfrmComputer(QWidget *parent)
-    : StandInWindow(QStringLiteral(" Tecnodesk - Listino Computer"), parent)
+namespace {
+
+const QString kWebNeedsBrand = QStringLiteral(
+    "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo alla "
+    "marca del computer.");
+const QString kWebNeedsModel = QStringLiteral(
+    "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo al "
+    "modello del computer.");
+const QString kWebFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di collegarsi al motore di ricerca di Google.\n\r\n\r"
+    "Accertarsi che la propria connessione a Internet funzioni correttamente.");
+
+// The caller key the computer editor writes into the dialogs it opens.
+const QString kCallerKey = QStringLiteral("computer");
+
+// The sections of the card, two columns of them.
+enum Section { Vendita, Software, Hardware, Componenti, Porte, Periferiche };
+
+const CardSection kSections[] = {
+    {"Dati di vendita", 0, {}},     {"Sistema operativo e software", 0, {}}, {"Hardware", 0, {}},
+    {"Altri componenti", 1, {}},    {"Porte di comunicazione", 1, {}},       {"Periferiche e note", 1, {}},
+};
+
+// The 30 text fields, in record order, which is also the order of the Enter
+// chain; each is cut to the capacity of its record field.
+struct CardRow {
+    const char *control;
+    const char *label;
+    Section section;
+};
+
+const CardRow kRows[] = {
+    {"txtTipologia", "Tipologia computer:", Vendita},
+    {"txtCodice", "Codice articolo:", Vendita},
+    {"txtPrezzo", "Prezzo:", Vendita},
+    {"txtMarca", "Marca:", Vendita},
+    {"txtModello", "Modello:", Vendita},
+    {"txtAnno", "Anno produzione:", Vendita},
+    {"txtOS", "Sistema operativo:", Software},
+    {"txtSoftware", "Software preinstallati:", Software},
+    {"txtProcessore", "Processore:", Hardware},
+    {"txtRAM", "RAM:", Hardware},
+    {"txtDisco", "Disco rigido:", Hardware},
+    {"txtMadre", "Scheda madre:", Hardware},
+    {"txtLettori", "Lettori multimediali / Masterizzatori:", Hardware},
+    {"txtAudio", "Scheda audio:", Hardware},
+    {"txtVideo", "Scheda video:", Hardware},
+    {"txtRete", "Scheda di rete:", Componenti},
+    {"txtModem", "Modem / Router:", Componenti},
+    {"txtAlimentatore", "Alimentatore:", Componenti},
+    {"txtMemoria", "Schede di memoria:", Componenti},
+    {"txtSchede", "Altre schede:", Componenti},
+    {"txtUSB", "N. porte USB:", Porte},
+    {"txtHDMI", "N. porte HDMI:", Porte},
+    {"txtFireWire", "N. porte FireWire:", Porte},
+    {"txtThunderbolt", "N. porte Thunderbolt:", Porte},
+    {"txtPorte", "Altre porte di comunicazione:", Porte},
+    {"txtAccessori", "Accessori:", Periferiche},
+    {"txtMonitor", "Monitor:", Periferiche},
+    {"txtTastiera", "Tastiera:", Periferiche},
+    {"txtMouse", "Mouse:", Periferiche},
+    {"txtNote", "Note:", Periferiche},
+};
+constexpr std::size_t kTextFields = std::size(kRows);
+
+// The fields after the text fields: the availability and the attachments.
+const QStringList kOtherControls = {"chkDisponibile", "lblFile01", "lblFile02", "lblFile03",
+                                    "lblDesc01",      "lblDesc02", "lblDesc03"};
+const QStringList kAttachments = kOtherControls.mid(1);
+
+static_assert(kTextFields + 7 == ComputerFields.size(), "every record field has its control");
+
+const QStringList kTipologie = {"Desktop", "Portatile", "Netbook", "Tablet",
+                                "Palmare", "Smartphone", "Console"};
+
+CardEntry EntryFor(std::size_t field)
 {
-    addExitButton();
+    const CardRow &row = kRows[field];
+    FieldSpec spec;
+    spec.name = QString::fromLatin1(row.control);
+    spec.label = QString::fromUtf8(row.label);
+    spec.length = ComputerLayout.capacity(field);
+    if (spec.name == QLatin1String("txtPrezzo")) {
+        spec.filter = KeyFilter::DigitsAndComma;
+        spec.clearingLimit = 15;
+    }
+    if (spec.name == QLatin1String("txtTipologia"))
+        return CardEntry::combo(spec, kTipologie);
+    return CardEntry::edit(spec);
+}
+
+std::vector<CardSection> Card()
+{
+    std::vector<CardSection> sections(std::begin(kSections), std::end(kSections));
+    for (std::size_t field = 0; field < kTextFields; ++field) {
+        sections[kRows[field].section].entries.push_back(EntryFor(field));
+        if (kRows[field].control == std::string_view("txtAnno"))
+            sections[Vendita].entries.push_back(CardEntry::check("chkDisponibile", "Disponibile subito"));
+    }
+    return sections;
+}
+
+RecordEditorSpec ComputerSpec()
+{
+    RecordEditorSpec spec;
+    spec.windowClass = QStringLiteral("TfrmComputer");
+    spec.caption = QStringLiteral(" Tecnodesk - Listino Computer");
+    spec.help = HelpTopic::Computer;
+    spec.archive = [] { return TSchedaComputer::FileName; };
+    spec.setLayout(ComputerLayout);
+
+    for (const CardRow &row : kRows)
+        spec.controls << QString::fromLatin1(row.control);
+    spec.controls << kOtherControls;
+    const TSchedaComputer blank = TSchedaComputer::blank();
+    for (const auto &field : ComputerFields)
+        spec.blank << blank.*(field.member);
+    spec.hiddenLabels = kAttachments;
+
+    spec.card = Card();
+    spec.cardColumns = 2;
+    spec.firstField = QStringLiteral("txtTipologia");
+
+    spec.commands = {
+        {"cmdNuovo", "Nuovo", {}, QStyle::SP_FileIcon},
+        {"cmdDuplica", "Duplica", {}, QStyle::SP_FileLinkIcon},
+        {"cmdAllega", "Allega", {}, QStyle::SP_DirOpenIcon},
+        {"cmdSalva", "Salva", {}, QStyle::SP_DialogSaveButton},
+        {"cmdTrova", "Trova", {}, QStyle::SP_FileDialogContentsView},
+        {"cmdStampa", "Stampa", {}, QStyle::SP_FileDialogDetailedView},
+        {"cmdEsporta", "Esporta", {}, QStyle::SP_DialogOpenButton},
+        {"cmdDisponibili", "Disponibili subito", "Visualizza il riepilogo dei computer disponibili subito.",
+         QStyle::SP_DialogApplyButton},
+        {"cmdIndisponibili", "Da ordinare",
+         "Visualizza il riepilogo dei computer disponibili su ordinazione.", QStyle::SP_BrowserReload},
+        {"cmdWeb", "Cerca sul Web",
+         "Cerca sul Web, tramite Google, informazioni relative alla marca e modello del computer corrente.",
+         QStyle::SP_DriveNetIcon},
+        {"cmdGuida", "Guida", {}, QStyle::SP_DialogHelpButton},
+        {"cmdEsci", "Esci", {}, QStyle::SP_DialogCloseButton},
+    };
+    spec.hints = {{"chkDisponibile",
+                   "Spunta questa casella per annotare che il computer è disponibile subito."}};
+
+    spec.saveChecks = {
+        {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice articolo."},
+        {"txtPrezzo",
+         "Attenzione: per salvare la scheda è necessario indicare il prezzo del computer IVA esclusa."},
+        {"txtMarca", "Attenzione: per salvare la scheda è necessario indicare la marca del computer."},
+        {"txtModello", "Attenzione: per salvare la scheda è necessario indicare il modello del computer."},
+    };
+    // A duplicate keeps every field, the attachments too: nothing in
+    // clearedByDuplicate.
+    return spec;
+}
+
+}  // namespace
+
+TfrmComputer::TfrmComputer(QWidget *parent) : RecordEditor(ComputerSpec(), parent)
+{
+    // The editor's own commands and the windows they open.
+    const std::pair<const char *, void (TfrmComputer::*)()> commands[] = {
+        {"cmdAllega", &TfrmComputer::cmdAllegaClick},
+        {"cmdTrova", &TfrmComputer::cmdTrovaClick},
+        {"cmdStampa", &TfrmComputer::cmdStampaClick},
+        {"cmdEsporta", &TfrmComputer::cmdEsportaClick},
+        {"cmdDisponibili", &TfrmComputer::cmdDisponibiliClick},
+        {"cmdIndisponibili", &TfrmComputer::cmdIndisponibiliClick},
+        {"cmdWeb", &TfrmComputer::cmdWebClick},
+    };
+    for (const auto &[name, handler] : commands)
+        onCommand(QString::fromLatin1(name), [this, handler] { (this->*handler)(); });
+}
+
+void TfrmComputer::cmdTrovaClick()
+{
+    Forms::showFresh<TfrmTrovaComputer>(this, [](TfrmTrovaComputer &finder) {
+        finder.lblMemory->setText(kCallerKey);
+    });
+}
+
+void TfrmComputer::cmdAllegaClick()
+{
+    // The attachments dialog is not part of the program yet; the six hidden
+    // labels keep the attachments loaded with the card meanwhile.
+}
+
+void TfrmComputer::cmdStampaClick()
+{
+    CardPrint::printCard(this, ComputerLists::CardTitle, ComputerLists::CardLines([this](const QString &name) {
+                             return textOf(control(name));
+                         }));
+}
+
+void TfrmComputer::cmdEsportaClick()
+{
+    Forms::showFresh<TfrmExpComputer>(this);
+}
+
+void TfrmComputer::cmdDisponibiliClick()
+{
+    Forms::showFresh<TfrmDisponibili>(this);
+}
+
+void TfrmComputer::cmdIndisponibiliClick()
+{
+    Forms::showFresh<TfrmDaOrdinare>(this);
+}
+
+void TfrmComputer::cmdWebClick()
+{
+    const QString brand = Trim(textOf(control(QStringLiteral("txtMarca"))));
+    const QString model = Trim(textOf(control(QStringLiteral("txtModello"))));
+    if (brand.isEmpty()) {
+        Messages::warning(kWebNeedsBrand);
+        focusControl(QStringLiteral("txtMarca"));
+        return;
+    }
+    if (model.isEmpty()) {
+        Messages::warning(kWebNeedsModel);
+        focusControl(QStringLiteral("txtModello"));
+        return;
+    }
+    const QUrl address = ComputerEditorWeb::SearchAddress(brand, model);
+    if (!address.isValid()) {
+        Messages::warning(kWebFailed);
+        return;
+    }
+    // Encoded whole, so the desktop receives the words of the card exactly.
+    TMisc::Open(QLatin1Char('"') + address.toString(QUrl::FullyEncoded) + QLatin1Char('"'));
 }

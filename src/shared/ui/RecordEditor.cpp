@@ -392,6 +392,8 @@ void RecordEditor::buildWindow()
     m_hintLine->setFont(QFont(QStringLiteral("Tahoma"), 12));
     m_hintLine->setStyleSheet(
         QStringLiteral("QLabel { background-color: #5a5fa8; color: white; padding: 4px 8px; }"));
+    // A long hint is cut at the window's edge rather than widening it.
+    m_hintLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     root->addWidget(m_hintLine);
 
     for (const QString &name : m_spec.hiddenLabels) {

@@ -41,7 +41,19 @@ struct CardEntry {
     }
     static CardEntry check(const QString &name, const QString &caption)
     {
-        return {{.name = name, .label = caption}, {}, true};
+        FieldSpec box;
+        box.name = name;
+        box.label = caption;
+        return {box, {}, true};
+    }
+    // A plain text field: its name, its label and its length cut.
+    static CardEntry text(const QString &name, const QString &label, int length)
+    {
+        FieldSpec field;
+        field.name = name;
+        field.label = label;
+        field.length = length;
+        return edit(field);
     }
 };
 

@@ -71,11 +71,11 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
     spec.blank = {"", "senza nome", "No", ""};
     spec.hiddenLabels = {"lblFile"};
     spec.card = {{"Scheda", 0,
-                  {CardEntry::edit({.name = "txtCodice", .label = "Codice:", .length = 10}),
-                   CardEntry::edit({.name = "txtNome", .label = "Nome:", .length = 20}),
+                  {CardEntry::text("txtCodice", "Codice:", 10),
+                   CardEntry::text("txtNome", "Nome:", 20),
                    CardEntry::check("chkFlag", "Segnato")}}};
-    spec.commands = {{"cmdNuovo", "Nuovo"}, {"cmdDuplica", "Duplica"}, {"cmdSalva", "Salva"},
-                     {"cmdEsci", "Esci"}};
+    spec.commands = {{"cmdNuovo", "Nuovo", {}}, {"cmdDuplica", "Duplica", {}}, {"cmdSalva", "Salva", {}},
+                     {"cmdEsci", "Esci", {}}};
     spec.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
                        {"txtNome", "Attenzione: manca il nome."}};
     spec.clearedByDuplicate = {"lblFile"};
