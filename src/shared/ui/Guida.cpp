@@ -58,8 +58,8 @@ QFont TitleFont()
 
 QFont MemoFont()
 {
-    // DejaVu Sans grew out of the face Verdana's designer drew for free
-    // software and keeps its wide letters; Liberation Sans comes after it.
+    // DejaVu Sans is, like Verdana, a wide face drawn for reading on screen;
+    // Liberation Sans comes after it.
     return WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 12, true);
 }
 
