@@ -26,6 +26,14 @@ inline const QString kDuplicateReady =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                    "Al termine premere Salva per inserire la scheda in archivio.");
 
+// A card deleted as a blank card stays in the archive, with these texts in
+// its key field and its note, ready to be filled and saved again.
+inline const QString kBlankCardKey = QStringLiteral("SCHEDA VUOTA");
+inline const QString kBlankCardNote = QStringLiteral("Scheda disponibile per registrare nuovi dati.");
+inline const QString kDeleteQuestion =
+    QStringLiteral("Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\n"
+                   "Si vuole proprio eliminare la scheda corrente?");
+
 // The card number held by a position label: nothing for a card not stored
 // yet (the label is empty after trimming). A label that does not hold a whole
 // number throws ArchiveError, so the command ends in its archive error box as

@@ -45,6 +45,7 @@ const QHash<QString, QString> &SharedHints()
         {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
         {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
         {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"cmdElimina", "Cancella i dati della scheda corrente."},
     };
     return hints;
 }
@@ -362,6 +363,52 @@ void RecordEditor::cmdDuplicaClick()
     });
 }
 
+void RecordEditor::cmdEliminaClick()
+{
+    deleteAsBlankCard(QStringLiteral("cmdEliminaClick"));
+}
+
+void RecordEditor::deleteAsBlankCard(const QString &handler)
+{
+    if (!m_spec.blankCard)
+        return;
+    const BlankCardSpec &blank = *m_spec.blankCard;
+    if (Trim(m_position->text()).isEmpty()) {
+        Messages::warning(blank.storedOnlyWarning);
+        return;
+    }
+    if (!Messages::confirm(kDeleteQuestion))
+        return;
+    ArchiveGuard::run(m_spec.windowClass, handler, [this, &blank] {
+        QByteArray record(m_spec.recordSize, '\0');
+        std::int64_t card = 0;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            card = PlanSave(m_position->text(), file.size()).card;
+            file.seek(card - 1);
+            const QStringList stored = decode(file.read());
+            for (qsizetype i = 0; i < stored.size(); ++i) {
+                // A field the table does not name is emptied.
+                const std::optional<QString> value =
+                    std::size_t(i) < blank.values.size() ? blank.values[i] : QString();
+                RecordField::store(record.data(), m_spec.fieldSlots[i], value.value_or(stored[i]));
+            }
+            file.seek(card - 1);
+            file.write(record);
+            file.close();
+        }
+        // The screen shows the blank card only once it is in the archive.
+        setPosition(LabelFor(card));
+        for (qsizetype i = 0; i < m_spec.controls.size(); ++i) {
+            if (auto *box = qobject_cast<QCheckBox *>(control(m_spec.controls[i])))
+                box->setChecked(false);
+        }
+        showValues(decode(record));
+        Messages::information(blank.doneMessage);
+        focusControl(m_spec.firstField);
+    });
+}
+
 void RecordEditor::cmdGuidaClick()
 {
     if (m_spec.help)
@@ -496,7 +543,7 @@ QWidget *RecordEditor::buildCommandColumn()
     const QHash<QString, void (RecordEditor::*)()> shared = {
         {"cmdNuovo", &RecordEditor::cmdNuovoClick},   {"cmdDuplica", &RecordEditor::cmdDuplicaClick},
         {"cmdSalva", &RecordEditor::cmdSalvaClick},   {"cmdGuida", &RecordEditor::cmdGuidaClick},
-        {"cmdEsci", &RecordEditor::cmdEsciClick},
+        {"cmdEsci", &RecordEditor::cmdEsciClick},     {"cmdElimina", &RecordEditor::cmdEliminaClick},
     };
     for (const EditorCommand &entry : m_spec.commands) {
         QPushButton *button = addButton(entry.name, entry.caption, entry.icon, entry.caption);

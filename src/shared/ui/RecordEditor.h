@@ -85,6 +85,17 @@ struct SaveCheck {
     std::function<bool(const QString &text)> accepts = nullptr;
 };
 
+// The delete command of the editors that turn a stored card into a blank
+// card in place (customers, warehouse items, contracts): the archive keeps
+// its length and the record its number.
+struct BlankCardSpec {
+    QString storedOnlyWarning;  // shown for a card not stored yet
+    QString doneMessage;        // the information box at the end
+    // The blank record, field by field in record order: the text written,
+    // or nothing to keep what the stored card holds there.
+    std::vector<std::optional<QString>> values;
+};
+
 struct RecordEditorSpec {
     QString windowClass;  // "TfrmComputer": also names the box of an archive failure
     QString caption;      // the window title
@@ -117,6 +128,8 @@ struct RecordEditorSpec {
 
     bool duplicates = true;
     QStringList clearedByDuplicate;       // a duplicate starts without these (attachments)
+
+    std::optional<BlankCardSpec> blankCard;  // the editors that delete
 
     // New asks the archive for its number of records (the yearly editors
     // number a new document from it); otherwise New does not open it.
@@ -162,6 +175,8 @@ public:
     void cmdDuplicaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
+    // Delete as a blank card, for the editors that have blankCard.
+    void cmdEliminaClick();
 
 protected:
     explicit RecordEditor(RecordEditorSpec spec, QWidget *parent = nullptr);
@@ -189,6 +204,11 @@ protected:
     void onCommand(const QString &name, std::function<void()> handler);
 
     void focusControl(const QString &name);
+
+    // Delete as a blank card under the handler's name (the contract editor
+    // calls its command cmdCancella). A failure of the archive ends it
+    // silently, with the card on screen as it was.
+    void deleteAsBlankCard(const QString &handler);
 
 private:
     void navigate(RecordEditorRules::Navigation command, const QString &handler);

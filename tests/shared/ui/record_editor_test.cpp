@@ -17,7 +17,7 @@
 
 #include <ostream>
 
-static void PrintTo(const QString &text, std::ostream *os)
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
@@ -27,8 +27,8 @@ using namespace RecordEditorRules;
 namespace {
 
 // A small archive of this test's own: a code, a name, a yes/no flag and a
-// hidden path, 66 bytes a record.
-constexpr RecordLayout<4> kLayout({10, 20, 2, 30});
+// hidden path, 68 bytes a record.
+constexpr RecordLayout<4> kLayout({12, 20, 2, 30});
 const QString kArchive = QStringLiteral("Prova.pro");
 
 QByteArray Record(const QString &code, const QString &name = QString(), const QString &flag = "No",
@@ -71,14 +71,18 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
     spec.blank = {"", "senza nome", "No", ""};
     spec.hiddenLabels = {"lblFile"};
     spec.card = {{"Scheda", 0,
-                  {CardEntry::text("txtCodice", "Codice:", 10),
+                  {CardEntry::text("txtCodice", "Codice:", 12),
                    CardEntry::text("txtNome", "Nome:", 20),
                    CardEntry::check("chkFlag", "Segnato")}}};
     spec.commands = {{"cmdNuovo", "Nuovo", {}}, {"cmdDuplica", "Duplica", {}}, {"cmdSalva", "Salva", {}},
+                     {"cmdElimina", "Cancella", {}},
                      {"cmdEsci", "Esci", {}}};
     spec.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
                        {"txtNome", "Attenzione: manca il nome."}};
     spec.clearedByDuplicate = {"lblFile"};
+    // The blank card keeps the stored name, to show that a field can be kept.
+    spec.blankCard = BlankCardSpec{"Attenzione: la scheda non è in archivio.", "Scheda svuotata.",
+                                   {kBlankCardKey, std::nullopt, "No"}};
     return spec;
 }
 
@@ -421,4 +425,61 @@ TEST_F(RecordEditorTest, EnterRunsAlongTheCardAndBackToItsStart)
     EXPECT_EQ(QApplication::focusWidget(), editor.control("txtNome"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), editor.control("txtCodice"));
+}
+
+TEST_F(RecordEditorTest, DeleteNeedsAStoredCardAndAYes)
+{
+    folder.write(kArchive, Archive(2));
+    editor.set("txtCodice", "C9");
+    editor.cmdEliminaClick();
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+    EXPECT_EQ(messages.texts(), QStringList{"Attenzione: la scheda non è in archivio."});
+
+    messages.clear();
+    editor.setPosition("2");
+    messages.answerNo();
+    editor.cmdEliminaClick();
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Confirmation});
+    EXPECT_EQ(messages.texts(), QStringList{kDeleteQuestion});
+    EXPECT_EQ(editor.text("txtCodice"), "C9");
+    EXPECT_EQ(folder.read(kArchive), Archive(2));
+}
+
+TEST_F(RecordEditorTest, DeleteWritesTheBlankCardInPlace)
+{
+    folder.write(kArchive, Archive(1) + Record("C2", "Due", "Sì", "/tmp/a.pdf") + Record("C3"));
+    editor.cmdPrimoClick();
+    editor.cmdAvantiClick();
+    messages.clear();
+    messages.answerYes();
+
+    QTest::mouseClick(editor.command("cmdElimina"), Qt::LeftButton);
+
+    EXPECT_EQ(messages.texts(), (QStringList{kDeleteQuestion, "Scheda svuotata."}));
+    EXPECT_EQ(folder.read(kArchive), Archive(1) + Record(kBlankCardKey, "Due", "No") + Record("C3"));
+    EXPECT_EQ(editor.card(), (QStringList{kBlankCardKey, "Due", "No", "", "2"}));
+    EXPECT_EQ(QApplication::focusWidget(), editor.control("txtCodice"));
+}
+
+TEST_F(RecordEditorTest, AFailingDeleteSaysNothingAndKeepsTheCard)
+{
+    for (const bool blocked : {true, false}) {
+        SCOPED_TRACE(blocked ? "no archive to open" : "a label past the last card");
+        TempProgramFolder caseFolder;
+        if (blocked)
+            caseFolder.blockWithFolder(kArchive);
+        else
+            caseFolder.write(kArchive, Archive(2));
+        editor.set("txtCodice", "C7");
+        editor.setPosition("7");
+        const QStringList before = editor.card();
+        messages.clear();
+        messages.answerYes();
+        editor.cmdEliminaClick();
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Confirmation});
+        EXPECT_EQ(editor.card(), before);
+        if (!blocked) {
+            EXPECT_EQ(caseFolder.read(kArchive), Archive(2));
+        }
+    }
 }
