@@ -35,9 +35,9 @@ enum class CaseRule {
 enum class KeyFilter { None, Digits, DigitsAndComma };
 
 struct FieldSpec {
-    QString name;               // objectName of the field, "txtMarca"
-    QString label;              // the field's label text: its accessible name
-    QString next;               // objectName of the next control; empty: Enter is left alone
+    QString name = {};          // objectName of the field, "txtMarca"
+    QString label = {};         // the field's label text: its accessible name
+    QString next = {};          // objectName of the next control; empty: Enter is left alone
     int length = 0;             // the length cut; 0 for none
     CaseRule caseRule = CaseRule::None;
     KeyFilter filter = KeyFilter::None;

@@ -17,7 +17,7 @@
 #include <ostream>
 #include <variant>
 
-static void PrintTo(const QString &text, std::ostream *os)
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }

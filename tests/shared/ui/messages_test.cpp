@@ -17,7 +17,7 @@
 #include <functional>
 #include <ostream>
 
-static void PrintTo(const QString &text, std::ostream *os)
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }

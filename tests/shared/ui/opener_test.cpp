@@ -12,7 +12,7 @@
 
 #include <ostream>
 
-static void PrintTo(const QString &text, std::ostream *os)
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }

@@ -19,7 +19,7 @@
 #include <optional>
 #include <ostream>
 
-static void PrintTo(const QString &text, std::ostream *os)
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
