@@ -1,5 +1,7 @@
 #include "shared/ui/RecordEditor.h"
 
+#include "shared/core/Clock.h"
+#include "shared/core/ProgramFolder.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/ArchiveGuard.h"
@@ -25,6 +27,7 @@ using namespace RecordEditorRules;
 namespace {
 
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
+const QString kYearNeedsFourDigits = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 
 // The hints every editor gives its shared commands the same way.
 const QHash<QString, QString> &SharedHints()
@@ -139,7 +142,8 @@ void RecordEditor::setTextOf(QWidget *control, const QString &text)
 
 void RecordEditor::focusControl(const QString &name)
 {
-    if (QWidget *field = control(name))
+    // A field on a hidden panel takes no focus: the start panel keeps it.
+    if (QWidget *field = control(name); field && field->isVisibleTo(this))
         field->setFocus(Qt::OtherFocusReason);
 }
 
@@ -158,7 +162,9 @@ void RecordEditor::setPosition(const QString &text)
 
 QString RecordEditor::archive() const
 {
-    return m_spec.archive();
+    if (m_spec.archive)
+        return m_spec.archive();
+    return Trim(textOf(control(QStringLiteral("lblFile"))));
 }
 
 // --- the card and the record ------------------------------------------------
@@ -217,6 +223,33 @@ void RecordEditor::showBlankCard()
 
 void RecordEditor::FormShow()
 {
+    if (!m_spec.yearly) {
+        showBlankCard();
+        return;
+    }
+    setWindowTitle(m_spec.caption);
+    m_workPanel->hide();
+    m_startPanel->show();
+    setTextOf(control(QStringLiteral("txtAnno")), Clock::today().toString(QStringLiteral("yyyy")));
+    focusControl(QStringLiteral("txtAnno"));
+    prepareShow();
+    showBlankCard();
+}
+
+void RecordEditor::btnApriClick()
+{
+    const QString year = textOf(control(QStringLiteral("txtAnno")));
+    if (year.size() != 4) {
+        Messages::warning(kYearNeedsFourDigits);
+        focusControl(QStringLiteral("txtAnno"));
+        return;
+    }
+    // The archive is not opened here: a year with no file yet is an empty
+    // archive until a command creates it.
+    setTextOf(control(QStringLiteral("lblFile")), ProgramFolder::file(Trim(year) + m_spec.yearly->extension));
+    setWindowTitle(m_spec.yearly->captionPrefix + Trim(year));
+    m_startPanel->hide();
+    m_workPanel->show();
     showBlankCard();
 }
 
@@ -424,7 +457,11 @@ void RecordEditor::cmdEsciClick()
 
 void RecordEditor::buildWindow()
 {
-    auto *root = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_workPanel = new QWidget;
+    m_workPanel->setObjectName(QStringLiteral("panContainer"));
+    auto *root = new QVBoxLayout(m_workPanel);
     auto *body = new QHBoxLayout;
     body->addWidget(buildCard(), 1);
     auto *side = new QVBoxLayout;
@@ -443,26 +480,41 @@ void RecordEditor::buildWindow()
     m_hintLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     root->addWidget(m_hintLine);
 
+    std::vector<FieldSpec> fields;
+    if (m_spec.yearly) {
+        outer->addWidget(buildStartPanel());
+        m_spec.hiddenLabels << QStringLiteral("lblFile");
+        FieldSpec year;
+        year.name = QStringLiteral("txtAnno");
+        year.label = QStringLiteral("Anno:");
+        year.next = QStringLiteral("btnApri");
+        year.length = 4;
+        year.filter = KeyFilter::Digits;
+        fields.push_back(year);
+    }
+    outer->addWidget(m_workPanel, 1);
+
     for (const QString &name : m_spec.hiddenLabels) {
         auto *label = new QLabel(this);
         label->setObjectName(name);
         label->hide();
     }
 
-    std::vector<FieldSpec> fields;
+    std::vector<FieldSpec> card;
     for (const CardSection &section : m_spec.card) {
         for (const CardEntry &entry : section.entries) {
             if (!entry.checkBox)
-                fields.push_back(entry.field);
+                card.push_back(entry.field);
         }
     }
     // The Enter chain follows the card and comes back to its first field.
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fields[i].next.isEmpty())
-            fields[i].next = fields[(i + 1) % fields.size()].name;
+    for (std::size_t i = 0; i < card.size(); ++i) {
+        if (card[i].next.isEmpty())
+            card[i].next = card[(i + 1) % card.size()].name;
     }
-    if (m_spec.firstField.isEmpty() && !fields.empty())
-        m_spec.firstField = fields.front().name;
+    if (m_spec.firstField.isEmpty() && !card.empty())
+        m_spec.firstField = card.front().name;
+    fields.insert(fields.end(), card.begin(), card.end());
     FieldBehaviour::install(this, m_spec.windowClass, fields);
     HintLine::install(this, m_hintLine, hintTable());
 }
@@ -518,6 +570,53 @@ QWidget *RecordEditor::buildCard()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(card);
     return scroll;
+}
+
+QWidget *RecordEditor::buildStartPanel()
+{
+    m_startPanel = new QWidget;
+    m_startPanel->setObjectName(QStringLiteral("panAvvio"));
+    auto *layout = new QVBoxLayout(m_startPanel);
+    layout->addStretch(1);
+
+    auto *prompt = new QLabel(QStringLiteral("Indicare l'anno solare e premere Apri."));
+    prompt->setObjectName(QStringLiteral("lblApri"));
+    prompt->setAlignment(Qt::AlignCenter);
+    layout->addWidget(prompt);
+
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    auto *year = new QLineEdit;
+    year->setObjectName(QStringLiteral("txtAnno"));
+    QFont large = year->font();
+    large.setPointSize(large.pointSize() * 2);
+    large.setBold(true);
+    year->setFont(large);
+    year->setAlignment(Qt::AlignCenter);
+    year->setFixedWidth(QFontMetrics(large).horizontalAdvance(QStringLiteral("00000000")));
+    prompt->setBuddy(year);
+    row->addWidget(year);
+    auto *open = new QPushButton(QStringLiteral("Apri"));
+    open->setObjectName(QStringLiteral("btnApri"));
+    connect(open, &QPushButton::clicked, this, &RecordEditor::btnApriClick);
+    row->addWidget(open);
+    row->addStretch(1);
+    layout->addLayout(row);
+
+    auto *commands = new QHBoxLayout;
+    commands->addStretch(1);
+    QPushButton *help = addButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                                  QStyle::SP_DialogHelpButton, QStringLiteral("Guida"));
+    connect(help, &QPushButton::clicked, this, &RecordEditor::cmdGuidaClick);
+    commands->addWidget(help);
+    QPushButton *exit = addButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
+                                  QStyle::SP_DialogCloseButton, QStringLiteral("Esci"));
+    connect(exit, &QPushButton::clicked, this, &RecordEditor::cmdEsciClick);
+    commands->addWidget(exit);
+    commands->addStretch(1);
+    layout->addLayout(commands);
+    layout->addStretch(1);
+    return m_startPanel;
 }
 
 QPushButton *RecordEditor::addButton(const QString &name, const QString &caption,

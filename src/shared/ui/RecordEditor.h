@@ -96,14 +96,25 @@ struct BlankCardSpec {
     std::vector<std::optional<QString>> values;
 };
 
+// The yearly archives of the work sheets and the documents: the window
+// opens on a start panel (panAvvio) that asks for the year, then works on
+// the program's folder + year + extension, a path it keeps in the hidden
+// label lblFile, in its work panel (panContainer).
+struct YearlyArchiveSpec {
+    QString extension;      // ".lav"
+    QString captionPrefix;  // the caption once a year is open, followed by the year
+};
+
 struct RecordEditorSpec {
     QString windowClass;  // "TfrmComputer": also names the box of an archive failure
     QString caption;      // the window title
     std::optional<HelpTopic> help;
 
     // The archive: a file name in the program's folder or a full path,
-    // asked again by every command (the yearly editors name it in lblFile).
+    // asked again by every command. A yearly editor leaves it unset and
+    // works on the path in lblFile.
     std::function<QString()> archive;
+    std::optional<YearlyArchiveSpec> yearly;
 
     // The record: its layout, and for each of its fields in record order the
     // control that shows it (an empty name for a field no control shows:
@@ -177,12 +188,16 @@ public:
     void cmdEsciClick();
     // Delete as a blank card, for the editors that have blankCard.
     void cmdEliminaClick();
+    // The start panel's "Apri" of a yearly editor.
+    void btnApriClick();
 
 protected:
     explicit RecordEditor(RecordEditorSpec spec, QWidget *parent = nullptr);
 
-    // Showing the window starts on a blank card; closing it hands over to
-    // the start menu after beforeClose(), and saves nothing.
+    // Showing the window starts on a blank card, a yearly editor on its
+    // start panel with the current year (after prepareShow() and a blank
+    // card behind it); closing it hands over to the start menu after
+    // beforeClose(), and saves nothing.
     void FormShow() override;
     void FormClose() override;
 
@@ -199,6 +214,7 @@ protected:
     virtual void numberNewCard(std::int64_t records) { Q_UNUSED(records); }  // New, after the blank card
     virtual void afterDuplicate() {}                      // Duplicate, after clearedByDuplicate
     virtual void beforeClose() {}                         // closing, before the hand-over
+    virtual void prepareShow() {}                         // yearly showing, before the blank card
 
     // Connects an editor's own command to its handler.
     void onCommand(const QString &name, std::function<void()> handler);
@@ -221,6 +237,7 @@ private:
 
     void buildWindow();
     QWidget *buildCard();
+    QWidget *buildStartPanel();
     QWidget *buildCommandColumn();
     QWidget *buildNavigationBar();
     QPushButton *addButton(const QString &name, const QString &caption, QStyle::StandardPixmap icon,
@@ -230,4 +247,6 @@ private:
     RecordEditorSpec m_spec;
     QLabel *m_position = nullptr;
     QLabel *m_hintLine = nullptr;
+    QWidget *m_startPanel = nullptr;  // yearly editors only
+    QWidget *m_workPanel = nullptr;
 };

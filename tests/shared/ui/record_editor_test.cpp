@@ -3,6 +3,7 @@
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 
@@ -67,9 +68,9 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
     spec.caption = QStringLiteral(" Prova");
     spec.archive = [] { return kArchive; };
     spec.setLayout(kLayout);
-    spec.controls = {"txtCodice", "txtNome", "chkFlag", "lblFile"};
+    spec.controls = {"txtCodice", "txtNome", "chkFlag", "lblAllegato"};
     spec.blank = {"", "senza nome", "No", ""};
-    spec.hiddenLabels = {"lblFile"};
+    spec.hiddenLabels = {"lblAllegato"};
     spec.card = {{"Scheda", 0,
                   {CardEntry::text("txtCodice", "Codice:", 12),
                    CardEntry::text("txtNome", "Nome:", 20),
@@ -79,7 +80,7 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
                      {"cmdEsci", "Esci", {}}};
     spec.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
                        {"txtNome", "Attenzione: manca il nome."}};
-    spec.clearedByDuplicate = {"lblFile"};
+    spec.clearedByDuplicate = {"lblAllegato"};
     // The blank card keeps the stored name, to show that a field can be kept.
     spec.blankCard = BlankCardSpec{"Attenzione: la scheda non è in archivio.", "Scheda svuotata.",
                                    {kBlankCardKey, std::nullopt, "No"}};
@@ -89,10 +90,14 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
 class SampleEditor : public RecordEditor {
 public:
     explicit SampleEditor(const QString &windowClass = QStringLiteral("TfrmComputer"),
-                          bool numbered = false)
+                          bool numbered = false, bool yearly = false)
         : RecordEditor([&] {
               RecordEditorSpec spec = SampleSpec(windowClass);
               spec.newCountsArchive = numbered;
+              if (yearly) {
+                  spec.archive = nullptr;
+                  spec.yearly = YearlyArchiveSpec{".prv", " Prova anno "};
+              }
               return spec;
           }())
     {
@@ -106,13 +111,15 @@ public:
     // Everything the window shows of the card, to see that nothing changed.
     QStringList card() const
     {
-        return {text("txtCodice"), text("txtNome"), text("chkFlag"), text("lblFile"), position()};
+        return {text("txtCodice"), text("txtNome"), text("chkFlag"), text("lblAllegato"), position()};
     }
 
     std::optional<std::int64_t> numbered;
+    int shows = 0;
 
 protected:
     void numberNewCard(std::int64_t records) override { numbered = records; }
+    void prepareShow() override { ++shows; }
 };
 
 class RecordEditorTest : public ::testing::Test {
@@ -323,7 +330,7 @@ TEST_F(RecordEditorTest, AFailingArchiveShowsOneBoxAndLeavesTheCard)
             editor.set("txtCodice", "C7");
             editor.set("txtNome", "Sette");
             editor.set("chkFlag", "Sì");
-            editor.set("lblFile", "/tmp/x.pdf");
+            editor.set("lblAllegato", "/tmp/x.pdf");
             editor.setPosition(QString::fromLatin1(label));
             const QStringList before = editor.card();
 
@@ -481,5 +488,59 @@ TEST_F(RecordEditorTest, AFailingDeleteSaysNothingAndKeepsTheCard)
         if (!blocked) {
             EXPECT_EQ(caseFolder.read(kArchive), Archive(2));
         }
+    }
+}
+
+TEST(RecordEditorYearly, ShowingAsksForTheYearAndApriOpensItsArchive)
+{
+    TempProgramFolder folder;
+    FixedClock clock(QDate(2024, 3, 15));
+    ScriptedMessages messages;
+    SampleEditor editor(QStringLiteral("TfrmLavoro"), false, true);
+    const auto visible = [&](const char *panel) {
+        return editor.findChild<QWidget *>(panel)->isVisible();
+    };
+    const auto year = [&] { return qobject_cast<QLineEdit *>(editor.control("txtAnno")); };
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        EXPECT_TRUE(visible("panAvvio"));
+        EXPECT_FALSE(visible("panContainer"));
+        EXPECT_EQ(year()->text(), "2024");
+        EXPECT_EQ(QApplication::focusWidget(), year());
+        EXPECT_EQ(editor.windowTitle(), " Prova");
+        EXPECT_EQ(editor.shows, showing);
+        EXPECT_EQ(editor.card(), (QStringList{"", "senza nome", "No", "", ""}));
+
+        // Enter moves to "Apri" without opening; a year of other than four
+        // characters is refused.
+        QTest::keyClick(year(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), editor.findChild<QWidget *>("btnApri"));
+        year()->setText("202");
+        editor.btnApriClick();
+        EXPECT_EQ(messages.texts(), QStringList{"Attenzione: indicare l'anno solare utilizzando quattro cifre."});
+        EXPECT_EQ(QApplication::focusWidget(), year());
+        EXPECT_TRUE(visible("panAvvio"));
+
+        messages.clear();
+        year()->setText("2023");
+        QTest::mouseClick(editor.findChild<QPushButton *>("btnApri"), Qt::LeftButton);
+        EXPECT_TRUE(messages.shown().isEmpty());
+        EXPECT_FALSE(visible("panAvvio"));
+        EXPECT_TRUE(visible("panContainer"));
+        EXPECT_EQ(editor.windowTitle(), " Prova anno 2023");
+        EXPECT_EQ(editor.text("lblFile"), folder.file("2023.prv"));
+        EXPECT_EQ(folder.exists("2023.prv"), showing > 1);  // created by the first Save only
+
+        editor.set("txtCodice", "L1");
+        editor.set("txtNome", "Lavoro");
+        editor.cmdSalvaClick();
+        EXPECT_EQ(messages.texts(), QStringList{RecordEditorRules::kCardInserted});
+        EXPECT_EQ(folder.read("2023.prv").size(), showing * kLayout.size());
+        messages.clear();
+        editor.cmdEsciClick();
     }
 }
