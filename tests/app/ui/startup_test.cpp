@@ -16,12 +16,18 @@
 #include "warehouse/ui/MenuRiepilogo.h"
 #include "worksheets/ui/Lavoro.h"
 
+#include "shared/core/Crypt.h"
+#include "shared/core/PasswordFile.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempProgramFolder.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,11 +54,23 @@ void showOnly(const QString &name)
     Forms::global(name)->showWindow();
 }
 
-void click(const QString &window, const QString &button)
+// Clicks a button, or a picture used as a button, as the user would.
+void click(const QString &window, const QString &control)
 {
-    QPushButton *control = Forms::control<QPushButton>(window, button);
-    ASSERT_NE(control, nullptr) << qPrintable(window + "." + button);
-    control->click();
+    QWidget *widget = Forms::control(window, control);
+    ASSERT_NE(widget, nullptr) << qPrintable(window + "." + control);
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->click();
+    else
+        QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Types the first-access password into the login window and presses OK.
+void logIn()
+{
+    Forms::control<QLineEdit>(u"frmPassword", QStringLiteral("txtPassword"))
+        ->setText(QStringLiteral("lampadinerosso"));
+    click("frmPassword", "cmdOK");
 }
 
 QLabel *memoryOf(const QString &window)
@@ -60,8 +78,17 @@ QLabel *memoryOf(const QString &window)
     return Forms::control<QLabel>(window, QStringLiteral("lblMemory"));
 }
 
+// A program folder holding the first-access password file; message boxes
+// are recorded, not shown.
 class StartupTest : public ::testing::Test {
 protected:
+    StartupTest()
+    {
+        EXPECT_TRUE(PasswordFile::write(TCrypt::Encripta(QStringLiteral("LAMPADINEROSSO"))));
+    }
+
+    TempProgramFolder folder;
+    ScriptedMessages messages;
     std::unique_ptr<Startup> startup = std::make_unique<Startup>();
 };
 
@@ -128,7 +155,7 @@ TEST_F(StartupTest, HandsOverBetweenTheGlobalWindows)
         return [=] { Forms::global(window)->windowHandle()->close(); };
     };
     std::vector<Case> cases = {
-        {"frmPassword", "OK", clickOn("frmPassword", "cmdOK"), {"frmAvvio"}},
+        {"frmPassword", "OK with the right password", logIn, {"frmAvvio"}},
         {"frmPassword", "Cambia Password", clickOn("frmPassword", "btnCambiaPassword"),
          {"frmCambiaPassword"}},
         {"frmCambiaPassword", "Chiudi", clickOn("frmCambiaPassword", "cmdEsci"), {"frmPassword"}},
@@ -158,6 +185,7 @@ TEST_F(StartupTest, HandsOverBetweenTheGlobalWindows)
         c.act();
         EXPECT_EQ(visibleGlobals(), c.shown);
     }
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(StartupTest, ClosingThePasswordChangeEmptiesAndFocusesTheLoginPassword)
@@ -167,7 +195,7 @@ TEST_F(StartupTest, ClosingThePasswordChangeEmptiesAndFocusesTheLoginPassword)
     memoryOf("frmPassword")->setText(QStringLiteral("LAMPADINEROSSO"));
     frmPassword->showWindow();
     password->clearFocus();
-    frmPassword->btnCambiaPasswordClick();
+    click("frmPassword", "btnCambiaPassword");
 
     click("frmCambiaPassword", "cmdEsci");
 
@@ -235,38 +263,38 @@ TEST_F(StartupTest, EndsWithExitCodeZeroOnlyFromTheLoginOrTheStartMenu)
         {"Esci on the login window", [] { click("frmPassword", "cmdEsci"); }, 0},
         {"Esci on the start menu",
          [] {
-             frmPassword->cmdOKClick();
+             logIn();
              click("frmAvvio", "imgEsci");
          },
          0},
         {"start menu closed",
          [] {
-             frmPassword->cmdOKClick();
+             logIn();
              frmAvvio->close();
          },
          0},
         {"start menu closed by its title bar",
          [] {
-             frmPassword->cmdOKClick();
+             logIn();
              frmAvvio->windowHandle()->close();
          },
          0},
         {"editor closed",
          [] {
-             frmPassword->cmdOKClick();
+             logIn();
              click("frmAvvio", "imgMagazzino");
              click("frmMagazzino", "cmdEsci");
          },
          stillRunning},
         {"password change closed",
          [] {
-             frmPassword->btnCambiaPasswordClick();
-             frmCambiaPassword->windowHandle()->close();
+             click("frmPassword", "btnCambiaPassword");
+             click("frmCambiaPassword", "cmdEsci");
          },
          stillRunning},
         {"statistics menu and chart closed",
          [] {
-             frmPassword->cmdOKClick();
+             logIn();
              click("frmAvvio", "imgStatistiche");
              click("frmMenuStats", "cmdRicevute");
              click("frmStatisticheRic", "cmdEsci");
