@@ -1,6 +1,12 @@
 #include "shared/ui/Forms.h"
 
+#include "shared/core/ListLines.h"
+#include "shared/ui/RecordEditor.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -53,6 +59,17 @@ GlobalWindow *Forms::global(QStringView name)
     return nullptr;
 }
 
+void Forms::handBack(const ListLines::HandBack &result)
+{
+    GlobalWindow *window = global(result.window);
+    if (!window)
+        return;
+    for (const ListLines::ControlWrite &write : result.writes) {
+        if (auto *control = window->findChild<QWidget *>(write.control))
+            RecordEditor::setTextOf(control, write.text);
+    }
+}
+
 QList<GlobalWindow *> Forms::globals()
 {
     QList<GlobalWindow *> windows;
@@ -77,4 +94,14 @@ QString Forms::globalNameOf(const QMetaObject &windowClass)
 void Forms::endProgram()
 {
     QCoreApplication::exit(0);
+}
+
+void Forms::centreOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
 }

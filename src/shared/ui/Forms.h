@@ -12,6 +12,10 @@
 #include <type_traits>
 #include <utility>
 
+namespace ListLines {
+struct HandBack;
+}
+
 // The program's windows, in two groups.
 //
 // Global windows (GlobalWindow) are created once, in a fixed order, when the
@@ -49,6 +53,12 @@ public:
     template <class T = QWidget>
     static T *control(QStringView globalName, const QString &controlName);
 
+    // Writes a dialog's result into its caller's global window: each text
+    // into the control of that objectName, a text field, label, memo or
+    // check box alike (RecordEditor::setTextOf). A window or control that is
+    // missing is passed over.
+    static void handBack(const ListLines::HandBack &result);
+
     // The global windows in the order they were created.
     static QList<GlobalWindow *> globals();
 
@@ -61,6 +71,11 @@ public:
 
     // Ends the program: the event loop returns with exit code 0.
     static void endProgram();
+
+    // Places a window in the middle of the screen it is on (the primary
+    // screen before it has one), as the login, the password change and the
+    // small windows of the start menu appear.
+    static void centreOnScreen(QWidget &window);
 
     // Opens a fresh window of class W owned by `opener`: creates it, lets
     // `prepare` write into it what it needs (a caller key, values, a title),
