@@ -1,22 +1,36 @@
 #pragma once
 
-#include "shared/ui/StandInWindow.h"
+#include "shared/ui/GlobalWindow.h"
 
-// Holds the place of the start menu, the hub after the login: each entry
-// shows its application window and hides the menu; Esci, or closing the
-// menu, ends the program.
-class TfrmAvvio : public StandInWindow {
+#include <QStringView>
+
+class QPushButton;
+
+// The start menu, the hub after the login. Each application has a large
+// picture and a button under it; either shows the application's window and
+// hides the menu, and the application's window brings the menu back when it
+// closes. The small pictures open the information window, the about window
+// (the program's mark), the general help and the maker's web site, and end
+// the program; closing the menu ends it too.
+class TfrmAvvio : public GlobalWindow {
     Q_OBJECT
 
 public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
 
+    // The handlers of the pictures that are not applications.
+    void imgInfoClick();
+    void imgLogoClick();
+    void imgGuidaClick();
+    void imgSitoClick();
     void imgEsciClick();
 
 protected:
     void FormClose() override;
 
 private:
+    // Shows the global window `window`, first writing `key` into its
+    // lblMemory when there is one, and hides the menu.
     void open(QStringView window, QStringView key);
 };
 
