@@ -29,10 +29,10 @@ public:
 
     const ExportGrid &grid() const { return m_grid; }
 
-    void fill(const ExportSource &source)
+    void fill(const ExportTable &table)
     {
         beginResetModel();
-        m_grid.fill(source);
+        m_grid.fill(table);
         endResetModel();
     }
 
@@ -219,7 +219,7 @@ void ExportWindow::showEvent(QShowEvent *event)
 void ExportWindow::FormShow()
 {
     const WaitCursor wait;
-    m_model->fill(m_table.source);
+    m_model->fill(m_table);
 }
 
 void ExportWindow::cmdEsportaClick()

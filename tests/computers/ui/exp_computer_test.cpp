@@ -2,9 +2,11 @@
 
 #include "computers/core/SchedaComputer.h"
 #include "shared/core/SpreadsheetExport.h"
+#include "shared/ui/Forms.h"
 
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractItemModel>
@@ -12,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
 
@@ -341,6 +344,43 @@ TEST_F(ExpComputerTest, HintLineFollowsTheMouse)
     }
     moveOver(window.findChild<QTableView *>("grdRecords")->viewport());
     EXPECT_EQ(panInfo->text(), "");
+}
+
+TEST_F(ExpComputerTest, OpenedFreshByItsEditorTheCommandsWorkByClicking)
+{
+    writeArchive({fullCard()});
+    ScriptedModalRunner modal;
+    modal.then([this](QWidget &shown) {
+        // Showing has filled the grid.
+        EXPECT_EQ(shown.findChild<QTableView *>("grdRecords")->model()->rowCount(), 1);
+        messages.answerYes();
+        messages.answerYes();
+        shown.findChild<QToolButton *>("cmdEsporta")->click();
+        shown.findChild<QToolButton *>("cmdEsci")->click();
+        EXPECT_FALSE(shown.isVisible());
+    });
+    Forms::showFresh<TfrmExpComputer>(&window);
+
+    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmExpComputer"});
+    EXPECT_EQ(messages.texts(), (QStringList{kConfirmExport, kConfirmOpen}));
+    EXPECT_EQ(opener.targets(), QStringList{"\"" + folder.file("Computer.xls") + "\""});
+    EXPECT_TRUE(window.findChildren<TfrmExpComputer *>().isEmpty()) << "freed after showing";
+}
+
+TEST_F(ExpComputerTest, HelpOpensTheExportHelp)
+{
+    ScriptedModalRunner modal;
+    QString title;
+    QString text;
+    modal.then([&](QWidget &help) {
+        title = help.findChild<QLabel *>("lblTitolo")->text();
+        text = help.findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
+    });
+    window.findChild<QToolButton *>("cmdGuida")->click();
+
+    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmGuida"});
+    EXPECT_EQ(title, "Esportazione listino computer in Microsoft Excel.");
+    EXPECT_TRUE(text.contains("listino computer")) << text.toStdString();
 }
 
 }  // namespace

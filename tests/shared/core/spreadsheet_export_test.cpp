@@ -1,11 +1,12 @@
 #include "shared/core/SpreadsheetExport.h"
 
-#include "shared/core/ArchiveError.h"
 #include "shared/core/Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ ExportTable smallTable()
     table.sheetName = QStringLiteral("Città e più");
     table.columns = {
         {QStringLiteral("Descrizione"), 250, QStringLiteral("Descrizione lunga"), 200},
-        {QStringLiteral("Importo"), 120, QStringLiteral("Importo"), 100, CellAlignment::Right},
+        {QStringLiteral("Importo"), 120, QStringLiteral("Importo"), 100, {}, CellAlignment::Right},
     };
     return table;
 }
@@ -155,17 +156,18 @@ TEST_F(SpreadsheetExportTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing
 
 // ---------------------------------------------------------------- the grid
 
-// A tiny archive of 4-byte records, each record's cells being its two
-// halves, so the fill is tested apart from any real card.
-ExportSource pairSource(const QString &archive)
+// A tiny archive of 7-byte records holding two fields of 3 and 2
+// characters, and a table of two columns: the first field, and the second
+// between two captions.
+ExportTable pairTable(const QString &archive)
 {
-    ExportSource source;
-    source.archivePath = [archive] { return archive; };
-    source.recordSize = 4;
-    source.cells = [](const QByteArray &record) {
-        return QStringList{Win1252::decode(record.left(2)), Win1252::decode(record.mid(2))};
-    };
-    return source;
+    ExportTable table = smallTable();
+    table.columns[0].cell = {0};
+    table.columns[1].cell = {"n° ", 1, " fine"};
+    table.source.archivePath = [archive] { return archive; };
+    table.source.recordSize = 7;
+    table.source.fields = {{0, 3}, {4, 2}};
+    return table;
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -175,26 +177,41 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-TEST_F(SpreadsheetExportTest, GridShowsOneNumberedRowPerRecord)
+TEST_F(SpreadsheetExportTest, GridShowsOneNumberedRowPerRecordWithTrimmedFields)
 {
-    writeBytes(path("coppie.pro"), "aabbccdd\xE8\xE8" "ff");
+    writeBytes(path("coppie.pro"),
+               QByteArray("\x02" "ab?" "\x01" "c?", 7)         // bytes after the length unread
+                   + QByteArray("\x09" "abc" "\x02" "  ", 7)   // a length beyond the room
+                   + QByteArray("\x03" " \xE8 " "\x00" "zz", 7)  // blanks around, an empty field
+                   + QByteArray("\x01" "<", 3));              // a partial record is not a card
     ExportGrid grid(2);
-    grid.fill(pairSource(path("coppie.pro")));
+    grid.fill(pairTable(path("coppie.pro")));
 
     ASSERT_EQ(grid.rowCount(), 3);
     EXPECT_TRUE(grid.isComplete());
-    const QStringList expected[] = {{"1", "aa", "bb"}, {"2", "cc", "dd"}, {"3", "èè", "ff"}};
+    const QStringList expected[] = {
+        {"1", "ab", "n° c fine"}, {"2", "abc", "n°  fine"}, {"3", "è", "n°  fine"}};
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(grid.number(row), expected[row][0]);
         EXPECT_EQ(grid.cell(row, 0), expected[row][1]);
         EXPECT_EQ(grid.cell(row, 1), expected[row][2]);
     }
+
+    // Typed cells replace what the archive gave, in the file too.
+    grid.setCell(1, 0, " a<b ");
+    EXPECT_EQ(grid.cell(1, 0), " a<b ");
+    ASSERT_TRUE(SpreadsheetWriter(pairTable(path("coppie.pro"))).writeFile(path("Prova.xls"), grid));
+    const QByteArray bytes = readAll(path("Prova.xls"));
+    EXPECT_TRUE(bytes.contains("<tr>" + kLeft + "ab</td>" + kRight + "n\xB0 c fine</td></tr>"
+                               "<tr>" + kLeft + "a&lt;b</td>" + kRight + "n\xB0  fine</td></tr>"
+                               "<tr>" + kLeft + "\xE8</td>" + kRight + "n\xB0  fine</td></tr>"
+                               "</table>"));
 }
 
 TEST_F(SpreadsheetExportTest, MissingOrEmptyArchiveKeepsTheTenDesignRows)
 {
     ExportGrid grid(2);
-    grid.fill(pairSource(path("coppie.pro")));
+    grid.fill(pairTable(path("coppie.pro")));
 
     EXPECT_TRUE(QFileInfo::exists(path("coppie.pro"))) << "the archive is created empty";
     EXPECT_EQ(readAll(path("coppie.pro")).size(), 0);
@@ -207,36 +224,32 @@ TEST_F(SpreadsheetExportTest, MissingOrEmptyArchiveKeepsTheTenDesignRows)
     }
 }
 
-TEST_F(SpreadsheetExportTest, AnArchiveThatCannotBeReadLeavesTheGridIncomplete)
+TEST_F(SpreadsheetExportTest, AGridThatCannotBeFilledIsIncomplete)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("coppie.pro"));
-    ExportGrid grid(2);
-    grid.fill(pairSource(path("coppie.pro")));
-
-    EXPECT_FALSE(grid.isComplete());
-    EXPECT_EQ(grid.rowCount(), ExportGrid::DesignRows);
-}
-
-TEST_F(SpreadsheetExportTest, AFailingRecordStopsTheFillAndKeepsWhatCameBefore)
-{
-    writeBytes(path("coppie.pro"), "aabbccddeeff");
-    ExportSource source = pairSource(path("coppie.pro"));
-    const auto cells = source.cells;
-    source.cells = [cells](const QByteArray &record) -> QStringList {
-        if (record.startsWith("cc"))
-            throw ArchiveError(QStringLiteral("record illeggibile"));
-        return cells(record);
+    writeBytes(path("coppie.pro"), QByteArray("\x02" "ab?" "\x01" "c?", 7));
+    struct Case {
+        const char *what;
+        std::function<void(ExportTable &)> spoil;
     };
-    ExportGrid grid(2);
-    grid.fill(source);
-
-    EXPECT_FALSE(grid.isComplete());
-    ASSERT_EQ(grid.rowCount(), 3);
-    EXPECT_EQ(grid.number(0), "1");
-    EXPECT_EQ(grid.cell(0, 0), "aa");
-    EXPECT_EQ(grid.number(1), "");
-    EXPECT_EQ(grid.cell(1, 0), "");
-    EXPECT_EQ(grid.cell(2, 0), "");
+    const Case cases[] = {
+        {"a folder in place of the archive",
+         [this](ExportTable &table) {
+             QDir(dir.path()).mkdir("cartella.pro");
+             table.source.archivePath = [this] { return path("cartella.pro"); };
+         }},
+        {"a field beyond the record", [](ExportTable &table) { table.source.fields[1] = {4, 9}; }},
+        {"a cell naming a field the record lacks",
+         [](ExportTable &table) { table.columns[1].cell = {2}; }},
+    };
+    for (const Case &c : cases) {
+        ExportTable table = pairTable(path("coppie.pro"));
+        c.spoil(table);
+        ExportGrid grid(2);
+        grid.fill(table);
+        EXPECT_FALSE(grid.isComplete()) << c.what;
+        EXPECT_EQ(grid.rowCount(), ExportGrid::DesignRows) << c.what;
+        EXPECT_EQ(grid.cell(0, 0), "") << c.what;
+    }
 }
 
 }  // namespace
