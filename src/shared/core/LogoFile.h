@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The company logo printed on documents and work sheets: the picture file
+// Logo.bmp in the program's folder.
+namespace LogoFile {
+
+inline const QString FileName = QStringLiteral("Logo.bmp");
+
+// The full path of Logo.bmp.
+QString Path();
+
+// Replaces Logo.bmp with the picture's bytes, all or nothing: the bytes go
+// to a temporary file in the same folder, which is renamed over the old
+// picture only once every byte is written. False when the picture could not
+// be stored; the old Logo.bmp, if any, is then left as it was.
+[[nodiscard]] bool Write(const QByteArray &bmpBytes);
+
+}  // namespace LogoFile
