@@ -37,7 +37,7 @@ LineBuilder &LineBuilder::padded(const QString &text, qsizetype width)
     const QString trimmed = Trim(text);
     const qsizetype kept = std::min(trimmed.size(), width);
     line_.append(QStringView(trimmed).first(kept));
-    line_.append(QString(width - kept, QLatin1Char(' ')));
+    line_.resize(line_.size() + width - kept, QLatin1Char(' '));
     return *this;
 }
 
@@ -75,9 +75,13 @@ bool Criteria::ContainsFolded(QStringView text, QStringView key)
 bool ListOrderLess(QStringView a, QStringView b)
 {
     const qsizetype common = std::min(a.size(), b.size());
+    const char16_t *pa = a.utf16();
+    const char16_t *pb = b.utf16();
     for (qsizetype i = 0; i < common; ++i) {
-        const char16_t ca = FoldAZ(a[i].unicode());
-        const char16_t cb = FoldAZ(b[i].unicode());
+        if (pa[i] == pb[i])
+            continue;
+        const char16_t ca = FoldAZ(pa[i]);
+        const char16_t cb = FoldAZ(pb[i]);
         if (ca != cb)
             return ca < cb;
     }
