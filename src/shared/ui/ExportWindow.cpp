@@ -150,15 +150,16 @@ void ExportWindow::buildControls(const QString &caption)
     m_commands->setObjectName(QStringLiteral("panComandi"));
     auto *commandColumn = new QVBoxLayout(m_commands);
     commandColumn->setContentsMargins(0, 0, 0, 0);
-    addCommand(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta in Microsoft Excel"),
-               QStringLiteral("Esporta l'archivio in formato Microsoft Excel."),
-               QStyle::SP_DialogSaveButton, &ExportWindow::cmdEsportaClick);
-    addCommand(QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
-               QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
-               QStyle::SP_DialogHelpButton, &ExportWindow::cmdGuidaClick);
-    addCommand(QStringLiteral("cmdEsci"), QStringLiteral("Esci"),
-               QStringLiteral("Esci da questo ambiente di lavoro."),
-               QStyle::SP_DialogCloseButton, &ExportWindow::cmdEsciClick);
+    addCommand({"cmdEsporta", "Esporta", "Esporta in Microsoft Excel",
+                "Esporta l'archivio in formato Microsoft Excel.", QStyle::SP_DialogSaveButton},
+               &ExportWindow::cmdEsportaClick);
+    addCommand({"cmdGuida", "Guida", "Guida",
+                "Visualizza la pagina della guida sensibile al contesto.",
+                QStyle::SP_DialogHelpButton},
+               &ExportWindow::cmdGuidaClick);
+    addCommand({"cmdEsci", "Esci", "Esci", "Esci da questo ambiente di lavoro.",
+                QStyle::SP_DialogCloseButton},
+               &ExportWindow::cmdEsciClick);
     commandColumn->addStretch();
 
     m_panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
@@ -181,26 +182,23 @@ void ExportWindow::buildControls(const QString &caption)
     HintLine::install(this, m_panInfo, hints);
 }
 
-QToolButton *ExportWindow::addCommand(const QString &name, const QString &text,
-                                      const QString &hint, int standardIcon,
-                                      void (ExportWindow::*handler)())
+void ExportWindow::addCommand(const Command &spec, void (ExportWindow::*handler)())
 {
     auto *command = new QToolButton(m_commands);
-    command->setObjectName(name);
-    command->setText(text);
-    command->setAccessibleName(text);
-    command->setToolTip(hint);
-    command->setIcon(style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
+    command->setObjectName(spec.name);
+    command->setText(spec.text);
+    command->setAccessibleName(spec.accessibleName);
+    command->setToolTip(spec.hint);
+    command->setIcon(style()->standardIcon(spec.icon));
     command->setIconSize(QSize(32, 32));
     command->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     command->setAutoRaise(true);
-    command->setMinimumWidth(90);
+    command->setMinimumWidth(96);
     // Taking the focus ends the typing in a grid cell, so the cell's text is
     // in the grid before the export writes it.
     command->setFocusPolicy(Qt::StrongFocus);
     connect(command, &QToolButton::clicked, this, handler);
     m_commands->layout()->addWidget(command);
-    return command;
 }
 
 QString ExportWindow::filePath() const

@@ -4,11 +4,11 @@
 #include "shared/core/SpreadsheetExport.h"
 
 #include <QDialog>
+#include <QStyle>
 
 class QLabel;
 class QShowEvent;
 class QTableView;
-class QToolButton;
 class ExportGridModel;
 
 // The export window every archive shares: the archive in the grid
@@ -42,8 +42,16 @@ protected:
 
 private:
     void buildControls(const QString &caption);
-    QToolButton *addCommand(const QString &name, const QString &text, const QString &hint,
-                            int standardIcon, void (ExportWindow::*handler)());
+    // A command picture: its name, its caption, what a screen reader says,
+    // its hint, its picture.
+    struct Command {
+        QString name;
+        QString text;
+        QString accessibleName;
+        QString hint;
+        QStyle::StandardPixmap icon;
+    };
+    void addCommand(const Command &command, void (ExportWindow::*handler)());
 
     ExportTable m_table;
     HelpTopic m_help;
