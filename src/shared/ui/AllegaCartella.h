@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shared/core/CallerKeys.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The attachments dialog: up to three files attached to a computer, customer,
+// warehouse or contract card, each a path chosen with "Sfoglia..." and a free
+// description. It is a caller-key dialog: the editor that opens it writes its
+// key ("computer", "magazzino", "anagrafica", "contratti") into lblMemory and
+// its six current values into the fields; "Applica e chiudi" writes the six
+// trimmed values into lblFile01 to lblFile03 and lblDesc01 to lblDesc03 of
+// that editor's global window and closes. A key that matches no caller writes
+// nothing and leaves the dialog open; "Annulla" closes it writing nothing.
+// A file is only referred to by its path: nothing is copied.
+class TfrmAllegaCartella : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAllegaCartella(QWidget *parent = nullptr);
+
+    // Opens a fresh dialog owned by `opener` with the caller's key and its
+    // current attachments (trimmed), shows it modally and frees it.
+    static void showFor(QWidget *opener, const QString &key, const CallerKeys::Attachments &current);
+
+    // The attachments as the dialog's fields hold them, untrimmed.
+    CallerKeys::Attachments attachments() const;
+
+    // The handlers, as the controls call them; `row` is 0 to 2.
+    void btnSfogliaClick(int row);
+    void btnApriClick(int row);
+    void imgCancellaClick(int row);
+    void txtFileChange(int row);
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+    static constexpr int Rows = CallerKeys::AttachmentRows;
+    std::array<QLineEdit *, Rows> txtFile{};
+    std::array<QLineEdit *, Rows> txtDesc{};
+    std::array<QPushButton *, Rows> btnSfoglia{};
+    std::array<QPushButton *, Rows> btnApri{};
+    std::array<QToolButton *, Rows> imgCancella{};
+    QPushButton *btnApplica = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QLabel *lblMemory = nullptr;  // hidden: the caller key
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void addRow(class QGridLayout *grid, int row);
+};

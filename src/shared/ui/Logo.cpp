@@ -1,0 +1,204 @@
+#include "shared/ui/Logo.h"
+
+#include "shared/core/LogoFile.h"
+#include "shared/ui/FilePicker.h"
+#include "shared/ui/Messages.h"
+
+#include <QBuffer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+// The dialogs' pictures are compiled into a static library, which has to
+// register them itself before the first use.
+static void RegisterDialogPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(dialogs);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+namespace {
+
+const QString kPickerTitle = u"Selezionare il logo della Ditta in formato Jpeg o Bitmap."_s;
+const QString kPickerFilter = u"Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"_s;
+
+// Nothing in the window tells the user that the logo was not stored, and the
+// printouts would go on with the old one: say so, as the program reports the
+// archives it cannot write.
+const QString kWriteFailed =
+    u"Attenzione: il sistema non permette di salvare il logo della Ditta.\n\r\n\r"
+    u"Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."_s;
+
+// The picture in BMP, as the printouts read it.
+QByteArray BmpBytes(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "BMP") ? bytes : QByteArray();
+}
+
+}  // namespace
+
+TfrmLogo::TfrmLogo(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(u"frmLogo"_s);
+    setWindowTitle(u"Impostazione logo Ditta"_s);
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(u"imgLogo"_s);
+    imgLogo->setFixedSize(AdvisedSize);
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setFrameShape(QFrame::Box);
+    imgLogo->setAccessibleName(u"Logo della Ditta"_s);
+
+    auto *instructions1 = new QLabel(u"Caricare il logo della Ditta in formato Jpeg o Bitmap"_s, this);
+    instructions1->setObjectName(u"lblIstruzioni01"_s);
+    auto *instructions2 = new QLabel(u"con dimensioni uguali a 297x184 pixel."_s, this);
+    instructions2->setObjectName(u"lblIstruzioni02"_s);
+
+    btnSfoglia = new QPushButton(u"Sfoglia..."_s, this);
+    btnSfoglia->setObjectName(u"btnSfoglia"_s);
+    btnCancLogo = PictureButton(u"btnCancLogo"_s, u"cancella.svg"_s, u"Nessun logo"_s, this);
+    imgEuro = PictureButton(u"imgEuro"_s, u"euro.svg"_s, u"Logo predefinito"_s, this);
+    btnApplica = new QPushButton(u"Applica e chiudi"_s, this);
+    btnApplica->setObjectName(u"btnApplica"_s);
+    btnAnnulla = new QPushButton(u"Annulla"_s, this);
+    btnAnnulla->setObjectName(u"btnAnnulla"_s);
+    for (QPushButton *button : {btnSfoglia, btnApplica, btnAnnulla})
+        button->setAutoDefault(false);
+
+    connect(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
+    connect(btnCancLogo, &QToolButton::clicked, this, &TfrmLogo::btnCancLogoClick);
+    connect(imgEuro, &QToolButton::clicked, this, &TfrmLogo::imgEuroClick);
+    connect(btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
+
+    auto *pictureButtons = new QHBoxLayout;
+    pictureButtons->addWidget(btnSfoglia);
+    pictureButtons->addStretch();
+    pictureButtons->addWidget(btnCancLogo);
+    pictureButtons->addWidget(imgEuro);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnApplica);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a window of fixed size
+    layout->addWidget(imgLogo, 0, Qt::AlignHCenter);
+    layout->addLayout(pictureButtons);
+    layout->addWidget(instructions1);
+    layout->addWidget(instructions2);
+    layout->addLayout(buttons);
+
+    setPicture(defaultPicture());
+}
+
+QImage TfrmLogo::defaultPicture()
+{
+    RegisterDialogPictures();
+    QImage picture(AdvisedSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QSvgRenderer renderer(u":/dialogs/logo_predefinito.svg"_s);
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(AdvisedSize)));
+    return picture;
+}
+
+QImage TfrmLogo::blankPicture()
+{
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+QImage TfrmLogo::storedOrDefault()
+{
+    const QImage stored(LogoFile::Path());
+    return stored.isNull() ? defaultPicture() : stored;
+}
+
+void TfrmLogo::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmLogo::FormShow()
+{
+    setPicture(storedOrDefault());
+}
+
+void TfrmLogo::btnSfogliaClick()
+{
+    const std::optional<QString> chosen = FilePicker::openFile(this, kPickerTitle, kPickerFilter);
+    if (!chosen)
+        return;
+    const QImage loaded(*chosen);
+    setPicture(loaded.isNull() ? defaultPicture() : loaded);
+}
+
+void TfrmLogo::btnCancLogoClick()
+{
+    setPicture(blankPicture());
+}
+
+void TfrmLogo::imgEuroClick()
+{
+    setPicture(defaultPicture());
+}
+
+void TfrmLogo::btnApplicaClick()
+{
+    const QByteArray bytes = BmpBytes(m_picture);
+    if (bytes.isEmpty() || !LogoFile::Write(bytes))
+        Messages::warning(kWriteFailed);
+    close();
+}
+
+void TfrmLogo::btnAnnullaClick()
+{
+    close();
+}
+
+void TfrmLogo::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    // Shown at most at the advised size, never stretched beyond its own.
+    const QPixmap shown = QPixmap::fromImage(picture);
+    imgLogo->setPixmap(shown.size().boundedTo(AdvisedSize) == shown.size()
+                           ? shown
+                           : shown.scaled(AdvisedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QToolButton *PictureButton(const QString &name, const QString &picture, const QString &text,
+                           QWidget *parent)
+{
+    RegisterDialogPictures();
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(QIcon(u":/dialogs/"_s + picture));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+    return button;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// The logo window: the user chooses the company logo printed on documents and
+// work sheets (a JPEG or bitmap picture, a blank, or the built-in picture),
+// and "Applica e chiudi" stores it as Logo.bmp in the program's folder, in
+// BMP whatever the picture was loaded from. It is fresh for each use, takes
+// no caller key and hands nothing back but the file.
+class TfrmLogo : public QDialog {
+    Q_OBJECT
+
+public:
+    // The size the window advises, and the size of the built-in picture.
+    static constexpr QSize AdvisedSize{297, 184};
+
+    explicit TfrmLogo(QWidget *parent = nullptr);
+
+    // The built-in picture: a blue euro sign on white, 297 x 184.
+    static QImage defaultPicture();
+    // The blank picture: 2 x 2 white pixels, which print as no logo.
+    static QImage blankPicture();
+    // Logo.bmp as stored, or the built-in picture when it is missing or
+    // cannot be read, as the window and the printouts show it.
+    static QImage storedOrDefault();
+
+    // The picture that "Applica e chiudi" stores.
+    QImage picture() const { return m_picture; }
+
+    // The handlers, as the controls call them.
+    void FormShow();
+    void btnSfogliaClick();
+    void btnCancLogoClick();
+    void imgEuroClick();
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+    QLabel *imgLogo = nullptr;
+    QPushButton *btnSfoglia = nullptr;
+    QToolButton *btnCancLogo = nullptr;
+    QToolButton *imgEuro = nullptr;
+    QPushButton *btnApplica = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setPicture(const QImage &picture);
+
+    QImage m_picture;
+};
+
+// The small pictures of the shared dialogs, compiled into the program
+// ("cancella.svg", "euro.svg"), as a button that never takes the focus and is
+// announced by `text`, also its tooltip.
+QToolButton *PictureButton(const QString &name, const QString &picture, const QString &text,
+                           QWidget *parent);

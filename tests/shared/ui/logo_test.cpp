@@ -1,0 +1,215 @@
+#include "shared/ui/Logo.h"
+
+#include "shared/ui/Forms.h"
+
+#include "support/ScriptedFilePicker.h"
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
+#include "support/TempProgramFolder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TfrmLogo &AsLogo(QWidget &window)
+{
+    auto *logo = qobject_cast<TfrmLogo *>(&window);
+    if (!logo)
+        throw std::runtime_error("the window shown is not the logo window");
+    return *logo;
+}
+
+// A picture easy to tell apart: red on the left, green on the right.
+QImage Sample(const QSize &size = {120, 80})
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width() / 2; ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    }
+    return picture;
+}
+
+QByteArray Encoded(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+bool SamePixels(const QImage &a, const QImage &b)
+{
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+class Logo : public ::testing::Test {
+protected:
+    // Opens the logo window as an editor does, lets `step` use it, and
+    // closes it if it is still open.
+    void openLogo(const std::function<void(TfrmLogo &)> &step)
+    {
+        modal.then([&](QWidget &window) { step(AsLogo(window)); });
+        QWidget opener;
+        Forms::showFresh<TfrmLogo>(&opener);
+    }
+
+    // Logo.bmp as stored: its format as read from its bytes, and its picture.
+    QByteArray storedFormat() const { return QImageReader(folder.file("Logo.bmp")).format(); }
+    QImage stored() const { return QImage(folder.file("Logo.bmp"), "BMP"); }
+
+    TempProgramFolder folder;
+    ScriptedModalRunner modal;
+    ScriptedFilePicker picker;
+    ScriptedMessages messages;
+};
+
+}  // namespace
+
+TEST(LogoPictures, TheBuiltInPictureIsABlueEuroOnWhiteAtTheAdvisedSize)
+{
+    const QImage picture = TfrmLogo::defaultPicture();
+    EXPECT_EQ(picture.size(), QSize(297, 184));
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::white));
+    const QColor stroke = picture.pixelColor(92, 92);  // the left of the euro's curve
+    EXPECT_GT(stroke.blue(), stroke.red() + 80);
+    EXPECT_EQ(TfrmLogo::blankPicture().size(), QSize(2, 2));
+}
+
+// First use, with no Logo.bmp: the window shows the built-in picture, and
+// "Applica e chiudi" stores it as Logo.bmp, in BMP.
+TEST_F(Logo, FirstUseShowsAndStoresTheBuiltInPicture)
+{
+    openLogo([&](TfrmLogo &logo) {
+        EXPECT_EQ(logo.windowTitle(), "Impostazione logo Ditta");
+        EXPECT_EQ(logo.imgLogo->size(), QSize(297, 184));
+        EXPECT_TRUE(SamePixels(logo.picture(), TfrmLogo::defaultPicture()));
+        logo.btnApplica->click();
+        EXPECT_FALSE(logo.isVisible());
+    });
+    EXPECT_EQ(storedFormat(), "bmp");
+    EXPECT_TRUE(folder.read("Logo.bmp").startsWith("BM"));
+    EXPECT_TRUE(SamePixels(stored(), TfrmLogo::defaultPicture()));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// Whatever the chosen picture's format, Logo.bmp is a BMP of it, at its own
+// size; JPEG is lossy, so only its colours are compared roughly.
+TEST_F(Logo, AChosenPictureIsStoredAsBmp)
+{
+    const QImage sample = Sample();
+    for (const char *format : {"PNG", "JPEG", "BMP"}) {
+        const QString name = QStringLiteral("scelto.") + QString::fromLatin1(format).toLower();
+        folder.write(name, Encoded(sample, format));
+        picker.choose(folder.file(name));
+        openLogo([&](TfrmLogo &logo) {
+            logo.btnSfoglia->click();
+            EXPECT_EQ(logo.picture().size(), sample.size()) << format;
+            logo.btnApplica->click();
+        });
+        EXPECT_EQ(storedFormat(), "bmp") << format;
+        const QImage written = stored();
+        ASSERT_EQ(written.size(), sample.size()) << format;
+        if (QByteArray(format) == "JPEG") {
+            EXPECT_GT(written.pixelColor(10, 40).red(), 200);
+            EXPECT_GT(written.pixelColor(110, 40).green(), 200);
+        } else {
+            EXPECT_TRUE(SamePixels(written, sample)) << format;
+        }
+    }
+    ASSERT_EQ(picker.shown().size(), 3);
+    EXPECT_EQ(picker.shown()[0].title, "Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
+    EXPECT_EQ(picker.shown()[0].filter, "Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
+}
+
+// The stored logo is shown when the window opens; a Logo.bmp that cannot be
+// read shows the built-in picture.
+TEST_F(Logo, OpensOnTheStoredLogoOrTheBuiltInPicture)
+{
+    folder.write("Logo.bmp", Encoded(Sample(), "BMP"));
+    openLogo([&](TfrmLogo &logo) { EXPECT_TRUE(SamePixels(logo.picture(), Sample())); });
+
+    folder.write("Logo.bmp", "BM questo non è un bitmap");
+    openLogo([&](TfrmLogo &logo) { EXPECT_TRUE(SamePixels(logo.picture(), TfrmLogo::defaultPicture())); });
+}
+
+// A chosen file that cannot be decoded gives the built-in picture without a
+// word; cancelling the choice changes nothing.
+TEST_F(Logo, AnUndecodableChoiceGivesTheBuiltInPictureAndCancelKeepsThePicture)
+{
+    folder.write("Logo.bmp", Encoded(Sample(), "BMP"));
+    folder.write("rotto.jpg", "non è un'immagine");
+    picker.cancel();
+    picker.choose(folder.file("rotto.jpg"));
+    openLogo([&](TfrmLogo &logo) {
+        logo.btnSfoglia->click();
+        EXPECT_TRUE(SamePixels(logo.picture(), Sample()));
+        logo.btnSfoglia->click();
+        EXPECT_TRUE(SamePixels(logo.picture(), TfrmLogo::defaultPicture()));
+    });
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// The cross blanks the logo, which is stored as a 2 x 2 picture; the euro
+// brings the built-in picture back.
+TEST_F(Logo, TheCrossBlanksTheLogoAndTheEuroBringsTheBuiltInPictureBack)
+{
+    folder.write("Logo.bmp", Encoded(Sample(), "BMP"));
+    openLogo([&](TfrmLogo &logo) {
+        logo.btnCancLogo->click();
+        logo.btnApplica->click();
+    });
+    EXPECT_EQ(stored().size(), QSize(2, 2));
+    EXPECT_EQ(stored().pixelColor(1, 1), QColor(Qt::white));
+
+    openLogo([&](TfrmLogo &logo) {
+        logo.imgEuro->click();
+        logo.btnApplica->click();
+    });
+    EXPECT_TRUE(SamePixels(stored(), TfrmLogo::defaultPicture()));
+}
+
+TEST_F(Logo, AnnullaAfterChoosingLeavesLogoBmpUnchanged)
+{
+    const QByteArray old = Encoded(Sample({4, 4}), "BMP");
+    folder.write("Logo.bmp", old);
+    folder.write("nuovo.png", Encoded(Sample(), "PNG"));
+    picker.choose(folder.file("nuovo.png"));
+    openLogo([&](TfrmLogo &logo) {
+        logo.btnSfoglia->click();
+        logo.btnAnnulla->click();
+        EXPECT_FALSE(logo.isVisible());
+    });
+    EXPECT_EQ(folder.read("Logo.bmp"), old);
+}
+
+// When Logo.bmp cannot be written the window says so with a warning, closes
+// all the same, and what stood in its place stays as it was.
+TEST_F(Logo, AFailedWriteWarnsAndKeepsWhatWasThere)
+{
+    folder.blockWithFolder("Logo.bmp");
+    folder.write("Logo.bmp/vecchio.txt", "resta");
+    openLogo([&](TfrmLogo &logo) {
+        EXPECT_TRUE(SamePixels(logo.picture(), TfrmLogo::defaultPicture()));
+        logo.btnApplica->click();
+        EXPECT_FALSE(logo.isVisible());
+    });
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Attenzione: il sistema non permette di salvare il logo della Ditta.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                          "del programma."});
+    EXPECT_EQ(folder.read("Logo.bmp/vecchio.txt"), "resta");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"Logo.bmp"});
+}
