@@ -265,13 +265,21 @@ void ListWindow::FormShow()
         findChild<QLineEdit *>(m_spec.criteria.first().control)->setFocus();
         return;
     }
+    if (m_spec.fillOnShow)
+        fillList();
+    txtTrova->setFocus();
+}
+
+bool ListWindow::fillList()
+{
     QStringList found;
     const auto everyRecord = [](const QByteArray &) { return true; };
-    // A list that cannot be read shows what it read up to there, silently.
-    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("FormShow"),
-                      [&] { readLines(m_spec.filter ? m_spec.filter : everyRecord, found); });
+    m_model->clear();
+    const bool read = ArchiveGuard::run(m_spec.windowClass, QStringLiteral("FormShow"), [&] {
+        readLines(m_spec.filter ? m_spec.filter : everyRecord, found);
+    });
     showLines(std::move(found));
-    txtTrova->setFocus();
+    return read;
 }
 
 void ListWindow::FormClose()
@@ -336,27 +344,29 @@ void ListWindow::lstRecordsDblClick()
 {
     if (!m_spec.handBack)
         return;
-    const int row = selectedRow();
-    if (row >= 0) {
-        const QString chosen = lines().at(row);
-        const QString key = callerKey();
-        // Every record whose line is the chosen one is handed back in archive
-        // order, so the last of equal lines stays. A failure closes the
-        // window silently; what was written stays written.
-        ArchiveGuard::run(m_spec.windowClass, QStringLiteral("lstRecordsDblClick"), [&] {
-            RecordFile file(m_spec.archive(), m_spec.recordSize);
-            const qint64 records = file.size();
-            for (qint64 i = 0; i < records; ++i) {
-                const QByteArray record = file.read();
-                if (!ListLines::SameLine(m_spec.line(record), chosen))
-                    continue;
-                if (const auto handBack = m_spec.handBack(key, record, i + 1))
-                    writeHandBack(*handBack);
-            }
-            file.close();
-        });
-    }
+    handBackSelected();
     close();
+}
+
+bool ListWindow::handBackSelected()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return false;
+    const QString chosen = lines().at(row);
+    const QString key = callerKey();
+    return ArchiveGuard::run(m_spec.windowClass, QStringLiteral("lstRecordsDblClick"), [&] {
+        RecordFile file(m_spec.archive(), m_spec.recordSize);
+        const qint64 records = file.size();
+        for (qint64 i = 0; i < records; ++i) {
+            const QByteArray record = file.read();
+            if (!ListLines::SameLine(m_spec.line(record), chosen))
+                continue;
+            if (const auto handBack = m_spec.handBack(key, record, i + 1))
+                writeHandBack(*handBack);
+        }
+        file.close();
+    });
 }
 
 void ListWindow::btnStampaClick()

@@ -52,6 +52,9 @@ struct ListWindowSpec {
     std::function<bool(const QByteArray &record)> filter;
 
     bool sorted = true;      // lines in list order; otherwise in archive order
+    // A filtered list fills itself when shown; a window that fills on a
+    // command of its own (a summary of a chosen period) calls fillList().
+    bool fillOnShow = true;
     int lineFontSize = 11;   // "Courier New", in 1/96 inch
     // The box of the empty-list notices of find and print.
     MessageKind emptyListBox = MessageKind::Notice;
@@ -96,6 +99,17 @@ public:
     void btnTrovaClick();
     void lstRecordsDblClick();
     void btnStampaClick();
+
+    // Empties the list and fills it again from the archive with the records
+    // the filter takes. A failure of the archive leaves the lines read up to
+    // it, silently. False when the archive failed.
+    bool fillList();
+
+    // Reads the archive again and hands back every record whose line equals
+    // the selected line, in archive order, by the spec's handBack: the last
+    // of equal lines stays. A failure ends it silently, keeping what was
+    // written. False with no line selected or when the archive failed.
+    bool handBackSelected();
 
     // Writes a hand-back into the controls of its global window; a window or
     // control that is not there is skipped.

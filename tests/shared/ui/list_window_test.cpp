@@ -93,6 +93,34 @@ TEST_F(ListWindows, AFilteredListIsSortedOrKeepsTheArchiveOrder)
     EXPECT_EQ(Names(*shown(fileOrder)), (QStringList{"Rossi", "bianchi", "Verdi", "Bianchi"}));
 }
 
+TEST_F(ListWindows, AWindowThatFillsOnItsOwnCommandReadsTheArchiveEachTime)
+{
+    QString town;
+    ListWindowSpec spec = ProvaSpec();
+    spec.fillOnShow = false;
+    spec.filter = [&](const QByteArray &record) {
+        return RecordField::load(record.constData(), ProvaLayout.slot(1)) == town;
+    };
+    auto window = shown(spec);
+    EXPECT_TRUE(window->lines().isEmpty());
+
+    town = "Roma";
+    EXPECT_TRUE(window->fillList());
+    EXPECT_EQ(Names(*window), (QStringList{"Rossi", "Verdi"}));
+    town = "Torino";
+    EXPECT_TRUE(window->fillList());
+    EXPECT_EQ(Names(*window), QStringList{"Bianchi"});
+
+    folder.blockWithFolder("Altro.pro");
+    ListWindowSpec blocked = ProvaSpec();
+    blocked.fillOnShow = false;
+    blocked.archive = [] { return QStringLiteral("Altro.pro"); };
+    auto failing = shown(blocked);
+    EXPECT_FALSE(failing->fillList());
+    EXPECT_TRUE(failing->lines().isEmpty());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST_F(ListWindows, ClosingEmptiesTheList)
 {
     auto window = shown(ProvaSpec());
