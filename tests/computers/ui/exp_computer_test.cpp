@@ -228,7 +228,9 @@ TEST_F(ExpComputerTest, AnEmptyArchiveExportsTheHeaderAndTenEmptyRows)
 
 TEST_F(ExpComputerTest, ExportWritesTheGridAsShownAndOffersToOpenTheFile)
 {
-    writeArchive({fullCard(), TSchedaComputer::blank()});
+    TSchedaComputer noPorts = TSchedaComputer::blank();
+    noPorts.USB = noPorts.HDMI = noPorts.FireWire = noPorts.Thunderbolt = "";
+    writeArchive({fullCard(), noPorts});
     const QByteArray archive = folder.read("Computer.pro");
     show();
     // Typed into the grid before exporting: reaches the file, not the archive.
@@ -253,7 +255,8 @@ TEST_F(ExpComputerTest, ExportWritesTheGridAsShownAndOffersToOpenTheFile)
     // The trimmed joined cells of the blank card and the typed cells.
     EXPECT_TRUE(file.contains(left + "Monitor: da ordinare</td>" + left + "</td>" + left
                               + "S\xEC</td></tr></table>"));
-    EXPECT_TRUE(file.contains(left + "USB: 0  HDMI: 0  FireWire: 0  Thunderbolt: 0</td>"));
+    // Four empty port counts: the captions stay, only the last blank goes.
+    EXPECT_TRUE(file.contains(left + "USB:   HDMI:   FireWire:   Thunderbolt:</td>"));
     // Column 0 and the attachments never reach the file.
     EXPECT_FALSE(file.contains("scheda.pdf"));
     EXPECT_FALSE(file.contains(">1</td>"));
