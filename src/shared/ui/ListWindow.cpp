@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,14 +64,14 @@ ListWindow::ListWindow(ListWindowSpec spec, QWidget *parent) : QDialog(parent), 
     setWindowTitle(m_spec.caption);
     resize(900, 600);
 
-    auto *layout = new QVBoxLayout(this);
+    // The criteria and the results take the same place, one at a time.
+    m_panels = new QStackedLayout(this);
     if (isFinder()) {
         panAvvio = buildCriteriaPanel();
-        layout->addWidget(panAvvio);
+        m_panels->addWidget(panAvvio);
     }
     panContainer = buildResultsPanel();
-    layout->addWidget(panContainer);
-    panContainer->setVisible(!isFinder());
+    m_panels->addWidget(panContainer);
     installFieldBehaviour();
 }
 
@@ -315,8 +316,7 @@ void ListWindow::btnCercaClick()
     }
     showLines(std::move(found));
     lblTrovate->setText(QStringLiteral("Il presente elenco contiene %1 schede.").arg(lines().size()));
-    panContainer->show();
-    panAvvio->hide();
+    m_panels->setCurrentWidget(panContainer);
     txtTrova->clear();
     txtTrova->setFocus();
 }

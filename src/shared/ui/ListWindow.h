@@ -19,6 +19,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QShowEvent;
+class QStackedLayout;
 class ListLinesModel;
 
 // The list windows (finders and pickers, filtered lists, open-document lists,
@@ -145,6 +146,7 @@ private:
     QString callerKey() const;
 
     ListWindowSpec m_spec;
+    QStackedLayout *m_panels = nullptr;
     ListLinesModel *m_model = nullptr;
     ListLines::ListFind m_find;
 };
