@@ -38,11 +38,13 @@ QByteArray encode(const QString &text)
 
 QString decode(const char *bytes, qsizetype length)
 {
-    QString text;
-    text.reserve(length);
+    // Filled in place: the lists and exports decode every field of every
+    // card, so this loop is on the path of the largest archives.
+    QString text(length, Qt::Uninitialized);
+    QChar *out = text.data();
     for (qsizetype i = 0; i < length; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        text.append(QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b)));
+        out[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     }
     return text;
 }
