@@ -202,8 +202,7 @@ void TfrmComputer::cmdTrovaClick()
 
 void TfrmComputer::cmdAllegaClick()
 {
-    // The attachments dialog is not part of the program yet; the six hidden
-    // labels keep the attachments loaded with the card meanwhile.
+    showAttachments(kCallerKey);
 }
 
 void TfrmComputer::cmdStampaClick()

@@ -4,6 +4,7 @@
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/ui/AllegaCartella.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/Messages.h"
@@ -440,6 +441,16 @@ void RecordEditor::deleteAsBlankCard(const QString &handler)
         Messages::information(blank.doneMessage);
         focusControl(m_spec.firstField);
     });
+}
+
+void RecordEditor::showAttachments(const QString &callerKey)
+{
+    CallerKeys::Attachments current;
+    for (int row = 0; row < CallerKeys::AttachmentRows; ++row) {
+        current[row] = {Trim(textOf(control(CallerKeys::RowControl(QStringLiteral("lblFile"), row)))),
+                        Trim(textOf(control(CallerKeys::RowControl(QStringLiteral("lblDesc"), row))))};
+    }
+    TfrmAllegaCartella::showFor(this, callerKey, current);
 }
 
 void RecordEditor::cmdGuidaClick()

@@ -221,6 +221,10 @@ protected:
 
     void focusControl(const QString &name);
 
+    // The attachments dialog with the editor's caller key and the six
+    // hidden labels lblFile01..03 and lblDesc01..03, which it writes back.
+    void showAttachments(const QString &callerKey);
+
     // Delete as a blank card under the handler's name (the contract editor
     // calls its command cmdCancella). A failure of the archive ends it
     // silently, with the card on screen as it was.

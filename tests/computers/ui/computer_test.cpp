@@ -3,6 +3,7 @@
 #include "computers/ui/Computer.h"
 #include "computers/ui/TrovaComputer.h"
 #include "shared/core/RecordEditorRules.h"
+#include "shared/ui/AllegaCartella.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
@@ -397,6 +398,34 @@ TEST_F(ComputerEditorTest, HintsOfTheCommandsAndTheCheckBox)
         QTest::mouseMove(target, target->rect().center());
         EXPECT_EQ(editor.hintLine()->text(), QString::fromUtf8(hint)) << name;
     }
+}
+
+TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabels)
+{
+    TempProgramFolder folder;
+    Forms::createGlobal(frmComputer);
+    RecordEditor::setTextOf(frmComputer->control("lblFile01"), " /tmp/scheda.pdf ");
+    RecordEditor::setTextOf(frmComputer->control("lblDesc01"), "Scheda tecnica");
+
+    ScriptedModalRunner modal;
+    QStringList offered;
+    modal.then([&](QWidget &window) {
+        auto &dialog = static_cast<TfrmAllegaCartella &>(window);
+        offered << dialog.lblMemory->text() << dialog.txtFile[0]->text() << dialog.txtDesc[0]->text()
+                << dialog.txtFile[1]->text();
+        dialog.txtFile[1]->setText("/tmp/foto.png");
+        dialog.txtDesc[1]->setText("Foto");
+        dialog.btnApplica->click();
+    });
+    frmComputer->command("cmdAllega")->click();
+
+    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmAllegaCartella"});
+    EXPECT_EQ(offered, (QStringList{"computer", "/tmp/scheda.pdf", "Scheda tecnica", ""}));
+    EXPECT_EQ(RecordEditor::textOf(frmComputer->control("lblFile02")), "/tmp/foto.png");
+    EXPECT_EQ(RecordEditor::textOf(frmComputer->control("lblDesc02")), "Foto");
+    EXPECT_EQ(RecordEditor::textOf(frmComputer->control("lblFile01")), "/tmp/scheda.pdf");
+    EXPECT_FALSE(folder.exists(kArchive));  // stored only by the next Save
+    Forms::destroyGlobals();
 }
 
 TEST(ComputerEditorWindow, IsTheGlobalFrmComputerAndClosesBackToTheStartMenu)
