@@ -190,7 +190,7 @@ TfrmComputer::TfrmComputer(QWidget *parent) : RecordEditor(ComputerSpec(), paren
         {"cmdWeb", &TfrmComputer::cmdWebClick},
     };
     for (const auto &[name, handler] : commands)
-        onCommand(QString::fromLatin1(name), [this, handler] { (this->*handler)(); });
+        onCommand(QString::fromLatin1(name), [this, handler = handler] { (this->*handler)(); });
 }
 
 void TfrmComputer::cmdTrovaClick()
