@@ -1,17 +1,11 @@
 #include "shared/ui/Carta.h"
 
-#include "support/ScriptedMessages.h"
-#include "support/ScriptedModalRunner.h"
+#include "support/CheckerWindowTest.h"
 
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -28,48 +22,23 @@ QString Valid(const QString &number, const QString &type)
         + u"La carta di credito è del tipo "_s + type + u'.';
 }
 
-// The card window shown and active, as its opener leaves it, with the
-// message boxes answered by the test.
-class CartaTest : public ::testing::Test {
-protected:
-    void SetUp() override { show(u""_s); }
-
-    void show(const QString &prefilled)
-    {
-        window = std::make_unique<TfrmCarta>();
-        window->setFieldText(prefilled);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    bool fieldFocused() const { return QApplication::focusWidget() == window->txtNumero; }
-
-    ScriptedMessages messages;
-    std::unique_ptr<TfrmCarta> window;
-};
+using CartaTest = CheckerWindowTest<TfrmCarta>;
 
 TEST_F(CartaTest, AsTheUserSeesIt)
 {
-    EXPECT_EQ(window->objectName(), u"frmCarta"_s);
-    EXPECT_EQ(window->windowTitle(), u" Controllo carta di credito"_s);
-    EXPECT_EQ(window->lblIstruzioni->text(),
-              u"Immettere il numero di carta di credito e premere il pulsante di controllo."_s);
-    EXPECT_EQ(window->btnControlla->text(), u"Controlla"_s);
-    EXPECT_EQ(window->btnChiudi->text(), u"Chiudi"_s);
-    EXPECT_EQ(window->txtNumero->accessibleName(), u"Numero di carta di credito"_s);
-    EXPECT_TRUE(fieldFocused()) << "the show handler gives the field the focus";
+    expectLook({
+        .objectName = u"frmCarta"_s,
+        .caption = u" Controllo carta di credito"_s,
+        .instructions = u"Immettere il numero di carta di credito e premere il pulsante di controllo."_s,
+        .fieldName = u"txtNumero"_s,
+        .fieldLabel = u"Numero di carta di credito"_s,
+    });
+    EXPECT_EQ(window->txtNumero, field());
 }
 
 TEST_F(CartaTest, NamesTheTypeOfAValidCard)
 {
-    struct Case {
-        QString field;
-        MessageKind kind;
-        QString message;
-        bool staysOpen;
-    };
-    const Case cases[] = {
+    expectVerdicts({
         {u"4111111111111111"_s, MessageKind::Information, Valid(u"4111111111111111"_s, u"Visa"_s), false},
         {u"4012888888881881"_s, MessageKind::Information, Valid(u"4012888888881881"_s, u"Visa"_s), false},
         {u"5555555555554444"_s, MessageKind::Information, Valid(u"5555555555554444"_s, u"MasterCard"_s), false},
@@ -90,18 +59,7 @@ TEST_F(CartaTest, NamesTheTypeOfAValidCard)
         {u"411111111111111111117"_s, MessageKind::Warning, kWrong, false},
         {u""_s, MessageKind::Warning, kEmpty, true},
         {u"   "_s, MessageKind::Warning, kEmpty, true},
-    };
-    for (const Case &c : cases) {
-        show(c.field);
-        messages.clear();
-        window->btnControlla->click();
-        EXPECT_EQ(messages.kinds(), QList{c.kind}) << c.field.toStdString();
-        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.field.toStdString();
-        EXPECT_EQ(window->isVisible(), c.staysOpen) << c.field.toStdString();
-        if (c.staysOpen) {
-            EXPECT_TRUE(fieldFocused()) << c.field.toStdString();
-        }
-    }
+    });
 }
 
 TEST_F(CartaTest, TheFieldTakesDigitsOnlyUpToThirty)
@@ -114,11 +72,7 @@ TEST_F(CartaTest, TheFieldTakesDigitsOnlyUpToThirty)
     EXPECT_EQ(window->txtNumero->text(), QString(30, u'1')) << "cut to 30";
 
     window->txtNumero->setText(u"4111111111111111"_s);
-    QTest::keyClick(window->txtNumero, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), window->btnControlla);
-    QTest::keyClick(window->btnControlla, Qt::Key_Return);
-    EXPECT_EQ(messages.texts(), QStringList{Valid(u"4111111111111111"_s, u"Visa"_s)});
-    EXPECT_FALSE(window->isVisible());
+    expectEnterChecks(Valid(u"4111111111111111"_s, u"Visa"_s));
 }
 
 TEST_F(CartaTest, EscapeClosesWithoutAVerdictLikeChiudi)
@@ -131,13 +85,10 @@ TEST_F(CartaTest, EscapeClosesWithoutAVerdictLikeChiudi)
 
 TEST(CardButton, OpensTheCardCheckerWithTheTrimmedField)
 {
-    ScriptedModalRunner modal;
-    QString opened;
-    modal.then([&](QWidget &window) { opened = window.findChild<QLineEdit *>(u"txtNumero"_s)->text(); });
     QWidget editor;
-    OpenCardChecker(&editor, u" 5555555555554444  "_s);
-    EXPECT_EQ(modal.shownClasses(), QStringList{u"TfrmCarta"_s});
-    EXPECT_EQ(opened, u"5555555555554444"_s);
+    const OpenedChecker opened = PressCheckerButton(OpenCardChecker, editor, u" 5555555555554444  "_s);
+    EXPECT_EQ(opened.windowClasses, QStringList{u"TfrmCarta"_s});
+    EXPECT_EQ(opened.fieldText, u"5555555555554444"_s);
 }
 
 }  // namespace

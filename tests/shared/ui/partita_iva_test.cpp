@@ -1,17 +1,11 @@
 #include "shared/ui/PartitaIva.h"
 
-#include "support/ScriptedMessages.h"
-#include "support/ScriptedModalRunner.h"
+#include "support/CheckerWindowTest.h"
 
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -28,48 +22,23 @@ QString IssuedBy(const QString &office)
     return kValid + u"E' stato rilasciato dall'Ufficio IVA del Comune di "_s + office + u'.';
 }
 
-// The VAT window shown and active, as its opener leaves it, with the message
-// boxes answered by the test.
-class PartitaIvaTest : public ::testing::Test {
-protected:
-    void SetUp() override { show(u""_s); }
-
-    void show(const QString &prefilled)
-    {
-        window = std::make_unique<TfrmPartitaIva>();
-        window->setFieldText(prefilled);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    bool fieldFocused() const { return QApplication::focusWidget() == window->txtPartitaIva; }
-
-    ScriptedMessages messages;
-    std::unique_ptr<TfrmPartitaIva> window;
-};
+using PartitaIvaTest = CheckerWindowTest<TfrmPartitaIva>;
 
 TEST_F(PartitaIvaTest, AsTheUserSeesIt)
 {
-    EXPECT_EQ(window->objectName(), u"frmPartitaIva"_s);
-    EXPECT_EQ(window->windowTitle(), u" Controllo partita IVA"_s);
-    EXPECT_EQ(window->lblIstruzioni->text(),
-              u"Immettere il numero di partita IVA e premere il pulsante di controllo."_s);
-    EXPECT_EQ(window->btnControlla->text(), u"Controlla"_s);
-    EXPECT_EQ(window->btnChiudi->text(), u"Chiudi"_s);
-    EXPECT_EQ(window->txtPartitaIva->accessibleName(), u"Partita IVA"_s);
-    EXPECT_TRUE(fieldFocused()) << "the show handler gives the field the focus";
+    expectLook({
+        .objectName = u"frmPartitaIva"_s,
+        .caption = u" Controllo partita IVA"_s,
+        .instructions = u"Immettere il numero di partita IVA e premere il pulsante di controllo."_s,
+        .fieldName = u"txtPartitaIva"_s,
+        .fieldLabel = u"Partita IVA"_s,
+    });
+    EXPECT_EQ(window->txtPartitaIva, field());
 }
 
 TEST_F(PartitaIvaTest, NamesTheOfficeThatIssuedAValidNumber)
 {
-    struct Case {
-        QString field;
-        MessageKind kind;
-        QString message;
-        bool staysOpen;
-    };
-    const Case cases[] = {
+    expectVerdicts({
         {u"00488410010"_s, MessageKind::Information, IssuedBy(u"Torino"_s), false},
         {u"00743110157"_s, MessageKind::Information, IssuedBy(u"Milano 1"_s), false},
         {u"00905811006"_s, MessageKind::Information, IssuedBy(u"Roma 2"_s), false},
@@ -87,18 +56,7 @@ TEST_F(PartitaIvaTest, NamesTheOfficeThatIssuedAValidNumber)
         {u"0048841001"_s, MessageKind::Warning, kLength, true},
         {u"004884100100"_s, MessageKind::Warning, kLength, true},
         {u""_s, MessageKind::Warning, kLength, true},
-    };
-    for (const Case &c : cases) {
-        show(c.field);
-        messages.clear();
-        window->btnControlla->click();
-        EXPECT_EQ(messages.kinds(), QList{c.kind}) << c.field.toStdString();
-        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.field.toStdString();
-        EXPECT_EQ(window->isVisible(), c.staysOpen) << c.field.toStdString();
-        if (c.staysOpen) {
-            EXPECT_TRUE(fieldFocused()) << c.field.toStdString();
-        }
-    }
+    });
 }
 
 TEST_F(PartitaIvaTest, TheFieldTakesElevenDigitsOnly)
@@ -114,11 +72,7 @@ TEST_F(PartitaIvaTest, TheFieldTakesElevenDigitsOnly)
     QTest::keyClicks(window->txtPartitaIva, u"004884100109"_s);
     EXPECT_EQ(window->txtPartitaIva->text(), u"00488410010"_s) << "cut to 11";
 
-    QTest::keyClick(window->txtPartitaIva, Qt::Key_Enter);
-    ASSERT_EQ(QApplication::focusWidget(), window->btnControlla);
-    QTest::keyClick(window->btnControlla, Qt::Key_Return);
-    EXPECT_EQ(messages.texts(), QStringList{IssuedBy(u"Torino"_s)});
-    EXPECT_FALSE(window->isVisible());
+    expectEnterChecks(IssuedBy(u"Torino"_s), Qt::Key_Enter);
 }
 
 TEST(VatNumberButton, OpensTheVatCheckerWithTheTrimmedField)
@@ -134,15 +88,10 @@ TEST(VatNumberButton, OpensTheVatCheckerWithTheTrimmedField)
     };
     QWidget editor;
     for (const Case &c : cases) {
-        ScriptedModalRunner modal;
-        QString opened;
-        modal.then([&](QWidget &window) {
-            EXPECT_EQ(window.parent(), &editor);
-            opened = window.findChild<QLineEdit *>(u"txtPartitaIva"_s)->text();
-        });
-        OpenVatNumberChecker(&editor, c.field);
-        EXPECT_EQ(modal.shownClasses(), QStringList{u"TfrmPartitaIva"_s}) << c.field.toStdString();
-        EXPECT_EQ(opened, c.prefilled) << c.field.toStdString();
+        SCOPED_TRACE(c.field.toStdString());
+        const OpenedChecker opened = PressCheckerButton(OpenVatNumberChecker, editor, c.field);
+        EXPECT_EQ(opened.windowClasses, QStringList{u"TfrmPartitaIva"_s});
+        EXPECT_EQ(opened.fieldText, c.prefilled);
     }
     EXPECT_TRUE(editor.findChildren<TfrmPartitaIva *>().isEmpty()) << "each checker freed";
 }
