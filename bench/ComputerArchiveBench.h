@@ -1,0 +1,136 @@
+#pragma once
+
+// What the benchmarks over a large computer price list share: a generated
+// archive of 100,000 cards in a temporary program folder, and the floors
+// they are measured beside, the raw read of that archive record by record
+// and in one go.
+
+#include "computers/core/SchedaComputer.h"
+#include "shared/core/ProgramFolder.h"
+#include "shared/core/RecordFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace bench {
+
+inline constexpr int kCards = 100000;
+
+// A price list as a shop fills it, in no particular order of brand, model
+// and code so that sorting has work to do: short specification fields,
+// longer software and notes, text that the export must escape, no
+// attachments.
+inline QByteArray generatedArchive()
+{
+    const QString brands[] = {QStringLiteral("Lumina"), QStringLiteral("aster"), QStringLiteral("Nordik"),
+                              QStringLiteral("Vela"), QStringLiteral("zefiro")};
+    QByteArray bytes;
+    bytes.reserve(qsizetype(kCards) * TSchedaComputer::Size);
+    for (int i = 0; i < kCards; ++i) {
+        const int scrambled = int((quint64(i) * 7919) % kCards);
+        const QString n = QString::number(scrambled);
+        TSchedaComputer card = TSchedaComputer::blank();
+        card.Tipologia = i % 3 ? QStringLiteral("Portatile") : QStringLiteral("Desktop");
+        card.Codice = QStringLiteral("PC-") + n;
+        card.Prezzo = QString::number(300 + scrambled % 1700) + QStringLiteral(",00");
+        card.Marca = brands[scrambled % 5];
+        card.Modello = QStringLiteral("Serie ") + n;
+        card.Anno = QStringLiteral("2024");
+        card.OS = QStringLiteral("Linux Debian 12");
+        card.Software = QStringLiteral("Suite per ufficio, navigatore, client di posta, lettore multimediale");
+        card.Processore = QStringLiteral("8 core 3,2 GHz");
+        card.RAM = QStringLiteral("16 GB DDR5");
+        card.Disco = QStringLiteral("SSD 1 TB NVMe");
+        card.Madre = QStringLiteral("B650");
+        card.Lettori = QStringLiteral("Masterizzatore DVD");
+        card.Audio = QStringLiteral("Integrata");
+        card.Video = QStringLiteral("Integrata");
+        card.Rete = QStringLiteral("Gigabit, Wi-Fi 6");
+        card.Modem = QStringLiteral("No");
+        card.Alimentatore = QStringLiteral("550 W 80+ Gold");
+        card.Memoria = QStringLiteral("SD, microSD");
+        card.USB = QStringLiteral("6");
+        card.HDMI = QStringLiteral("1");
+        card.Thunderbolt = QStringLiteral("1");
+        card.Porte = QStringLiteral("RJ45, audio");
+        card.Accessori = QStringLiteral("Borsa & cavi");
+        card.Monitor = QStringLiteral("27\" IPS");
+        card.Tastiera = QStringLiteral("Italiana");
+        card.Mouse = QStringLiteral("Ottico");
+        card.Note = QStringLiteral("Garanzia 3 anni, consegna in 48 ore, prezzo più IVA <promo> €");
+        card.Disponibile = i % 2 ? QStringLiteral("Sì") : QStringLiteral("No");
+        bytes += card.toRecord();
+    }
+    return bytes;
+}
+
+// The program folder of the run, holding the generated archive.
+class ArchiveFolder {
+public:
+    ArchiveFolder()
+    {
+        ProgramFolder::setPathForTesting(m_dir.path());
+        QFile archive(ProgramFolder::file(TSchedaComputer::FileName));
+        const QByteArray bytes = generatedArchive();
+        if (!archive.open(QIODevice::WriteOnly) || archive.write(bytes) != bytes.size())
+            qFatal("cannot write the archive");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Every record read through the archive reader, with no decoding.
+inline qint64 readRaw()
+{
+    RecordFile archive(TSchedaComputer::FileName, TSchedaComputer::Size);
+    qint64 bytes = 0;
+    for (qint64 n = archive.size(); n > 0; --n)
+        bytes += archive.read().size();
+    return bytes;
+}
+
+template <class Work>
+double seconds(Work &&work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline void ReadArchiveRaw(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readRaw());
+}
+
+// The whole file read in one go: the disk's own floor.
+inline void ReadArchiveBulk(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QFile archive(ProgramFolder::file(TSchedaComputer::FileName));
+        if (!archive.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the archive");
+        benchmark::DoNotOptimize(archive.readAll().size());
+    }
+}
+
+// Runs the benchmarks of the executable headless, over the generated archive.
+inline int RunOverGeneratedArchive(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const ArchiveFolder folder;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace bench
