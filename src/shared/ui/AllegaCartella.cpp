@@ -7,11 +7,9 @@
 #include "shared/ui/Opener.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,9 +51,8 @@ QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
 }  // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TCallerKeyDialog(u"frmAllegaCartella"_s, parent)
 {
-    setObjectName(u"frmAllegaCartella"_s);
     setWindowTitle(u" Allega file"_s);
 
     auto *grid = new QGridLayout;
@@ -63,22 +60,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     for (int row = 0; row < Rows; ++row)
         addRow(grid, row);
 
-    btnApplica = Button(u"btnApplica"_s, u"Applica e chiudi"_s, this);
-    btnAnnulla = Button(u"btnAnnulla"_s, u"Annulla"_s, this);
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
-
-    lblMemory = new QLabel(u"lblMemory"_s, this);
-    lblMemory->setObjectName(u"lblMemory"_s);
-    lblMemory->hide();
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnApplica);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a window of fixed size
+    QVBoxLayout *layout = content();
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addWidget(TextLine(
@@ -86,7 +68,6 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     layout->addWidget(TextLine(
         u"Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche."_s, this));
     layout->addWidget(TextLine(u"Per aprire un file è sufficiente premere il pulsante Apri."_s, this));
-    layout->addLayout(buttons);
 }
 
 void TfrmAllegaCartella::addRow(QGridLayout *grid, int row)
@@ -130,8 +111,7 @@ void TfrmAllegaCartella::addRow(QGridLayout *grid, int row)
 
 void TfrmAllegaCartella::showFor(QWidget *opener, const QString &key, const CallerKeys::Attachments &current)
 {
-    Forms::showFresh<TfrmAllegaCartella>(opener, [&](TfrmAllegaCartella &dialog) {
-        dialog.lblMemory->setText(key);
+    showFresh<TfrmAllegaCartella>(opener, key, [&](TfrmAllegaCartella &dialog) {
         for (int row = 0; row < Rows; ++row) {
             dialog.txtFile[row]->setText(Trim(current[row].path));
             dialog.txtDesc[row]->setText(Trim(current[row].description));
@@ -147,11 +127,9 @@ CallerKeys::Attachments TfrmAllegaCartella::attachments() const
     return values;
 }
 
-void TfrmAllegaCartella::showEvent(QShowEvent *event)
+void TfrmAllegaCartella::FormShow()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Forms::centreOnScreen(*this);
+    Forms::centreOnScreen(*this);
 }
 
 void TfrmAllegaCartella::btnSfogliaClick(int row)
@@ -177,14 +155,5 @@ void TfrmAllegaCartella::txtFileChange(int row)
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    const auto result = CallerKeys::AttachmentsHandBack(lblMemory->text(), attachments());
-    if (!result)
-        return;
-    Forms::handBack(*result);
-    close();
-}
-
-void TfrmAllegaCartella::btnAnnullaClick()
-{
-    close();
+    handBackAndClose(CallerKeys::AttachmentsHandBack(callerKey(), attachments()));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "shared/core/CallerKeys.h"
+#include "shared/ui/CallerKeyDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -21,7 +20,7 @@ class QToolButton;
 // that editor's global window and closes. A key that matches no caller writes
 // nothing and leaves the dialog open; "Annulla" closes it writing nothing.
 // A file is only referred to by its path: nothing is copied.
-class TfrmAllegaCartella : public QDialog {
+class TfrmAllegaCartella : public TCallerKeyDialog {
     Q_OBJECT
 
 public:
@@ -35,12 +34,12 @@ public:
     CallerKeys::Attachments attachments() const;
 
     // The handlers, as the controls call them; `row` is 0 to 2.
+    void FormShow() override;
     void btnSfogliaClick(int row);
     void btnApriClick(int row);
     void imgCancellaClick(int row);
     void txtFileChange(int row);
-    void btnApplicaClick();
-    void btnAnnullaClick();
+    void btnApplicaClick() override;
 
     static constexpr int Rows = CallerKeys::AttachmentRows;
     std::array<QLineEdit *, Rows> txtFile{};
@@ -48,12 +47,6 @@ public:
     std::array<QPushButton *, Rows> btnSfoglia{};
     std::array<QPushButton *, Rows> btnApri{};
     std::array<QToolButton *, Rows> imgCancella{};
-    QPushButton *btnApplica = nullptr;
-    QPushButton *btnAnnulla = nullptr;
-    QLabel *lblMemory = nullptr;  // hidden: the caller key
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void addRow(class QGridLayout *grid, int row);

@@ -2,15 +2,9 @@
 
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/FieldBehaviour.h"
-#include "shared/ui/Forms.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 #include <vector>
 
@@ -36,20 +30,11 @@ std::vector<FieldSpec> FieldTable()
     return table;
 }
 
-QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 TfrmDatiComputer::TfrmDatiComputer(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TCallerKeyDialog(u"frmDatiComputer"_s, parent)
 {
-    setObjectName(u"frmDatiComputer"_s);
     setWindowTitle(u" Dati computer"_s);
 
     auto *form = new QFormLayout;
@@ -59,33 +44,14 @@ TfrmDatiComputer::TfrmDatiComputer(QWidget *parent)
         field->setMinimumWidth(360);
         form->addRow(ComputerDataFields()[i].label, field);
     }
-
-    btnApplica = Button(u"btnApplica"_s, u"Applica e chiudi"_s, this);
-    btnAnnulla = Button(u"btnAnnulla"_s, u"Annulla"_s, this);
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmDatiComputer::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmDatiComputer::btnAnnullaClick);
-
-    lblMemory = new QLabel(u"lblMemory"_s, this);
-    lblMemory->setObjectName(u"lblMemory"_s);
-    lblMemory->hide();
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnApplica);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a window of fixed size
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    content()->addLayout(form);
 
     FieldBehaviour::install(this, u"TfrmDatiComputer"_s, FieldTable());
 }
 
 void TfrmDatiComputer::showFor(QWidget *opener, const QString &key, const CallerKeys::ComputerData &current)
 {
-    Forms::showFresh<TfrmDatiComputer>(opener, [&](TfrmDatiComputer &dialog) {
-        dialog.lblMemory->setText(key);
+    showFresh<TfrmDatiComputer>(opener, key, [&](TfrmDatiComputer &dialog) {
         for (int i = 0; i < ComputerDataCount; ++i)
             dialog.fields[i]->setText(Trim(current[i]));
     });
@@ -99,13 +65,6 @@ CallerKeys::ComputerData TfrmDatiComputer::computerData() const
     return data;
 }
 
-void TfrmDatiComputer::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TfrmDatiComputer::FormShow()
 {
     fields[0]->setFocus(Qt::OtherFocusReason);
@@ -113,14 +72,5 @@ void TfrmDatiComputer::FormShow()
 
 void TfrmDatiComputer::btnApplicaClick()
 {
-    const auto result = CallerKeys::ComputerDataHandBack(lblMemory->text(), computerData());
-    if (!result)
-        return;
-    Forms::handBack(*result);
-    close();
-}
-
-void TfrmDatiComputer::btnAnnullaClick()
-{
-    close();
+    handBackAndClose(CallerKeys::ComputerDataHandBack(callerKey(), computerData()));
 }

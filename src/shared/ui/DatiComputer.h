@@ -1,15 +1,13 @@
 #pragma once
 
 #include "shared/core/CallerKeys.h"
+#include "shared/ui/CallerKeyDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <array>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The computer-data dialog: the computer described on a quote, invoice or
 // receipt (code, brand and model, operating system, processor, memory, disk).
@@ -19,7 +17,7 @@ class QPushButton;
 // into memCodice to memDisco of that editor's global window and closes. A key
 // that matches no caller writes nothing and leaves the dialog open;
 // "Annulla" closes it writing nothing.
-class TfrmDatiComputer : public QDialog {
+class TfrmDatiComputer : public TCallerKeyDialog {
     Q_OBJECT
 
 public:
@@ -33,16 +31,9 @@ public:
     CallerKeys::ComputerData computerData() const;
 
     // The handlers, as the controls call them.
-    void FormShow();
-    void btnApplicaClick();
-    void btnAnnullaClick();
+    void FormShow() override;
+    void btnApplicaClick() override;
 
     // txtCodice, txtMarca, txtOS, txtProcessore, txtRAM, txtDisco.
     std::array<QLineEdit *, CallerKeys::ComputerDataCount> fields{};
-    QPushButton *btnApplica = nullptr;
-    QPushButton *btnAnnulla = nullptr;
-    QLabel *lblMemory = nullptr;  // hidden: the caller key
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,10 +51,8 @@ QByteArray BmpBytes(const QImage &picture)
 
 }  // namespace
 
-TfrmLogo::TfrmLogo(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TfrmLogo::TfrmLogo(QWidget *parent) : TApplyDialog(u"frmLogo"_s, parent)
 {
-    setObjectName(u"frmLogo"_s);
     setWindowTitle(u"Impostazione logo Ditta"_s);
 
     imgLogo = new QLabel(this);
@@ -72,20 +69,13 @@ TfrmLogo::TfrmLogo(QWidget *parent)
 
     btnSfoglia = new QPushButton(u"Sfoglia..."_s, this);
     btnSfoglia->setObjectName(u"btnSfoglia"_s);
+    btnSfoglia->setAutoDefault(false);
     btnCancLogo = PictureButton(u"btnCancLogo"_s, u"cancella.svg"_s, u"Nessun logo"_s, this);
     imgEuro = PictureButton(u"imgEuro"_s, u"euro.svg"_s, u"Logo predefinito"_s, this);
-    btnApplica = new QPushButton(u"Applica e chiudi"_s, this);
-    btnApplica->setObjectName(u"btnApplica"_s);
-    btnAnnulla = new QPushButton(u"Annulla"_s, this);
-    btnAnnulla->setObjectName(u"btnAnnulla"_s);
-    for (QPushButton *button : {btnSfoglia, btnApplica, btnAnnulla})
-        button->setAutoDefault(false);
 
     connect(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
     connect(btnCancLogo, &QToolButton::clicked, this, &TfrmLogo::btnCancLogoClick);
     connect(imgEuro, &QToolButton::clicked, this, &TfrmLogo::imgEuroClick);
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
 
     auto *pictureButtons = new QHBoxLayout;
     pictureButtons->addWidget(btnSfoglia);
@@ -93,18 +83,11 @@ TfrmLogo::TfrmLogo(QWidget *parent)
     pictureButtons->addWidget(btnCancLogo);
     pictureButtons->addWidget(imgEuro);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnApplica);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a window of fixed size
+    QVBoxLayout *layout = content();
     layout->addWidget(imgLogo, 0, Qt::AlignHCenter);
     layout->addLayout(pictureButtons);
     layout->addWidget(instructions1);
     layout->addWidget(instructions2);
-    layout->addLayout(buttons);
 
     setPicture(defaultPicture());
 }
@@ -131,13 +114,6 @@ QImage TfrmLogo::storedOrDefault()
 {
     const QImage stored(LogoFile::Path());
     return stored.isNull() ? defaultPicture() : stored;
-}
-
-void TfrmLogo::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmLogo::FormShow()
@@ -169,11 +145,6 @@ void TfrmLogo::btnApplicaClick()
     const QByteArray bytes = BmpBytes(m_picture);
     if (bytes.isEmpty() || !LogoFile::Write(bytes))
         Messages::warning(kWriteFailed);
-    close();
-}
-
-void TfrmLogo::btnAnnullaClick()
-{
     close();
 }
 

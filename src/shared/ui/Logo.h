@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "shared/ui/ApplyDialog.h"
+
 #include <QImage>
 #include <QString>
 
@@ -13,7 +14,7 @@ class QToolButton;
 // and "Applica e chiudi" stores it as Logo.bmp in the program's folder, in
 // BMP whatever the picture was loaded from. It is fresh for each use, takes
 // no caller key and hands nothing back but the file.
-class TfrmLogo : public QDialog {
+class TfrmLogo : public TApplyDialog {
     Q_OBJECT
 
 public:
@@ -34,22 +35,16 @@ public:
     QImage picture() const { return m_picture; }
 
     // The handlers, as the controls call them.
-    void FormShow();
+    void FormShow() override;
     void btnSfogliaClick();
     void btnCancLogoClick();
     void imgEuroClick();
-    void btnApplicaClick();
-    void btnAnnullaClick();
+    void btnApplicaClick() override;
 
     QLabel *imgLogo = nullptr;
     QPushButton *btnSfoglia = nullptr;
     QToolButton *btnCancLogo = nullptr;
     QToolButton *imgEuro = nullptr;
-    QPushButton *btnApplica = nullptr;
-    QPushButton *btnAnnulla = nullptr;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void setPicture(const QImage &picture);

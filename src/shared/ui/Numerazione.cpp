@@ -6,7 +6,6 @@
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/FieldBehaviour.h"
-#include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 
 #include <QCheckBox>
@@ -14,8 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -45,21 +42,11 @@ QLabel *TextLine(const QString &text, QWidget *parent, bool red = false)
     return line;
 }
 
-QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 TfrmNumerazione::TfrmNumerazione(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TCallerKeyDialog(u"frmNumerazione"_s, parent)
 {
-    setObjectName(u"frmNumerazione"_s);
-
     txtInizio = new QLineEdit(u"1"_s, this);
     txtInizio->setObjectName(u"txtInizio"_s);
     txtInizio->setFixedWidth(90);  // room for the five digits of a start
@@ -70,22 +57,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent)
     auto *groupLayout = new QHBoxLayout(group);
     groupLayout->addWidget(txtInizio);
 
-    btnApplica = Button(u"btnApplica"_s, u"Applica e chiudi"_s, this);
-    btnAnnulla = Button(u"btnAnnulla"_s, u"Annulla"_s, this);
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
-
-    lblMemory = new QLabel(u"lblMemory"_s, this);
-    lblMemory->setObjectName(u"lblMemory"_s);
-    lblMemory->hide();
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnAnnulla);
-    buttons->addWidget(btnApplica);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // a window of fixed size
+    QVBoxLayout *layout = content();
     for (const QString &line : {u"Utilizzare la presente funzione se si vuole"_s,
                                 u"far partire la numerazione automatica dei"_s,
                                 u"documenti da un numero superiore a 1."_s})
@@ -97,7 +69,6 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent)
         layout->addWidget(TextLine(line, this, true));
     layout->addWidget(group);
     layout->addWidget(chkTipo);
-    layout->addLayout(buttons);
 
     // Digits only, cut to 5; on leaving, a whole number with "1" for a blank
     // or a text that is no number.
@@ -112,17 +83,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent)
 
 void TfrmNumerazione::showFor(QWidget *opener, const QString &key, const QString &caption)
 {
-    Forms::showFresh<TfrmNumerazione>(opener, [&](TfrmNumerazione &window) {
-        window.lblMemory->setText(key);
-        window.setWindowTitle(caption);
-    });
-}
-
-void TfrmNumerazione::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    showFresh<TfrmNumerazione>(opener, key, [&](TfrmNumerazione &window) { window.setWindowTitle(caption); });
 }
 
 // Every opening rewrites the settings as they were read, so a first opening
@@ -130,7 +91,7 @@ void TfrmNumerazione::showEvent(QShowEvent *event)
 void TfrmNumerazione::FormShow()
 {
     IniFile settings = OpenSettings();
-    if (const auto section = CallerKeys::TargetFor(CallerKeys::NumberingCallers(), lblMemory->text())) {
+    if (const auto section = CallerKeys::TargetFor(CallerKeys::NumberingCallers(), callerKey())) {
         const Numbering::Setting setting = Numbering::Read(settings, *section);
         txtInizio->setText(setting.start);
         chkTipo->setChecked(setting.withYear);
@@ -143,15 +104,10 @@ void TfrmNumerazione::FormShow()
 void TfrmNumerazione::btnApplicaClick()
 {
     IniFile settings = OpenSettings();
-    const auto section = CallerKeys::TargetFor(CallerKeys::NumberingCallers(), lblMemory->text());
+    const auto section = CallerKeys::TargetFor(CallerKeys::NumberingCallers(), callerKey());
     if (section)
         Numbering::Write(settings, *section, {txtInizio->text(), chkTipo->isChecked()});
     if (!settings.save() && section)
         Messages::warning(kWriteFailed);
-    close();
-}
-
-void TfrmNumerazione::btnAnnullaClick()
-{
     close();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "shared/ui/CallerKeyDialog.h"
+
 #include <QString>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The numbering window of quotes, invoices and receipts: the first number of
 // a year's documents and whether the calendar year follows the number. It is
@@ -14,7 +13,7 @@ class QPushButton;
 // document editor writes its key ("preventivi", "fatture", "ricevute") into
 // lblMemory and sets the caption; the window reads that kind's numbering
 // section of Tecnodesk.ini when shown, and "Applica e chiudi" writes it back.
-class TfrmNumerazione : public QDialog {
+class TfrmNumerazione : public TCallerKeyDialog {
     Q_OBJECT
 
 public:
@@ -25,16 +24,9 @@ public:
     static void showFor(QWidget *opener, const QString &key, const QString &caption);
 
     // The handlers, as the controls call them.
-    void FormShow();
-    void btnApplicaClick();
-    void btnAnnullaClick();
+    void FormShow() override;
+    void btnApplicaClick() override;
 
     QLineEdit *txtInizio = nullptr;
     QCheckBox *chkTipo = nullptr;
-    QPushButton *btnApplica = nullptr;
-    QPushButton *btnAnnulla = nullptr;
-    QLabel *lblMemory = nullptr;  // hidden: the caller key
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

@@ -1,0 +1,55 @@
+#include "shared/ui/ApplyDialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Enter in a field moves on to the next control rather than pressing a
+// button, so no button is the default one.
+QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TApplyDialog::TApplyDialog(const QString &objectName, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(objectName);
+
+    btnApplica = Button(u"btnApplica"_s, u"Applica e chiudi"_s, this);
+    btnAnnulla = Button(u"btnAnnulla"_s, u"Annulla"_s, this);
+    connect(btnApplica, &QPushButton::clicked, this, &TApplyDialog::btnApplicaClick);
+    connect(btnAnnulla, &QPushButton::clicked, this, &TApplyDialog::btnAnnullaClick);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnAnnulla);
+    buttons->addWidget(btnApplica);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a window of fixed size
+    layout->addLayout(m_content = new QVBoxLayout);
+    layout->addLayout(buttons);
+}
+
+void TApplyDialog::btnAnnullaClick()
+{
+    close();
+}
+
+void TApplyDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}

@@ -1,0 +1,33 @@
+#include "shared/ui/CallerKeyDialog.h"
+
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+TCallerKeyDialog::TCallerKeyDialog(const QString &objectName, QWidget *parent)
+    : TApplyDialog(objectName, parent)
+{
+    // Until an opener writes its key the label reads its own name, which
+    // matches no caller.
+    lblMemory = new QLabel(u"lblMemory"_s, this);
+    lblMemory->setObjectName(u"lblMemory"_s);
+    lblMemory->hide();
+}
+
+QString TCallerKeyDialog::callerKey() const
+{
+    return lblMemory->text();
+}
+
+void TCallerKeyDialog::setCallerKey(const QString &key)
+{
+    lblMemory->setText(key);
+}
+
+void TCallerKeyDialog::handBackAndClose(const std::optional<ListLines::HandBack> &result)
+{
+    if (!result)
+        return;
+    Forms::handBack(*result);
+    close();
+}
