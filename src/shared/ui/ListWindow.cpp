@@ -363,7 +363,7 @@ bool ListWindow::handBackSelected()
             if (!ListLines::SameLine(m_spec.line(record), chosen))
                 continue;
             if (const auto handBack = m_spec.handBack(key, record, i + 1))
-                writeHandBack(*handBack);
+                Forms::handBack(*handBack);
         }
         file.close();
     });
@@ -380,15 +380,4 @@ void ListWindow::btnStampaClick()
     CardPrint::printWithCopies(this, m_spec.printQuestion, m_spec.printOrientation, [&](Canvas &canvas) {
         DrawListPrint(canvas, {m_spec.printTitle, printed, totals, PrintLayout::PrintedOnLine()});
     });
-}
-
-void ListWindow::writeHandBack(const ListLines::HandBack &handBack)
-{
-    GlobalWindow *window = Forms::global(handBack.window);
-    if (!window)
-        return;
-    for (const ListLines::ControlWrite &write : handBack.writes) {
-        if (auto *control = window->findChild<QWidget *>(write.control))
-            RecordEditor::setTextOf(control, write.text);
-    }
 }

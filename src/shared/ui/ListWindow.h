@@ -112,10 +112,6 @@ public:
     // written. False with no line selected or when the archive failed.
     bool handBackSelected();
 
-    // Writes a hand-back into the controls of its global window; a window or
-    // control that is not there is skipped.
-    static void writeHandBack(const ListLines::HandBack &handBack);
-
     // The controls others write into or read.
     QLabel *lblMemory = nullptr;    // the caller key (finders)
     QWidget *panAvvio = nullptr;     // the criteria (finders)
