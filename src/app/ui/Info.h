@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/Splash.h"
+#include "app/ui/LinkDialog.h"
 
 // The information window: the program's picture and the maker's mail
 // address; its link opens a new mail to the maker with the subject and a

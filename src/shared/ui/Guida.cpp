@@ -2,19 +2,14 @@
 
 #include "shared/core/ProgramFolder.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/LinkLabel.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,8 +30,6 @@ namespace {
 constexpr QSize kWindowSize(676, 598);
 
 const QColor kCrimson(0xDC, 0x14, 0x3C);
-const QColor kLinkColour(0x00, 0x00, 0x8B);     // dark blue
-const QColor kPressedColour(0xFF, 0xA5, 0x00);  // orange
 
 // Font sizes are in pixels (1/96 inch), as the program's windows give them.
 // The Windows faces are not installed on every desktop: each family list
@@ -61,34 +54,6 @@ QFont MemoFont()
     // DejaVu Sans is, like Verdana, a wide face drawn for reading on screen;
     // Liberation Sans comes after it.
     return WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 12, true);
-}
-
-QFont LinkFont()
-{
-    QFont font = WindowFont({u"Tahoma"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 14, false);
-    font.setUnderline(true);
-    return font;
-}
-
-QPixmap Picture(const QString &resource, const QSize &size, qreal ratio)
-{
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
-QLabel *PictureLabel(const QString &name, const QString &resource, const QSize &size,
-                     QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFixedSize(size);
-    label->setPixmap(Picture(resource, size, parent->devicePixelRatioF()));
-    return label;
 }
 
 }  // namespace
@@ -122,20 +87,9 @@ TfrmGuida::TfrmGuida(QWidget *parent)
 
     const QString linkText = u"Visualizza guida in formato PDF"_s;
     imgPDF = PictureLabel(u"imgPDF"_s, u":/guida/pdf.svg"_s, QSize(32, 32), this);
-    imgPDF->setCursor(Qt::PointingHandCursor);
-    imgPDF->setToolTip(linkText);
-    imgPDF->setAccessibleName(linkText);
-
-    lnkWeb = new QLabel(linkText, this);
-    lnkWeb->setObjectName(u"lnkWeb"_s);
-    lnkWeb->setFont(LinkFont());
-    lnkWeb->setCursor(Qt::PointingHandCursor);
-    lnkWeb->setAccessibleName(linkText);
-    lnkWeb->setFocusPolicy(Qt::StrongFocus);  // reachable and opened from the keyboard too
-    setLinkColour(kLinkColour);
-
-    for (QLabel *link : {lnkWeb, imgPDF})
-        link->installEventFilter(this);
+    lnkWeb = new TLinkLabel(u"lnkWeb"_s, linkText, linkText, this);
+    lnkWeb->addPicture(imgPDF);
+    connect(lnkWeb, &TLinkLabel::clicked, this, &TfrmGuida::lnkWebClick);
 
     btnChiudi = new QPushButton(u"Chiudi"_s, this);
     btnChiudi->setObjectName(u"btnChiudi"_s);
@@ -175,18 +129,7 @@ QString TfrmGuida::guideTarget()
 
 void TfrmGuida::lnkWebClick()
 {
-    setLinkColour(kLinkColour);
     TMisc::Open(guideTarget());
-}
-
-void TfrmGuida::lnkWebMouseDown()
-{
-    setLinkColour(kPressedColour);
-}
-
-void TfrmGuida::lnkWebMouseUp()
-{
-    setLinkColour(kLinkColour);
 }
 
 void TfrmGuida::btnChiudiClick()
@@ -198,51 +141,8 @@ void TfrmGuida::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     setFixedSize(kWindowSize);
-    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Forms::centreOnScreen(*this);
     txtGuida->moveCursor(QTextCursor::Start);
-}
-
-// The link and its picture react alike: pressed they turn the link orange,
-// released they turn it dark blue again, and a release over the control that
-// was pressed opens the guide, as a click does.
-bool TfrmGuida::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != lnkWeb && watched != imgPDF)
-        return QDialog::eventFilter(watched, event);
-
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            lnkWebMouseDown();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            return true;
-        lnkWebMouseUp();
-        if (static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
-            lnkWebClick();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && watched == lnkWeb) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            lnkWebClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfrmGuida::setLinkColour(const QColor &colour)
-{
-    QPalette palette = lnkWeb->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    lnkWeb->setPalette(palette);
 }
 
 void ShowHelp(QWidget *opener, const QString &title, const QString &text)

@@ -9,6 +9,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+class TLinkLabel;
 
 // Opens a fresh help window owned by the opener, writes the title into its
 // label and the text into its read-only memo, shows it modally and frees it
@@ -32,10 +33,8 @@ public:
     void setHelp(const QString &title, const QString &text);
 
     // The handlers, as the controls call them. The PDF picture shares the
-    // link's handlers.
+    // link's.
     void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
     void btnChiudiClick();
 
     // The target handed to the desktop: the guide's path in double quotes.
@@ -45,13 +44,9 @@ public:
     QLabel *lblTitolo = nullptr;
     QPlainTextEdit *txtGuida = nullptr;
     QLabel *imgPDF = nullptr;
-    QLabel *lnkWeb = nullptr;
+    TLinkLabel *lnkWeb = nullptr;
     QPushButton *btnChiudi = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void setLinkColour(const QColor &colour);
 };

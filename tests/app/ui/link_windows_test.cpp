@@ -1,5 +1,6 @@
 #include "app/ui/Info.h"
 #include "app/ui/Splash.h"
+#include "shared/ui/LinkLabel.h"
 
 #include "support/RecordingOpener.h"
 
@@ -77,7 +78,7 @@ TEST(LinkWindows, PressingTheLinkTurnsItOrangeAndReleasingItDarkBlueAgain)
         RecordingOpener opener;
         const std::unique_ptr<TLinkDialog> window = w.make(nullptr);
         window->show();
-        for (QLabel *control : {window->lnkWeb, window->imgLink}) {
+        for (QLabel *control : {static_cast<QLabel *>(window->lnkWeb), window->imgLink}) {
             QTest::mousePress(control, Qt::LeftButton);
             EXPECT_EQ(linkColour(*window), QColor(0xFF, 0xA5, 0x00));
             EXPECT_TRUE(opener.targets().isEmpty()) << "a press alone opens nothing";

@@ -1,6 +1,7 @@
 #include "shared/ui/Guida.h"
 
 #include "shared/core/ProgramFolder.h"
+#include "shared/ui/LinkLabel.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
