@@ -141,7 +141,7 @@ TEST_F(AllegaCartella, EachKeyWritesIntoItsOwnCallerOnly)
                                                   {"\tmagazzino\n", "frmMagazzino"}};
     QStringList written;
     for (const auto &[key, window] : keys) {
-        modal.then([&](QWidget &dialog) {
+        modal.then([&, window = window](QWidget &dialog) {
             AsDialog(dialog).txtDesc[1]->setText(window);
             AsDialog(dialog).btnApplica->click();
         });

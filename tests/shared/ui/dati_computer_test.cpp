@@ -105,7 +105,7 @@ TEST_F(DatiComputer, EachKeyWritesIntoItsOwnEditorOnly)
         {"ricevute", "frmRicevute"}, {" preventivi\t", "frmPreventivi"}, {"fatture", "frmFatture"}};
     QStringList written;
     for (const auto &[key, window] : keys) {
-        modal.then([&](QWidget &dialog) {
+        modal.then([&, window = window](QWidget &dialog) {
             AsDialog(dialog).fields[0]->setText(window);
             AsDialog(dialog).btnApplica->click();
         });
