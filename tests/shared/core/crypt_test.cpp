@@ -1,30 +1,13 @@
 #include "shared/core/Crypt.h"
 #include "shared/core/PasswordFile.h"
-#include "shared/core/ProgramFolder.h"
+#include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void writeContent(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 bool isUpperHex(const QString &text)
 {
@@ -56,13 +39,7 @@ QStringList latin1Texts()
 
 class PasswordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ProgramFolder::setPathForTesting(dir.path());
-    }
-    void TearDown() override { ProgramFolder::setPathForTesting({}); }
-    QTemporaryDir dir;
+    TempProgramFolder folder;
 };
 
 }  // namespace
@@ -137,7 +114,7 @@ TEST_F(PasswordFileTest, WritesTheValueAndReadsItBack)
 {
     const QString cipher = TCrypt::Encripta("NUOVA");
     ASSERT_TRUE(PasswordFile::write(cipher));
-    EXPECT_EQ(contentOf(dir.filePath("unins000.dll")),
+    EXPECT_EQ(folder.read("unins000.dll"),
               "\xEF\xBB\xBF[Accesso]\nValore=" + cipher.toLatin1() + "\n\n");
     EXPECT_EQ(PasswordFile::read(), cipher);
     EXPECT_EQ(TCrypt::Desencripta(*PasswordFile::read()), "NUOVA");
@@ -145,28 +122,26 @@ TEST_F(PasswordFileTest, WritesTheValueAndReadsItBack)
 
 TEST_F(PasswordFileTest, WritingKeepsEveryOtherSectionAndKey)
 {
-    const QString path = dir.filePath("unins000.dll");
-    writeContent(path, "[Setup]\r\nLingua=it\r\n[accesso]\r\nvalore=00\r\nData=2024\r\n");
+    folder.write("unins000.dll", "[Setup]\r\nLingua=it\r\n[accesso]\r\nvalore=00\r\nData=2024\r\n");
     ASSERT_TRUE(PasswordFile::write("ABCD"));
-    EXPECT_EQ(contentOf(path), "\xEF\xBB\xBF[Setup]\nLingua=it\n\n[accesso]\nvalore=ABCD\nData=2024\n\n");
+    EXPECT_EQ(folder.read("unins000.dll"), "\xEF\xBB\xBF[Setup]\nLingua=it\n\n[accesso]\nvalore=ABCD\nData=2024\n\n");
 }
 
 TEST_F(PasswordFileTest, AMissingFileOrKeyReadsEmptyAndReadingWritesNothing)
 {
-    const QString path = dir.filePath("unins000.dll");
     EXPECT_EQ(PasswordFile::read(), QString());
-    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(folder.exists("unins000.dll"));
 
     const QByteArray content = "[Altro]\r\nValore=41\r\n";
-    writeContent(path, content);
+    folder.write("unins000.dll", content);
     EXPECT_EQ(PasswordFile::read(), QString());
-    EXPECT_EQ(contentOf(path), content);
+    EXPECT_EQ(folder.read("unins000.dll"), content);
 }
 
 TEST_F(PasswordFileTest, AFileThatCannotBeReadIsAFailureAndIsNotWritten)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("unins000.dll"));
+    folder.blockWithFolder("unins000.dll");
     EXPECT_EQ(PasswordFile::read(), std::nullopt);
     EXPECT_FALSE(PasswordFile::write("41"));
-    EXPECT_TRUE(QFileInfo(dir.filePath("unins000.dll")).isDir());
+    EXPECT_TRUE(QFileInfo(folder.file("unins000.dll")).isDir());
 }

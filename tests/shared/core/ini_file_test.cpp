@@ -1,65 +1,25 @@
 #include "shared/core/IniFile.h"
 
+#include "support/FileSizeLimit.h"
+#include "support/TempProgramFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void writeContent(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 std::string show(const QByteArray &bytes) { return bytes.toStdString(); }
-
-// While it lives, no file of this process can grow beyond the limit: a write
-// past it fails instead of raising a signal.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 class IniFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString pathOf(const QString &name) const { return dir.filePath(name); }
-    QTemporaryDir dir;
+    TempProgramFolder folder;
 };
 
 }  // namespace
@@ -156,21 +116,21 @@ TEST(IniFile, ALineBreakInAValueCannotOpenANewLine)
 
 TEST_F(IniFileTest, AMissingFileReadsEmptyAndSaveCreatesIt)
 {
-    IniFile ini = IniFile::open(pathOf("Tecnodesk.ini"));
+    IniFile ini = IniFile::open(folder.file("Tecnodesk.ini"));
     EXPECT_FALSE(ini.readFailed());
     EXPECT_EQ(ini.value("Numerazione Fatture", "Inizio"), "");
-    EXPECT_FALSE(QFileInfo::exists(pathOf("Tecnodesk.ini"))) << "opening writes nothing";
+    EXPECT_FALSE(folder.exists("Tecnodesk.ini")) << "opening writes nothing";
     ASSERT_TRUE(ini.save());
-    EXPECT_EQ(contentOf(pathOf("Tecnodesk.ini")), kBom);
+    EXPECT_EQ(folder.read("Tecnodesk.ini"), kBom);
 }
 
 TEST_F(IniFileTest, SaveWritesTheWholeFileAndKeepsWhatWasNotTouched)
 {
-    const QString path = pathOf("Tecnodesk.ini");
-    writeContent(path, "[Ditta Emittente]\r\nNome=Rossi\r\nCAP=47521\r\n[Contratti Assistenza]\r\nLuogo Stipula=Cesena\r\n");
+    const QString path = folder.file("Tecnodesk.ini");
+    folder.write("Tecnodesk.ini", "[Ditta Emittente]\r\nNome=Rossi\r\nCAP=47521\r\n[Contratti Assistenza]\r\nLuogo Stipula=Cesena\r\n");
     // A second name of the same file must keep the old content: the new one
     // takes the old one's place instead of being written into it.
-    const QString hardLink = pathOf("vecchio");
+    const QString hardLink = folder.file("vecchio");
     ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hardLink).constData()), 0);
 
     IniFile ini = IniFile::open(path);
@@ -178,10 +138,10 @@ TEST_F(IniFileTest, SaveWritesTheWholeFileAndKeepsWhatWasNotTouched)
     ini.setValue("Numerazione Fatture", "Inizio", "10");
     ASSERT_TRUE(ini.save());
 
-    EXPECT_EQ(show(contentOf(path)), show(kBom + "[Ditta Emittente]\nNome=Rossi\nCAP=47522\n\n"
-                                                 "[Contratti Assistenza]\nLuogo Stipula=Cesena\n\n"
-                                                 "[Numerazione Fatture]\nInizio=10\n\n"));
-    EXPECT_TRUE(contentOf(hardLink).contains("CAP=47521"));
+    EXPECT_EQ(show(folder.read("Tecnodesk.ini")), show(kBom + "[Ditta Emittente]\nNome=Rossi\nCAP=47522\n\n"
+                                                              "[Contratti Assistenza]\nLuogo Stipula=Cesena\n\n"
+                                                              "[Numerazione Fatture]\nInizio=10\n\n"));
+    EXPECT_TRUE(folder.read("vecchio").contains("CAP=47521"));
     EXPECT_EQ(IniFile::open(path), ini);
 }
 
@@ -189,26 +149,25 @@ TEST_F(IniFileTest, AFailedSaveIsReportedAndLeavesTheOldFileAsItWas)
 {
     // A folder in place of the file: it cannot be read, and writing over it
     // fails, even for the superuser.
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Tecnodesk.ini"));
-    IniFile unreadable = IniFile::open(pathOf("Tecnodesk.ini"));
+    folder.blockWithFolder("Tecnodesk.ini");
+    IniFile unreadable = IniFile::open(folder.file("Tecnodesk.ini"));
     EXPECT_TRUE(unreadable.readFailed());
     unreadable.setValue("S", "k", "v");
     EXPECT_FALSE(unreadable.save());
-    EXPECT_TRUE(QFileInfo(pathOf("Tecnodesk.ini")).isDir());
+    EXPECT_TRUE(QFileInfo(folder.file("Tecnodesk.ini")).isDir());
 
     // A file that was read, whose new content cannot be written: the
     // process may not write more than a few bytes, the superuser included.
-    const QString path = pathOf("Tecnodesk.ini.old");
     const QByteArray old = "[S]\r\nk=vecchio\r\n";
-    writeContent(path, old);
-    IniFile ini = IniFile::open(path);
+    folder.write("Tecnodesk.ini.old", old);
+    IniFile ini = IniFile::open(folder.file("Tecnodesk.ini.old"));
     ini.setValue("S", "k", QString(100, u'n'));
     {
         const FileSizeLimit limit(old.size());
         EXPECT_FALSE(ini.save());
     }
-    EXPECT_EQ(contentOf(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Tecnodesk.ini.old"}) << "no temporary file left";
+    EXPECT_EQ(folder.read("Tecnodesk.ini.old"), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Tecnodesk.ini.old"}) << "no temporary file left";
 
     // An IniFile tied to no file saves nothing.
     EXPECT_FALSE(IniFile().save());

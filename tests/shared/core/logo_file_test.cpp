@@ -1,41 +1,13 @@
 #include "shared/core/LogoFile.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 namespace {
-
-// While it lives, no file of this process can grow beyond the limit: a write
-// past it fails instead of raising a signal, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 QStringList FilesIn(const TempProgramFolder &folder)
 {

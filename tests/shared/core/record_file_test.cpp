@@ -1,14 +1,13 @@
 #include "shared/core/ArchiveError.h"
-#include "shared/core/ProgramFolder.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/RecordLayout.h"
+#include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -32,32 +31,9 @@ QByteArray bytesOf(std::initializer_list<int> values)
 // A record whose every byte is the same, so records are easy to tell apart.
 QByteArray recordOf(char fill) { return QByteArray(S, fill); }
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void writeContent(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 class RecordFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ProgramFolder::setPathForTesting(dir.path());
-    }
-    void TearDown() override { ProgramFolder::setPathForTesting({}); }
-
-    QString pathOf(const QString &name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
+    TempProgramFolder folder;
 };
 
 }  // namespace
@@ -138,19 +114,19 @@ TEST(RecordBuffer, RefusesBytesOfAnotherSize)
 TEST_F(RecordFileTest, CreatesAMissingArchiveEmptyInTheProgramFolder)
 {
     RecordFile file("Prova.pro", S);
-    EXPECT_EQ(file.path(), pathOf("Prova.pro"));
+    EXPECT_EQ(file.path(), folder.file("Prova.pro"));
     EXPECT_EQ(file.size(), 0);
     EXPECT_TRUE(file.eof());
     EXPECT_EQ(file.position(), 0);
     EXPECT_THROW(file.read(), ArchiveError);
-    EXPECT_TRUE(QFileInfo(pathOf("Prova.pro")).isFile());
-    EXPECT_EQ(QFileInfo(pathOf("Prova.pro")).size(), 0);
+    EXPECT_TRUE(QFileInfo(folder.file("Prova.pro")).isFile());
+    EXPECT_EQ(QFileInfo(folder.file("Prova.pro")).size(), 0);
 }
 
 TEST_F(RecordFileTest, WritesReadsAndCountsWholeRecords)
 {
     {
-        RecordFile file(pathOf("Prova.pro"), S);
+        RecordFile file(folder.file("Prova.pro"), S);
         file.write(recordOf('a'));
         file.write(recordOf('b'));
         EXPECT_EQ(file.position(), 2);
@@ -159,7 +135,7 @@ TEST_F(RecordFileTest, WritesReadsAndCountsWholeRecords)
         file.close();
         EXPECT_FALSE(file.isOpen());
     }
-    RecordFile file(pathOf("Prova.pro"), S);
+    RecordFile file(folder.file("Prova.pro"), S);
     EXPECT_EQ(file.size(), 2);
     EXPECT_EQ(file.read(), recordOf('c'));
     EXPECT_EQ(file.position(), 1);
@@ -170,7 +146,7 @@ TEST_F(RecordFileTest, WritesReadsAndCountsWholeRecords)
 
 TEST_F(RecordFileTest, APartialRecordAtTheEndIsNeitherCountedNorRead)
 {
-    writeContent(pathOf("Prova.pro"), recordOf('a') + recordOf('b') + QByteArray(100, 'p'));
+    folder.write("Prova.pro", recordOf('a') + recordOf('b') + QByteArray(100, 'p'));
     RecordFile file("Prova.pro", S);
     EXPECT_EQ(file.size(), 2);
     file.seek(1);
@@ -182,7 +158,7 @@ TEST_F(RecordFileTest, APartialRecordAtTheEndIsNeitherCountedNorRead)
 
 TEST_F(RecordFileTest, AFailedOperationIsAnErrorAndClosesTheFile)
 {
-    writeContent(pathOf("Prova.pro"), recordOf('a'));
+    folder.write("Prova.pro", recordOf('a'));
     struct Case {
         const char *what;
         std::function<void(RecordFile &)> operation;
@@ -202,7 +178,7 @@ TEST_F(RecordFileTest, AFailedOperationIsAnErrorAndClosesTheFile)
         EXPECT_FALSE(file.isOpen()) << c.what;
         EXPECT_THROW(file.size(), ArchiveError) << c.what;
     }
-    EXPECT_EQ(contentOf(pathOf("Prova.pro")), recordOf('a')) << "nothing was written";
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a')) << "nothing was written";
 }
 
 TEST_F(RecordFileTest, SeekingBeyondTheEndIsAcceptedAndAWriteThereExtendsTheFile)
@@ -219,24 +195,24 @@ TEST_F(RecordFileTest, SeekingBeyondTheEndIsAcceptedAndAWriteThereExtendsTheFile
 
 TEST_F(RecordFileTest, AFolderInPlaceOfTheArchiveFailsAndStaysAsItWas)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Prova.pro"));
+    folder.blockWithFolder("Prova.pro");
     EXPECT_THROW(RecordFile("Prova.pro", S), ArchiveError);
-    EXPECT_TRUE(QFileInfo(pathOf("Prova.pro")).isDir());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+    EXPECT_TRUE(QFileInfo(folder.file("Prova.pro")).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{"Prova.pro"});
 }
 
 TEST_F(RecordFileTest, AnArchiveInAMissingFolderIsAnErrorAndNothingIsCreated)
 {
-    EXPECT_THROW(RecordFile(pathOf("manca/Prova.pro"), S), ArchiveError);
-    EXPECT_FALSE(QFileInfo::exists(pathOf("manca")));
+    EXPECT_THROW(RecordFile(folder.file("manca/Prova.pro"), S), ArchiveError);
+    EXPECT_FALSE(QFileInfo::exists(folder.file("manca")));
 }
 
 TEST_F(RecordFileTest, AReadOnlyArchiveIsNeverTruncatedOrReplaced)
 {
     const QByteArray content = recordOf('a') + recordOf('b');
-    writeContent(pathOf("Prova.pro"), content);
-    ASSERT_TRUE(QFile::setPermissions(pathOf("Prova.pro"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    folder.write("Prova.pro", content);
+    ASSERT_TRUE(QFile::setPermissions(folder.file("Prova.pro"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (::geteuid() != 0) {
         EXPECT_THROW(RecordFile("Prova.pro", S), ArchiveError);
     } else {
@@ -244,7 +220,7 @@ TEST_F(RecordFileTest, AReadOnlyArchiveIsNeverTruncatedOrReplaced)
         RecordFile file("Prova.pro", S);
         EXPECT_EQ(file.size(), 2);
     }
-    EXPECT_EQ(contentOf(pathOf("Prova.pro")), content);
+    EXPECT_EQ(folder.read("Prova.pro"), content);
 }
 
 TEST_F(RecordFileTest, AppendLandsAtTheTrueEndWhenAnotherCopyAppendedMeanwhile)
@@ -262,31 +238,31 @@ TEST_F(RecordFileTest, AppendLandsAtTheTrueEndWhenAnotherCopyAppendedMeanwhile)
     EXPECT_EQ(mine.read(), recordOf('m'));
     mine.close();
     other.close();
-    EXPECT_EQ(contentOf(pathOf("Prova.pro")), recordOf('o') + recordOf('p') + recordOf('m'));
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('o') + recordOf('p') + recordOf('m'));
 }
 
 TEST_F(RecordFileTest, AppendAfterAnOrdinaryWriteKeepsWritingInPlace)
 {
-    writeContent(pathOf("Prova.pro"), recordOf('a') + recordOf('b'));
+    folder.write("Prova.pro", recordOf('a') + recordOf('b'));
     RecordFile file("Prova.pro", S);
     EXPECT_EQ(file.append(recordOf('c')), 2);
     file.seek(0);
     file.write(recordOf('d'));  // the append mode does not outlive the append
     EXPECT_EQ(file.size(), 3);
     file.close();
-    EXPECT_EQ(contentOf(pathOf("Prova.pro")), recordOf('d') + recordOf('b') + recordOf('c'));
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('d') + recordOf('b') + recordOf('c'));
 }
 
 TEST_F(RecordFileTest, AppendCompletesAPartialRecordBeforeAddingTheNewOne)
 {
     const QByteArray partial(100, 'p');
-    writeContent(pathOf("Prova.pro"), recordOf('a') + partial);
+    folder.write("Prova.pro", recordOf('a') + partial);
     RecordFile file("Prova.pro", S);
     const qint64 landed = file.append(recordOf('n'));
     EXPECT_EQ(landed, 2);
     file.seek(landed);
     EXPECT_EQ(file.read(), recordOf('n'));
     file.close();
-    EXPECT_EQ(contentOf(pathOf("Prova.pro")),
+    EXPECT_EQ(folder.read("Prova.pro"),
               recordOf('a') + partial + QByteArray(S - partial.size(), '\0') + recordOf('n'));
 }
