@@ -2,24 +2,13 @@
 // Tecnodesk.ini would hand them over, and checks that what was read is
 // written back in a form that reads the same.
 
+#include "FuzzInput.h"
+
 #include "shared/core/IniFile.h"
-
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = InputBytes(data, size);
     const IniFile ini = IniFile::parse(bytes);
 
     // Every listed key reads as something, found by any case of its names.

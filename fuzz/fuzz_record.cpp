@@ -2,24 +2,13 @@
 // hand them over, and checks that a card read, stored and read again stays
 // the same.
 
+#include "FuzzInput.h"
+
 #include "computers/core/SchedaComputer.h"
-
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = InputBytes(data, size);
 
     // Anything but a whole record gives no card, without reading past it.
     if (bytes.size() != TSchedaComputer::Size) {
