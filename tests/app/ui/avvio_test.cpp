@@ -7,6 +7,7 @@
 
 #include "support/RecordingOpener.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/VisibleGlobals.h"
 
 #include <QImage>
 #include <QLabel>
@@ -20,16 +21,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-QStringList visibleGlobals()
-{
-    QStringList visible;
-    for (GlobalWindow *window : Forms::globals()) {
-        if (window->isVisible())
-            visible << window->objectName();
-    }
-    return visible;
-}
 
 QPushButton *menuControl(const QString &name)
 {
@@ -90,10 +81,10 @@ TEST_F(AvvioTest, EachApplicationShowsItsWindowHidesTheMenuAndComesBackToIt)
             SCOPED_TRACE(control.toStdString());
             ASSERT_NE(menuControl(control), nullptr);
             menuControl(control)->click();
-            EXPECT_EQ(visibleGlobals(), QStringList{application.window});
+            EXPECT_EQ(VisibleGlobals(), QStringList{application.window});
 
             Forms::global(application.window)->close();
-            EXPECT_EQ(visibleGlobals(), QStringList{u"frmAvvio"_s});
+            EXPECT_EQ(VisibleGlobals(), QStringList{u"frmAvvio"_s});
         }
     }
     EXPECT_TRUE(modal.shownClasses().isEmpty());
@@ -111,7 +102,7 @@ TEST_F(AvvioTest, TheStatisticsEntryAlwaysLeavesTheKeyOfTheStartMenu)
         EXPECT_EQ(memory->text(), "avvio");
         // So that closing the statistics menu leads back here.
         Forms::global(u"frmMenuStats")->close();
-        EXPECT_EQ(visibleGlobals(), QStringList{u"frmAvvio"_s});
+        EXPECT_EQ(VisibleGlobals(), QStringList{u"frmAvvio"_s});
     }
 }
 
@@ -172,7 +163,7 @@ TEST_F(AvvioTest, TheSmallPicturesOpenTheirWindowsOverTheMenu)
     EXPECT_EQ(modal.shownClasses(), opened);
     EXPECT_EQ(helpTitle, "Uno sguardo a Tecnodesk.");
     EXPECT_TRUE(helpText.startsWith(u"Tecnodesk è un software facile e intuitivo"_s));
-    EXPECT_EQ(visibleGlobals(), QStringList{u"frmAvvio"_s});
+    EXPECT_EQ(VisibleGlobals(), QStringList{u"frmAvvio"_s});
     EXPECT_TRUE(frmAvvio->findChildren<QDialog *>().isEmpty()) << "each window is freed after its showing";
 }
 
@@ -180,7 +171,7 @@ TEST_F(AvvioTest, TheWebPictureOpensTheMakersSiteThroughTheDesktop)
 {
     menuControl(u"imgSito"_s)->click();
     EXPECT_EQ(opener.targets(), QStringList{u"https://www.tecnodesk.example"_s});
-    EXPECT_EQ(visibleGlobals(), QStringList{u"frmAvvio"_s});
+    EXPECT_EQ(VisibleGlobals(), QStringList{u"frmAvvio"_s});
 }
 
 }  // namespace

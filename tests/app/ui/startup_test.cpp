@@ -20,6 +20,7 @@
 #include "shared/core/PasswordFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
+#include "support/VisibleGlobals.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,16 +37,6 @@
 #include <vector>
 
 namespace {
-
-QStringList visibleGlobals()
-{
-    QStringList visible;
-    for (GlobalWindow *window : Forms::globals()) {
-        if (window->isVisible())
-            visible << window->objectName();
-    }
-    return visible;
-}
 
 void showOnly(const QString &name)
 {
@@ -121,9 +112,9 @@ TEST_F(StartupTest, CreatesTheFifteenGlobalWindowsInOrderAndShowsOnlyTheLogin)
     for (const auto &[name, window] : typed)
         EXPECT_EQ(Forms::global(QString::fromLatin1(name)), window) << name;
 
-    EXPECT_TRUE(visibleGlobals().isEmpty());
+    EXPECT_TRUE(VisibleGlobals().isEmpty());
     startup->showLoginWindow();
-    EXPECT_EQ(visibleGlobals(), QStringList{"frmPassword"});
+    EXPECT_EQ(VisibleGlobals(), QStringList{"frmPassword"});
     EXPECT_EQ(frmPassword->windowTitle(), " Tecnodesk - Lampadinerosso");
 }
 
@@ -183,7 +174,7 @@ TEST_F(StartupTest, HandsOverBetweenTheGlobalWindows)
         SCOPED_TRACE(qPrintable(c.from + " / " + c.event));
         showOnly(c.from);
         c.act();
-        EXPECT_EQ(visibleGlobals(), c.shown);
+        EXPECT_EQ(VisibleGlobals(), c.shown);
     }
     EXPECT_TRUE(messages.shown().isEmpty());
 }
@@ -224,7 +215,7 @@ TEST_F(StartupTest, TheStatisticsMenuLeadsWhereItsKeySays)
         showOnly("frmMenuStats");
         memoryOf("frmMenuStats")->setText(c.key);
         frmMenuStats->close();
-        EXPECT_EQ(visibleGlobals(), QStringList{c.shown});
+        EXPECT_EQ(VisibleGlobals(), QStringList{c.shown});
     }
 }
 
@@ -237,7 +228,7 @@ TEST_F(StartupTest, TheStatisticsEntryWritesTheKeyOfTheStartMenu)
     EXPECT_EQ(memoryOf("frmMenuStats")->text(), "avvio");
 
     click("frmMenuStats", "cmdEsci");
-    EXPECT_EQ(visibleGlobals(), QStringList{"frmAvvio"});
+    EXPECT_EQ(VisibleGlobals(), QStringList{"frmAvvio"});
 }
 
 // Runs the program's event loop, does `act` once it runs, and returns the
