@@ -40,14 +40,6 @@ QLineEdit *Field(const QString &name, const QString &label, QWidget *parent)
     return field;
 }
 
-QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
@@ -83,8 +75,8 @@ void TfrmAllegaCartella::addRow(QGridLayout *grid, int row)
     path->setPalette(grey);
     txtDesc[row] = Field(RowControl(u"txtDesc"_s, row), descLabel, this);
 
-    btnSfoglia[row] = Button(RowControl(u"btnSfoglia"_s, row), u"Sfoglia..."_s, this);
-    btnApri[row] = Button(RowControl(u"btnApri"_s, row), u"Apri"_s, this);
+    btnSfoglia[row] = DialogButton(RowControl(u"btnSfoglia"_s, row), u"Sfoglia..."_s, this);
+    btnApri[row] = DialogButton(RowControl(u"btnApri"_s, row), u"Apri"_s, this);
     btnApri[row]->setEnabled(false);
     imgCancella[row] = PictureButton(RowControl(u"imgCancella"_s, row), u"cancella.svg"_s,
                                      u"Togli il "_s + Ordinal(row) + u" file allegato"_s, this);

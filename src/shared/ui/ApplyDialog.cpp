@@ -7,11 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Enter in a field moves on to the next control rather than pressing a
-// button, so no button is the default one.
-QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
+QPushButton *DialogButton(const QString &name, const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -19,15 +15,13 @@ QPushButton *Button(const QString &name, const QString &text, QWidget *parent)
     return button;
 }
 
-}  // namespace
-
 TApplyDialog::TApplyDialog(const QString &objectName, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(objectName);
 
-    btnApplica = Button(u"btnApplica"_s, u"Applica e chiudi"_s, this);
-    btnAnnulla = Button(u"btnAnnulla"_s, u"Annulla"_s, this);
+    btnApplica = DialogButton(u"btnApplica"_s, u"Applica e chiudi"_s, this);
+    btnAnnulla = DialogButton(u"btnAnnulla"_s, u"Annulla"_s, this);
     connect(btnApplica, &QPushButton::clicked, this, &TApplyDialog::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TApplyDialog::btnAnnullaClick);
 

@@ -7,6 +7,11 @@ class QPushButton;
 class QShowEvent;
 class QVBoxLayout;
 
+// A button of these dialogs, named `name`. Enter in a field moves on to the
+// next control rather than pressing a button, so no button is ever the
+// default one.
+QPushButton *DialogButton(const QString &name, const QString &text, QWidget *parent);
+
 // A small dialog of fixed size with no title-bar buttons, closed by the two
 // buttons at its bottom right: "Annulla" closes it doing nothing, "Applica e
 // chiudi" does the dialog's work (btnApplicaClick). The attachments,

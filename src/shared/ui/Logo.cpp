@@ -67,9 +67,7 @@ TfrmLogo::TfrmLogo(QWidget *parent) : TApplyDialog(u"frmLogo"_s, parent)
     auto *instructions2 = new QLabel(u"con dimensioni uguali a 297x184 pixel."_s, this);
     instructions2->setObjectName(u"lblIstruzioni02"_s);
 
-    btnSfoglia = new QPushButton(u"Sfoglia..."_s, this);
-    btnSfoglia->setObjectName(u"btnSfoglia"_s);
-    btnSfoglia->setAutoDefault(false);
+    btnSfoglia = DialogButton(u"btnSfoglia"_s, u"Sfoglia..."_s, this);
     btnCancLogo = PictureButton(u"btnCancLogo"_s, u"cancella.svg"_s, u"Nessun logo"_s, this);
     imgEuro = PictureButton(u"imgEuro"_s, u"euro.svg"_s, u"Logo predefinito"_s, this);
 
