@@ -4,6 +4,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
+#include "shared/ui/WindowFont.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -31,13 +32,8 @@ QLabel *TextLine(const QString &name, const QString &text, QWidget *parent)
 
 QFont PasswordFont()
 {
-    // In pixels, as the program's windows give their sizes; DejaVu Sans
-    // stands in for Verdana where it is not installed.
-    QFont font;
-    font.setFamilies({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s});
-    font.setPixelSize(14);
-    font.setBold(true);
-    return font;
+    // DejaVu Sans stands in for Verdana where it is not installed.
+    return WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 14, true);
 }
 
 }  // namespace

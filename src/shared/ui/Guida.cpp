@@ -5,6 +5,7 @@
 #include "shared/ui/LinkLabel.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
+#include "shared/ui/WindowFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,19 +31,6 @@ namespace {
 constexpr QSize kWindowSize(676, 598);
 
 const QColor kCrimson(0xDC, 0x14, 0x3C);
-
-// Font sizes are in pixels (1/96 inch), as the program's windows give them.
-// The Windows faces are not installed on every desktop: each family list
-// ends in a free face of like shape and width, which Qt takes when the
-// faces before it are missing.
-QFont WindowFont(const QStringList &families, int pixelSize, bool bold)
-{
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QFont TitleFont()
 {

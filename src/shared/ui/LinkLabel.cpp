@@ -1,5 +1,7 @@
 #include "shared/ui/LinkLabel.h"
 
+#include "shared/ui/WindowFont.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,11 +14,8 @@ namespace {
 
 QFont LinkFont()
 {
-    // Sizes are in pixels (1/96 inch), as the program's windows give them;
     // DejaVu Sans stands in for Tahoma where it is not installed.
-    QFont font;
-    font.setFamilies({u"Tahoma"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s});
-    font.setPixelSize(14);
+    QFont font = WindowFont({u"Tahoma"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 14);
     font.setUnderline(true);
     return font;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+// A font of the program's windows. Sizes are in pixels (1/96 inch), as the
+// windows give them. The Windows faces are not installed on every desktop:
+// each family list ends in a free face of like shape and width, which Qt
+// takes when the faces before it are missing.
+QFont WindowFont(const QStringList &families, int pixelSize, bool bold = false);
