@@ -10,6 +10,7 @@
 #include "support/RecordingOpener.h"
 #include "support/ScriptedFilePicker.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QLabel>
@@ -24,14 +25,6 @@ namespace {
 
 const QStringList kCallerWindows{"frmComputer", "frmMagazzino", "frmAnagrafica", "frmContratti"};
 const QStringList kAttachmentLabels{"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
-
-TfrmAllegaCartella &AsDialog(QWidget &window)
-{
-    auto *dialog = qobject_cast<TfrmAllegaCartella *>(&window);
-    if (!dialog)
-        throw std::runtime_error("the window shown is not the attachments dialog");
-    return *dialog;
-}
 
 QString TextOf(const QString &window, const QString &control)
 {
@@ -94,7 +87,7 @@ TEST_F(AllegaCartella, ShowsTheCardsAttachmentsAndHandsThemBack)
 {
     QPointer<TfrmAllegaCartella> shown;
     modal.then([&](QWidget &window) {
-        TfrmAllegaCartella &dialog = AsDialog(window);
+        TfrmAllegaCartella &dialog = ShownAs<TfrmAllegaCartella>(window);
         shown = &dialog;
         EXPECT_EQ(dialog.windowTitle(), " Allega file");
         EXPECT_EQ(dialog.parent(), opener);
@@ -122,7 +115,7 @@ TEST_F(AllegaCartella, ShowsTheCardsAttachmentsAndHandsThemBack)
 TEST_F(AllegaCartella, ACardWithoutAttachmentsHasEveryApriDisabled)
 {
     modal.then([&](QWidget &window) {
-        TfrmAllegaCartella &dialog = AsDialog(window);
+        TfrmAllegaCartella &dialog = ShownAs<TfrmAllegaCartella>(window);
         for (int row = 0; row < 3; ++row) {
             EXPECT_EQ(dialog.txtFile[row]->text(), "");
             EXPECT_FALSE(dialog.btnApri[row]->isEnabled()) << row;
@@ -142,8 +135,8 @@ TEST_F(AllegaCartella, EachKeyWritesIntoItsOwnCallerOnly)
     QStringList written;
     for (const auto &[key, window] : keys) {
         modal.then([&, window = window](QWidget &dialog) {
-            AsDialog(dialog).txtDesc[1]->setText(window);
-            AsDialog(dialog).btnApplica->click();
+            ShownAs<TfrmAllegaCartella>(dialog).txtDesc[1]->setText(window);
+            ShownAs<TfrmAllegaCartella>(dialog).btnApplica->click();
         });
         TfrmAllegaCartella::showFor(opener, key, {});
         written.append(window);
@@ -164,7 +157,7 @@ TEST_F(AllegaCartella, AKeyThatMatchesNoCallerWritesNothingAndStaysOpen)
 {
     for (const QString key : {"Contratti", "ANAGRAFICA", "fatture", "lavoro", "lblMemory", ""}) {
         modal.then([&](QWidget &window) {
-            TfrmAllegaCartella &dialog = AsDialog(window);
+            TfrmAllegaCartella &dialog = ShownAs<TfrmAllegaCartella>(window);
             dialog.btnApplica->click();
             EXPECT_TRUE(dialog.isVisible()) << key.toStdString();
             dialog.btnAnnulla->click();
@@ -183,7 +176,7 @@ TEST_F(AllegaCartella, SfogliaPutsTheChosenPathInItsRow)
     picker.choose("/home/negozio/scontrino 2024.pdf");
     picker.cancel();
     modal.then([&](QWidget &window) {
-        TfrmAllegaCartella &dialog = AsDialog(window);
+        TfrmAllegaCartella &dialog = ShownAs<TfrmAllegaCartella>(window);
         dialog.btnSfoglia[1]->click();
         EXPECT_EQ(dialog.txtFile[1]->text(), "/home/negozio/scontrino 2024.pdf");
         EXPECT_TRUE(dialog.btnApri[1]->isEnabled());
@@ -206,7 +199,7 @@ TEST_F(AllegaCartella, SfogliaPutsTheChosenPathInItsRow)
 TEST_F(AllegaCartella, ApriOpensThePathAndTheCrossClearsItKeepingTheDescription)
 {
     modal.then([&](QWidget &window) {
-        TfrmAllegaCartella &dialog = AsDialog(window);
+        TfrmAllegaCartella &dialog = ShownAs<TfrmAllegaCartella>(window);
         dialog.btnApri[0]->click();
         dialog.btnApri[1]->click();
         EXPECT_FALSE(dialog.imgCancella[0]->focusPolicy() & Qt::TabFocus);
@@ -231,7 +224,7 @@ TEST_F(AllegaCartella, AnnullaWritesNothingEvenAfterBrowsing)
 {
     picker.choose("/tmp/altro.pdf");
     modal.then([&](QWidget &window) {
-        TfrmAllegaCartella &dialog = AsDialog(window);
+        TfrmAllegaCartella &dialog = ShownAs<TfrmAllegaCartella>(window);
         dialog.btnSfoglia[2]->click();
         dialog.imgCancella[0]->click();
         dialog.txtDesc[1]->setText("cambiata");

@@ -9,6 +9,7 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownAs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,14 +25,6 @@ namespace {
 const QStringList kCallerWindows{"frmPreventivi", "frmRicevute", "frmFatture"};
 const QStringList kComputerLabels{"memCodice", "memMarca", "memOS", "memProcessore", "memRAM", "memDisco"};
 const QStringList kUntouched{"-", "-", "-", "-", "-", "-"};
-
-TfrmDatiComputer &AsDialog(QWidget &window)
-{
-    auto *dialog = qobject_cast<TfrmDatiComputer *>(&window);
-    if (!dialog)
-        throw std::runtime_error("the window shown is not the computer-data dialog");
-    return *dialog;
-}
 
 QStringList ComputerOf(const QString &window)
 {
@@ -76,7 +69,7 @@ TEST_F(DatiComputer, ShowsTheDocumentsComputerAndHandsItBackTrimmed)
 {
     QPointer<TfrmDatiComputer> shown;
     modal.then([&](QWidget &window) {
-        TfrmDatiComputer &dialog = AsDialog(window);
+        TfrmDatiComputer &dialog = ShownAs<TfrmDatiComputer>(window);
         shown = &dialog;
         EXPECT_EQ(dialog.windowTitle(), " Dati computer");
         EXPECT_EQ(dialog.parent(), opener);
@@ -106,8 +99,8 @@ TEST_F(DatiComputer, EachKeyWritesIntoItsOwnEditorOnly)
     QStringList written;
     for (const auto &[key, window] : keys) {
         modal.then([&, window = window](QWidget &dialog) {
-            AsDialog(dialog).fields[0]->setText(window);
-            AsDialog(dialog).btnApplica->click();
+            ShownAs<TfrmDatiComputer>(dialog).fields[0]->setText(window);
+            ShownAs<TfrmDatiComputer>(dialog).btnApplica->click();
         });
         TfrmDatiComputer::showFor(opener, key, {});
         written.append(window);
@@ -125,14 +118,14 @@ TEST_F(DatiComputer, AnUnknownKeyOrAnnullaWritesNothing)
 {
     for (const QString key : {"Fatture", "RICEVUTE", "computer", "fat_art_01", ""}) {
         modal.then([&](QWidget &window) {
-            TfrmDatiComputer &dialog = AsDialog(window);
+            TfrmDatiComputer &dialog = ShownAs<TfrmDatiComputer>(window);
             dialog.btnApplica->click();
             EXPECT_TRUE(dialog.isVisible()) << key.toStdString();
         });
         TfrmDatiComputer::showFor(opener, key, kComputer);
     }
     modal.then([&](QWidget &window) {
-        TfrmDatiComputer &dialog = AsDialog(window);
+        TfrmDatiComputer &dialog = ShownAs<TfrmDatiComputer>(window);
         dialog.fields[2]->setText("Linux");
         dialog.btnAnnulla->click();
         EXPECT_FALSE(dialog.isVisible());
@@ -149,7 +142,7 @@ TEST_F(DatiComputer, AnUnknownKeyOrAnnullaWritesNothing)
 TEST_F(DatiComputer, EnterChainGlowAndLengths)
 {
     modal.then([&](QWidget &window) {
-        TfrmDatiComputer &dialog = AsDialog(window);
+        TfrmDatiComputer &dialog = ShownAs<TfrmDatiComputer>(window);
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 

@@ -4,6 +4,7 @@
 #include "shared/ui/LinkLabel.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -19,14 +20,6 @@
 
 namespace {
 
-TfrmGuida &AsHelp(QWidget &window)
-{
-    auto *help = qobject_cast<TfrmGuida *>(&window);
-    if (!help)
-        throw std::runtime_error("the window shown is not the help window");
-    return *help;
-}
-
 // The opener's title and text reach the window; the user reads the text but
 // cannot change it, and the window is gone once it has been closed.
 TEST(Guida, ShowsTheOpenersTitleAndTextReadOnly)
@@ -35,7 +28,7 @@ TEST(Guida, ShowsTheOpenersTitleAndTextReadOnly)
     ScriptedModalRunner modal;
     QPointer<TfrmGuida> shown;
     modal.then([&](QWidget &window) {
-        TfrmGuida &help = AsHelp(window);
+        TfrmGuida &help = ShownAs<TfrmGuida>(window);
         shown = &help;
         EXPECT_EQ(help.windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
         EXPECT_EQ(help.size(), QSize(676, 598));
@@ -72,7 +65,7 @@ TEST(Guida, ShowsAnyTitleAndTextGivenAndClosesOnChiudi)
     QWidget opener;
     ScriptedModalRunner modal;
     modal.then([&](QWidget &window) {
-        TfrmGuida &help = AsHelp(window);
+        TfrmGuida &help = ShownAs<TfrmGuida>(window);
         EXPECT_EQ(help.lblTitolo->text(), QStringLiteral("Titolo di prova."));
         EXPECT_EQ(help.txtGuida->toPlainText(), QStringLiteral("Primo.\n\nSecondo."));
         EXPECT_EQ(help.btnChiudi->text(), QStringLiteral("Chiudi"));

@@ -5,6 +5,7 @@
 #include "support/ScriptedFilePicker.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QBuffer>
@@ -18,14 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TfrmLogo &AsLogo(QWidget &window)
-{
-    auto *logo = qobject_cast<TfrmLogo *>(&window);
-    if (!logo)
-        throw std::runtime_error("the window shown is not the logo window");
-    return *logo;
-}
 
 // A picture easy to tell apart: red on the left, green on the right.
 QImage Sample(const QSize &size = {120, 80})
@@ -59,7 +52,7 @@ protected:
     // closes it if it is still open.
     void openLogo(const std::function<void(TfrmLogo &)> &step)
     {
-        modal.then([&](QWidget &window) { step(AsLogo(window)); });
+        modal.then([&](QWidget &window) { step(ShownAs<TfrmLogo>(window)); });
         QWidget opener;
         Forms::showFresh<TfrmLogo>(&opener);
     }

@@ -6,6 +6,7 @@
 
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -27,14 +28,6 @@ const QByteArray kBom("\xEF\xBB\xBF");
 
 std::string Show(const QByteArray &bytes) { return bytes.toStdString(); }
 
-TfrmNumerazione &AsNumbering(QWidget &window)
-{
-    auto *numbering = qobject_cast<TfrmNumerazione *>(&window);
-    if (!numbering)
-        throw std::runtime_error("the window shown is not the numbering window");
-    return *numbering;
-}
-
 // Settings as a shop has them after some use: the company, and the three
 // numbering sections.
 const QByteArray kSettings = kBom +
@@ -50,7 +43,7 @@ protected:
     void openNumbering(const QString &key, const std::function<void(TfrmNumerazione &)> &step,
                        const QString &caption = QStringLiteral("Impostazione inizio numerazione fatture"))
     {
-        modal.then([&](QWidget &window) { step(AsNumbering(window)); });
+        modal.then([&](QWidget &window) { step(ShownAs<TfrmNumerazione>(window)); });
         TfrmNumerazione::showFor(&opener, key, caption);
     }
 
