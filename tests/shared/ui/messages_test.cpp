@@ -1,5 +1,7 @@
 #include "shared/ui/Messages.h"
 
+#include "shared/ui/Italian.h"
+
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -204,4 +207,52 @@ TEST_F(RealBoxes, InputQueryOffersItsValueAndReturnsTheAnswer)
               std::nullopt);
 }
 
+// With Qt's own Italian translations the buttons speak the program's
+// language; the translations are taken away again after the test.
+class ItalianBoxes : public RealBoxes {
+protected:
+    ItalianBoxes() { InstallItalianTranslations(*QCoreApplication::instance()); }
+    ~ItalianBoxes() override
+    {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    // The captions of the box's buttons, their mnemonic marks left out.
+    static QStringList captions(QMessageBox *box)
+    {
+        QStringList texts;
+        for (QAbstractButton *button : box->buttons())
+            texts.append(button->text().remove(u'&'));
+        texts.sort();
+        return texts;
+    }
+};
+
+TEST_F(ItalianBoxes, ButtonsSayYesNoAndCancelInItalian)
+{
+    const struct {
+        MessageKind kind;
+        QStringList buttons;
+    } cases[] = {
+        {MessageKind::Confirmation, {QStringLiteral("No"), QStringLiteral("Sì")}},
+        {MessageKind::Warning, {QStringLiteral("Annulla"), QStringLiteral("OK")}},
+        {MessageKind::Notice, {QStringLiteral("OK")}},
+    };
+    for (const auto &c : cases) {
+        QStringList buttons;
+        whenShown([&](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            ASSERT_NE(box, nullptr);
+            buttons = captions(box);
+            box->reject();
+        });
+        Messages::show(c.kind, QStringLiteral("Si vuole stampare la presente scheda?"));
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
 }  // namespace
+
