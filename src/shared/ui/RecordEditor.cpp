@@ -224,6 +224,7 @@ void RecordEditor::showBlankCard()
 
 void RecordEditor::FormShow()
 {
+    loadCommandPictures();
     if (!m_spec.yearly) {
         showBlankCard();
         return;
@@ -636,11 +637,20 @@ QPushButton *RecordEditor::addButton(const QString &name, const QString &caption
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
     if (icon != QStyle::SP_CustomBase)
-        button->setIcon(style()->standardIcon(icon));
+        m_pendingPictures.emplace_back(button, icon);
     const QString hint = SharedHints().value(name);
     button->setAccessibleName(accessibleName);
     button->setToolTip(hint.isEmpty() ? accessibleName : hint);
     return button;
+}
+
+void RecordEditor::loadCommandPictures()
+{
+    // The buttons are children of this window, so they live as long as the
+    // list that names them.
+    for (const auto &[button, icon] : m_pendingPictures)
+        button->setIcon(style()->standardIcon(icon));
+    m_pendingPictures.clear();
 }
 
 QWidget *RecordEditor::buildCommandColumn()

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -246,6 +247,7 @@ private:
     QWidget *buildNavigationBar();
     QPushButton *addButton(const QString &name, const QString &caption, QStyle::StandardPixmap icon,
                            const QString &accessibleName);
+    void loadCommandPictures();
     HintLine::Table hintTable() const;
 
     RecordEditorSpec m_spec;
@@ -253,4 +255,8 @@ private:
     QLabel *m_hintLine = nullptr;
     QWidget *m_startPanel = nullptr;  // yearly editors only
     QWidget *m_workPanel = nullptr;
+    // The pictures of the command buttons, set when the window is first
+    // shown: every editor is created at start-up, and decoding them all
+    // then would only delay the login window.
+    std::vector<std::pair<QPushButton *, QStyle::StandardPixmap>> m_pendingPictures;
 };
