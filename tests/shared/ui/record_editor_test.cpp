@@ -232,6 +232,12 @@ TEST_F(RecordEditorTest, NavigationAndSaveFollowTheLabelAndTheArchive)
         EXPECT_EQ(editor.text("txtCodice"), QString::fromLatin1(c.shownCode));
         EXPECT_TRUE(caseFolder.exists(kArchive));
         EXPECT_EQ(Codes(caseFolder.read(kArchive)), c.archiveAfter);
+        // Byte for byte: a stored card is the one on screen, every other
+        // record is untouched, nothing is added past the records.
+        QByteArray expected;
+        for (const QString &code : c.archiveAfter)
+            expected += code == kShown ? Record(kShown, "Sullo schermo") : Record(code, "Nome " + code.mid(1));
+        EXPECT_EQ(caseFolder.read(kArchive), expected);
     }
 }
 
@@ -543,4 +549,27 @@ TEST(RecordEditorYearly, ShowingAsksForTheYearAndApriOpensItsArchive)
         messages.clear();
         editor.cmdEsciClick();
     }
+}
+
+// Editors are all created at start-up; their command pictures are decoded
+// only when the window is first shown, and then look as the style draws them.
+TEST(RecordEditorPictures, CommandPicturesAppearOnTheFirstShowing)
+{
+    TempProgramFolder folder;
+    SampleEditor editor;
+    const std::pair<const char *, QStyle::StandardPixmap> pictures[] = {
+        {"cmdPrimo", QStyle::SP_MediaSkipBackward}, {"cmdIndietro", QStyle::SP_MediaSeekBackward},
+        {"cmdAvanti", QStyle::SP_MediaSeekForward}, {"cmdUltimo", QStyle::SP_MediaSkipForward},
+    };
+    for (const auto &[name, picture] : pictures)
+        EXPECT_TRUE(editor.command(name)->icon().isNull()) << name;
+
+    editor.show();
+    for (const auto &[name, picture] : pictures) {
+        const QIcon shown = editor.command(name)->icon();
+        ASSERT_FALSE(shown.isNull()) << name;
+        EXPECT_EQ(shown.pixmap(16).toImage(), editor.style()->standardIcon(picture).pixmap(16).toImage())
+            << name;
+    }
+    EXPECT_TRUE(editor.command("cmdNuovo")->icon().isNull());  // a command with no picture
 }
