@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -217,6 +219,70 @@ TEST_F(ComputerEditorTest, EnterRunsThroughTheThirtyFieldsAndBack)
     QStringList expected = editor.spec().controls.mid(0, 30);
     expected << "txtTipologia";
     EXPECT_EQ(visited, expected);
+}
+
+// Each field of the card under its label, cut to the capacity of its record
+// field as it is typed, and never upper-cased.
+TEST_F(ComputerEditorTest, EveryFieldHasItsLabelAndItsLength)
+{
+    struct Row {
+        const char *control, *label;
+        int length;
+    };
+    const Row rows[] = {
+        {"txtTipologia", "Tipologia computer:", 50},
+        {"txtCodice", "Codice articolo:", 30},
+        {"txtPrezzo", "Prezzo:", 15},
+        {"txtMarca", "Marca:", 50},
+        {"txtModello", "Modello:", 50},
+        {"txtAnno", "Anno produzione:", 30},
+        {"txtOS", "Sistema operativo:", 50},
+        {"txtSoftware", "Software preinstallati:", 250},
+        {"txtProcessore", "Processore:", 50},
+        {"txtRAM", "RAM:", 50},
+        {"txtDisco", "Disco rigido:", 50},
+        {"txtMadre", "Scheda madre:", 50},
+        {"txtLettori", "Lettori multimediali / Masterizzatori:", 50},
+        {"txtAudio", "Scheda audio:", 50},
+        {"txtVideo", "Scheda video:", 50},
+        {"txtRete", "Scheda di rete:", 50},
+        {"txtModem", "Modem / Router:", 50},
+        {"txtAlimentatore", "Alimentatore:", 50},
+        {"txtMemoria", "Schede di memoria:", 120},
+        {"txtSchede", "Altre schede:", 250},
+        {"txtUSB", "N. porte USB:", 30},
+        {"txtHDMI", "N. porte HDMI:", 30},
+        {"txtFireWire", "N. porte FireWire:", 30},
+        {"txtThunderbolt", "N. porte Thunderbolt:", 30},
+        {"txtPorte", "Altre porte di comunicazione:", 250},
+        {"txtAccessori", "Accessori:", 250},
+        {"txtMonitor", "Monitor:", 50},
+        {"txtTastiera", "Tastiera:", 50},
+        {"txtMouse", "Mouse:", 50},
+        {"txtNote", "Note:", 250},
+    };
+    QStringList order;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.control);
+        order << row.control;
+        QWidget *field = editor.control(row.control);
+        ASSERT_NE(field, nullptr);
+        QString label;
+        for (const QLabel *candidate : editor.findChildren<QLabel *>()) {
+            if (candidate->buddy() == field)
+                label = candidate->text();
+        }
+        EXPECT_EQ(label, QString::fromUtf8(row.label));
+
+        // The price takes digits only, and empties itself past 15 of them.
+        const QString typed = field->objectName() == "txtPrezzo" ? QString(row.length, '7')
+                                                                 : QString(row.length + 3, 'x');
+        set(row.control, QString());
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        EXPECT_EQ(text(row.control), typed.left(row.length));
+    }
+    EXPECT_EQ(editor.spec().controls.mid(0, 30), order);
 }
 
 TEST_F(ComputerEditorTest, ThePriceFollowsTheMoneyRuleOnLeaving)
@@ -441,4 +507,38 @@ TEST(ComputerEditorWindow, IsTheGlobalFrmComputerAndClosesBackToTheStartMenu)
     EXPECT_FALSE(frmComputer->isVisible());
     EXPECT_TRUE(frmAvvio->isVisible());
     Forms::destroyGlobals();
+}
+
+// On a screen of 1280 x 800 the whole card is readable at once: no scrolling,
+// every label whole, every field wide enough for a usual value. Set
+// TECNODESK_SCREENSHOTS to a folder to keep a picture of the window there.
+TEST(ComputerEditorWindow, TheCardFitsAScreenOf1280By800)
+{
+    TempProgramFolder folder;
+    TfrmComputer editor;
+    editor.setWindowState(Qt::WindowNoState);
+    editor.resize(1280, 800);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QApplication::processEvents();
+
+    const auto *card = editor.findChild<QScrollArea *>("panScheda");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(card->horizontalScrollBar()->maximum(), 0);
+    for (const QLabel *label : card->findChildren<QLabel *>()) {
+        if (label->buddy())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+    const int usual = editor.fontMetrics().horizontalAdvance(QString(24, 'x'));
+    for (const QString &name : editor.spec().controls.mid(0, 30))
+        EXPECT_GE(editor.control(name)->width(), usual) << name.toStdString();
+    for (const char *name : {"cmdNuovo", "cmdEsci", "cmdPrimo", "cmdUltimo", "lblPosizione", "panInfo"}) {
+        const QWidget *w = editor.findChild<QWidget *>(name);
+        const QRect shown(w->mapTo(&editor, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(editor.rect().contains(shown)) << name;
+    }
+
+    if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty())
+        editor.grab().save(dir + "/computer-1280x800.png");
 }
