@@ -19,6 +19,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -410,6 +411,11 @@ TEST_F(ComputerListWindows, PrintsToAPdfThatReadsBack)
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFileName(folder.file(name + ".pdf"));
         EXPECT_TRUE(PrintService::printOn(printer, 1, orientation, job));
+        // Kept for a look at the pages when TECNODESK_SCREENSHOTS names a folder.
+        if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty()) {
+            QFile::remove(dir + "/" + name + ".pdf");
+            QFile::copy(folder.file(name + ".pdf"), dir + "/" + name + ".pdf");
+        }
         QProcess process;
         process.start(pdftotext, {"-layout", folder.file(name + ".pdf"), "-"});
         EXPECT_TRUE(process.waitForFinished());
