@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -233,6 +237,31 @@ TEST(NumberToText, ItsTextConvertsBackToTheSameText)
 
 // ---------------------------------------------------------------------------
 // The three field rules
+
+// The process locale decides how the C library reads and writes numbers
+// ("1,5" or "1.5"); the program's own conversions must not follow it. The
+// run under LC_ALL=it_IT.UTF-8 is only worth having if that locale is really
+// in force, so it is checked; then both locales are tried in turn.
+TEST(TextToNumber, ConvertsTheSameUnderEveryProcessLocale)
+{
+    const char *asked = std::getenv("LC_ALL");
+    if (asked && std::strncmp(asked, "it_IT", 5) == 0)
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the Italian locale is not installed";
+
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    for (const char *locale : {"C", "it_IT.UTF-8"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+        EXPECT_EQ(TextToNumber(Q("1,5")), 1.5) << locale;
+        EXPECT_EQ(TextToNumber(Q("1.5")), std::nullopt) << locale;
+        EXPECT_EQ(TextToNumber(Q("1.234,5")), std::nullopt) << locale;
+        EXPECT_EQ(NumberToText(1234567.89), Q("1234567,89")) << locale;
+        EXPECT_EQ(NumberToText(-0.0001), Q("-0,0001")) << locale;
+        EXPECT_EQ(FormattaImporto(Q("12,5"), Rule(NumberFieldRule::Kind::Importo, 15, "0,00", "0,00")),
+                  Q("12,50"))
+            << locale;
+    }
+    std::setlocale(LC_ALL, previous.c_str());
+}
 
 TEST(FieldRules, FollowTheTableOfTypedTexts)
 {
