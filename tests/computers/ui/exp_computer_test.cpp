@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -246,6 +247,11 @@ TEST_F(ExpComputerTest, ExportWritesTheGridAsShownAndOffersToOpenTheFile)
     EXPECT_EQ(opener.targets(), QStringList{"\"" + folder.file("Computer.xls") + "\""});
     EXPECT_EQ(folder.read("Computer.pro"), archive);
 
+    // Kept for opening in a spreadsheet program when TECNODESK_SCREENSHOTS names a folder.
+    if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty()) {
+        QFile::remove(dir + "/Computer.xls");
+        QFile::copy(folder.file("Computer.xls"), dir + "/Computer.xls");
+    }
     const QByteArray file = folder.read("Computer.xls");
     const QByteArray left = "<td style=\"text-align: left;\">";
     EXPECT_TRUE(file.contains("<tr>" + left + "Portatile</td>" + left + "NB-001</td>" + left
