@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <ostream>
 
 [[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
@@ -148,6 +151,43 @@ TEST(ArchiveGuard, UnreachableArchiveFile)
     EXPECT_FALSE(opened);
     EXPECT_EQ(messages.kinds(), QList<MessageKind>{MessageKind::Error});
     EXPECT_EQ(messages.texts(), QStringList{Expected});
+}
+
+
+// The number of this process's open files that are `path`.
+int openHandlesOf(const QString &path)
+{
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    const QDir handles(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : handles.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(handles.filePath(fd)).symLinkTarget() == wanted)
+            ++count;
+    }
+    return count;
+}
+
+// A failure after the archive was opened, as a card read past the end of
+// the file: the box is shown with the archive already closed.
+TEST(ArchiveGuard, FailureInsideTheBlockLeavesTheArchiveClosed)
+{
+    TempProgramFolder folder;
+    folder.write(QStringLiteral("Computer.pro"), QByteArray(3954, 'a'));
+    const QString path = folder.file(QStringLiteral("Computer.pro"));
+    ScriptedMessages messages;
+    int openWhileOpen = 0;
+    int openWhenTheBoxShows = -1;
+    messages.onShow([&](const ScriptedMessages::Shown &) { openWhenTheBoxShows = openHandlesOf(path); });
+    EXPECT_FALSE(ArchiveGuard::run(QStringLiteral("TfrmComputer"), QStringLiteral("cmdAvantiClick"), [&] {
+        RecordFile archive(QStringLiteral("Computer.pro"), 3954);
+        openWhileOpen = openHandlesOf(path);
+        archive.seek(1);
+        archive.read();
+    }));
+    EXPECT_EQ(openWhileOpen, 1);
+    EXPECT_EQ(openWhenTheBoxShows, 0);
+    EXPECT_EQ(openHandlesOf(path), 0);
+    EXPECT_EQ(messages.kinds(), QList<MessageKind>{MessageKind::Error});
 }
 
 }  // namespace
