@@ -1,5 +1,7 @@
 // The four checkers take whatever a user types or pastes into their fields:
 // every text must get a verdict, with no read outside the text or the tables.
+#include "FuzzInput.h"
+
 #include "shared/core/Checkers.h"
 #include "shared/core/TextFunctions.h"
 
@@ -8,15 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void CheckAll(const QString &text)
 {
@@ -47,12 +42,7 @@ void CheckAll(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto *bytes = reinterpret_cast<const char *>(data);
-    CheckAll(QString::fromLatin1(bytes, qsizetype(size)));
-    // Any pair of bytes is one UTF-16 unit, unpaired surrogates included;
-    // copied, since the input need not be aligned for 16-bit reads.
-    QString utf16(qsizetype(size / 2), Qt::Uninitialized);
-    std::memcpy(utf16.data(), data, size_t(utf16.size()) * sizeof(QChar));
-    CheckAll(utf16);
+    for (const QString &text : InputTexts(data, size))
+        CheckAll(text);
     return 0;
 }

@@ -1,18 +1,14 @@
 // Deciphers arbitrary text, as a damaged password file would hand it over,
 // and checks the cipher's round trip for the texts it keeps whole.
 
+#include "FuzzInput.h"
+
 #include "shared/core/Crypt.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool IsLatin1(const QString &text)
 {
@@ -27,7 +23,7 @@ bool IsLatin1(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text = QString::fromUtf8(InputBytes(data, size));
 
     try {
         const QString plain = TCrypt::Desencripta(text);

@@ -1,21 +1,16 @@
 // Feeds arbitrary text to the number, money-text and date readers, and
 // checks what must hold whatever the user types or pastes.
 
+#include "FuzzInput.h"
+
 #include "shared/core/TextFunctions.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // A text in the number grammar, from a value, reads back as the same text.
 // Exceptions: values whose 15 digits round above the largest double, and
@@ -103,10 +98,7 @@ void CheckText(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto *bytes = reinterpret_cast<const char *>(data);
-    CheckText(QString::fromLatin1(bytes, qsizetype(size)));
-    QString utf16(qsizetype(size / 2), Qt::Uninitialized);
-    std::memcpy(utf16.data(), data, size_t(utf16.size()) * sizeof(QChar));
-    CheckText(utf16);
+    for (const QString &text : InputTexts(data, size))
+        CheckText(text);
     return 0;
 }
