@@ -238,8 +238,12 @@ constexpr int stillRunning = 77;
 int runProgram(Startup &startup, const std::function<void()> &act)
 {
     startup.showLoginWindow();
-    QTimer::singleShot(0, qApp, act);
-    QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(stillRunning); });
+    // The watchdog starts only once the act has run, so a slow machine
+    // cannot let it overtake an ending the act asked for.
+    QTimer::singleShot(0, qApp, [&act] {
+        act();
+        QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(stillRunning); });
+    });
     return QApplication::exec();
 }
 
