@@ -1,9 +1,11 @@
 #include "shared/core/Crypt.h"
 #include "shared/core/PasswordFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -136,6 +138,22 @@ TEST_F(PasswordFileTest, AMissingFileOrKeyReadsEmptyAndReadingWritesNothing)
     folder.write("unins000.dll", content);
     EXPECT_EQ(PasswordFile::read(), QString());
     EXPECT_EQ(folder.read("unins000.dll"), content);
+}
+
+// A new password whose file cannot be written whole (a full disk) is
+// reported, and the old password file stays byte for byte, so the old
+// password still opens the program.
+TEST_F(PasswordFileTest, AWriteCutShortKeepsTheOldFile)
+{
+    const QByteArray old = "\xEF\xBB\xBF[Accesso]\nValore=" + TCrypt::Encripta("VECCHIA").toLatin1() + "\n\n";
+    folder.write("unins000.dll", old);
+    {
+        const FileSizeLimit limit(old.size());
+        EXPECT_FALSE(PasswordFile::write(TCrypt::Encripta("UNA PASSWORD NUOVA E LUNGA")));
+    }
+    EXPECT_EQ(folder.read("unins000.dll"), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"unins000.dll"}) << "no temporary file left";
+    EXPECT_EQ(TCrypt::Desencripta(*PasswordFile::read()), "VECCHIA");
 }
 
 TEST_F(PasswordFileTest, AFileThatCannotBeReadIsAFailureAndIsNotWritten)
