@@ -8,11 +8,14 @@
 #include "shared/ui/Opener.h"
 
 #include <QGridLayout>
+#include <QList>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -103,8 +106,9 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
                &TfrmAvvio::imgEsciClick);
 
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(36);
+    grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(36);
+    QList<QPushButton *> buttons;
     int index = 0;
     for (const Entry &entry : Entries) {
         const QString text = entry.text.toString();
@@ -119,7 +123,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
         auto *button = new QPushButton(text, this);
         button->setObjectName(entry.button.toString());
         button->setToolTip(text);
-        button->setMinimumWidth(180);
+        buttons.append(button);
         connect(button, &QPushButton::clicked, this, openEntry);
 
         auto *cell = new QVBoxLayout;
@@ -129,6 +133,13 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
         grid->addLayout(cell, index / EntriesPerRow, index % EntriesPerRow);
         ++index;
     }
+    // The buttons share the width of the longest text, so the entries line
+    // up and the menu still fits a 1024 x 768 screen.
+    int widest = 0;
+    for (const QPushButton *button : buttons)
+        widest = std::max(widest, button->sizeHint().width() + 16);
+    for (QPushButton *button : buttons)
+        button->setMinimumWidth(widest);
 
     auto *middle = new QHBoxLayout;
     middle->addStretch();

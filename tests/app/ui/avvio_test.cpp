@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -172,6 +173,33 @@ TEST_F(AvvioTest, TheWebPictureOpensTheMakersSiteThroughTheDesktop)
     menuControl(u"imgSito"_s)->click();
     EXPECT_EQ(opener.targets(), QStringList{u"https://www.tecnodesk.example"_s});
     EXPECT_EQ(VisibleGlobals(), QStringList{u"frmAvvio"_s});
+}
+
+}  // namespace
+
+namespace {
+
+// The menu is the first thing on screen after the login, often on an old
+// shop computer: on a 1024 x 768 screen every entry's button shows its whole
+// text and no two buttons overlap.
+TEST_F(AvvioTest, EveryEntryIsReadableOnASmallScreen)
+{
+    frmAvvio->setWindowState(Qt::WindowNoState);
+    frmAvvio->resize(1024, 768);
+    frmAvvio->layout()->activate();
+
+    EXPECT_LE(frmAvvio->minimumSizeHint().width(), 1024);
+    EXPECT_LE(frmAvvio->minimumSizeHint().height(), 768);
+    std::vector<QRect> taken;
+    for (const Application &application : Applications) {
+        SCOPED_TRACE(application.button.toStdString());
+        QPushButton *button = menuControl(application.button);
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        EXPECT_TRUE(frmAvvio->rect().contains(button->geometry()));
+        for (const QRect &other : taken)
+            EXPECT_FALSE(other.intersects(button->geometry()));
+        taken.push_back(button->geometry());
+    }
 }
 
 }  // namespace
