@@ -1,9 +1,10 @@
 #include "shared/ui/Opener.h"
 
+#include "shared/core/ProgramFolder.h"
 #include "shared/core/TextFunctions.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
 
 #include <utility>
 
@@ -60,7 +61,9 @@ QUrl Opener::urlFor(const QString &target)
         return QUrl(text, QUrl::TolerantMode);
     if (startsWith(text, QLatin1StringView("www.")))
         return QUrl(QStringLiteral("http://") + text, QUrl::TolerantMode);
-    return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+    // A path typed without its folder is one of the program's own files, not
+    // one of whatever folder the program happened to be started from.
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(ProgramFolder::path()).absoluteFilePath(text)));
 }
 
 OpenerBackend *Opener::setBackend(OpenerBackend *backend)

@@ -23,7 +23,8 @@ public:
     // The URL handed to the desktop: the target without its enclosing double
     // quotes; web ("http:", "https:", or "www." taken as http) and mail links
     // as they are, with what a URL cannot hold percent-encoded; anything else
-    // is a file or folder path. Empty when there is nothing to open.
+    // is a file or folder path, a relative one taken in the program's folder.
+    // Empty when there is nothing to open.
     static QUrl urlFor(const QString &target);
 
     // Replaces the desktop (tests: tests/support/RecordingOpener); nullptr

@@ -1,5 +1,7 @@
 #include "shared/ui/Opener.h"
 
+#include "shared/core/ProgramFolder.h"
+
 #include "support/RecordingOpener.h"
 
 #include <QDesktopServices>
@@ -48,6 +50,27 @@ TEST(Opener, UrlOfEachKindOfTarget)
                   QString::fromUtf8(c.url))
             << c.what;
     }
+}
+
+// A file named without its folder, as an attachment may be typed, is the
+// program's own, wherever the program was started from.
+TEST(Opener, RelativePathsAreTakenInTheProgramFolder)
+{
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(program.isValid() && elsewhere.isValid());
+    ProgramFolder::setPathForTesting(program.path());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+
+    EXPECT_EQ(Opener::urlFor(QStringLiteral("\"Allegati/fattura 7.pdf\"")).toLocalFile(),
+              program.path() + QStringLiteral("/Allegati/fattura 7.pdf"));
+    EXPECT_EQ(Opener::urlFor(QStringLiteral("./Guida.pdf")).toLocalFile(), program.path() + QStringLiteral("/Guida.pdf"));
+    EXPECT_EQ(Opener::urlFor(QStringLiteral("/srv/negozio/listino.xls")).toLocalFile(),
+              QStringLiteral("/srv/negozio/listino.xls"));
+
+    QDir::setCurrent(previous);
+    ProgramFolder::setPathForTesting({});
 }
 
 TEST(Opener, RecordingDoubleKeepsTheTargetAsGiven)
