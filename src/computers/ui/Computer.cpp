@@ -97,17 +97,17 @@ const QStringList kTipologie = {"Desktop", "Portatile", "Netbook", "Tablet",
 CardEntry EntryFor(std::size_t field)
 {
     const CardRow &row = kRows[field];
-    FieldSpec spec;
-    spec.name = QString::fromLatin1(row.control);
-    spec.label = QString::fromUtf8(row.label);
-    spec.length = ComputerLayout.capacity(field);
-    if (spec.name == QLatin1String("txtPrezzo")) {
-        spec.filter = KeyFilter::DigitsAndComma;
-        spec.clearingLimit = 15;
+    FieldSpec config;
+    config.name = QString::fromLatin1(row.control);
+    config.label = QString::fromUtf8(row.label);
+    config.length = ComputerLayout.capacity(field);
+    if (config.name == QLatin1String("txtPrezzo")) {
+        config.filter = KeyFilter::DigitsAndComma;
+        config.clearingLimit = 15;
     }
-    if (spec.name == QLatin1String("txtTipologia"))
-        return CardEntry::combo(spec, kTipologie);
-    return CardEntry::edit(spec);
+    if (config.name == QLatin1String("txtTipologia"))
+        return CardEntry::combo(config, kTipologie);
+    return CardEntry::edit(config);
 }
 
 std::vector<CardSection> Card()
@@ -123,26 +123,26 @@ std::vector<CardSection> Card()
 
 RecordEditorSpec ComputerSpec()
 {
-    RecordEditorSpec spec;
-    spec.windowClass = QStringLiteral("TfrmComputer");
-    spec.caption = QStringLiteral(" Tecnodesk - Listino Computer");
-    spec.help = HelpTopic::Computer;
-    spec.archive = [] { return TSchedaComputer::FileName; };
-    spec.setLayout(ComputerLayout);
+    RecordEditorSpec config;
+    config.windowClass = QStringLiteral("TfrmComputer");
+    config.caption = QStringLiteral(" Tecnodesk - Listino Computer");
+    config.help = HelpTopic::Computer;
+    config.archive = [] { return TSchedaComputer::FileName; };
+    config.setLayout(ComputerLayout);
 
     for (const CardRow &row : kRows)
-        spec.controls << QString::fromLatin1(row.control);
-    spec.controls << kOtherControls;
+        config.controls << QString::fromLatin1(row.control);
+    config.controls << kOtherControls;
     const TSchedaComputer blank = TSchedaComputer::blank();
     for (const auto &field : ComputerFields)
-        spec.blank << blank.*(field.member);
-    spec.hiddenLabels = kAttachments;
+        config.blank << blank.*(field.member);
+    config.hiddenLabels = kAttachments;
 
-    spec.card = Card();
-    spec.cardColumns = 2;
-    spec.firstField = QStringLiteral("txtTipologia");
+    config.card = Card();
+    config.cardColumns = 2;
+    config.firstField = QStringLiteral("txtTipologia");
 
-    spec.commands = {
+    config.commands = {
         {"cmdNuovo", "Nuovo", {}, QStyle::SP_FileIcon},
         {"cmdDuplica", "Duplica", {}, QStyle::SP_FileLinkIcon},
         {"cmdAllega", "Allega", {}, QStyle::SP_DirOpenIcon},
@@ -160,10 +160,10 @@ RecordEditorSpec ComputerSpec()
         {"cmdGuida", "Guida", {}, QStyle::SP_DialogHelpButton},
         {"cmdEsci", "Esci", {}, QStyle::SP_DialogCloseButton},
     };
-    spec.hints = {{"chkDisponibile",
+    config.hints = {{"chkDisponibile",
                    "Spunta questa casella per annotare che il computer è disponibile subito."}};
 
-    spec.saveChecks = {
+    config.saveChecks = {
         {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice articolo."},
         {"txtPrezzo",
          "Attenzione: per salvare la scheda è necessario indicare il prezzo del computer IVA esclusa."},
@@ -172,7 +172,7 @@ RecordEditorSpec ComputerSpec()
     };
     // A duplicate keeps every field, the attachments too: nothing in
     // clearedByDuplicate.
-    return spec;
+    return config;
 }
 
 }  // namespace

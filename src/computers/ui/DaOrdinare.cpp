@@ -5,15 +5,15 @@
 
 namespace {
 
-ListWindowSpec Spec()
+ListWindowSpec WindowTable()
 {
-    ListWindowSpec spec = ComputerListSpec(QStringLiteral("TfrmDaOrdinare"),
+    ListWindowSpec config = ComputerListSpec(QStringLiteral("TfrmDaOrdinare"),
                                            QStringLiteral(" Riepilogo computer disponibili su ordinazione"),
                                            QStringLiteral("Riepilogo computer disponibili su ordinazione"));
-    spec.filter = &ComputerLists::ToOrder;
-    return spec;
+    config.filter = &ComputerLists::ToOrder;
+    return config;
 }
 
 }  // namespace
 
-TfrmDaOrdinare::TfrmDaOrdinare(QWidget *parent) : ListWindow(Spec(), parent) {}
+TfrmDaOrdinare::TfrmDaOrdinare(QWidget *parent) : ListWindow(WindowTable(), parent) {}

@@ -5,15 +5,15 @@
 
 namespace {
 
-ListWindowSpec Spec()
+ListWindowSpec WindowTable()
 {
-    ListWindowSpec spec = ComputerListSpec(QStringLiteral("TfrmDisponibili"),
+    ListWindowSpec config = ComputerListSpec(QStringLiteral("TfrmDisponibili"),
                                            QStringLiteral(" Riepilogo computer disponibili subito"),
                                            QStringLiteral("Riepilogo computer disponibili subito"));
-    spec.filter = &ComputerLists::AvailableNow;
-    return spec;
+    config.filter = &ComputerLists::AvailableNow;
+    return config;
 }
 
 }  // namespace
 
-TfrmDisponibili::TfrmDisponibili(QWidget *parent) : ListWindow(Spec(), parent) {}
+TfrmDisponibili::TfrmDisponibili(QWidget *parent) : ListWindow(WindowTable(), parent) {}

@@ -182,14 +182,14 @@ void ExportWindow::buildControls(const QString &caption)
     HintLine::install(this, m_panInfo, hints);
 }
 
-void ExportWindow::addCommand(const Command &spec, void (ExportWindow::*handler)())
+void ExportWindow::addCommand(const Command &config, void (ExportWindow::*handler)())
 {
     auto *command = new QToolButton(m_commands);
-    command->setObjectName(spec.name);
-    command->setText(spec.text);
-    command->setAccessibleName(spec.accessibleName);
-    command->setToolTip(spec.hint);
-    command->setIcon(style()->standardIcon(spec.icon));
+    command->setObjectName(config.name);
+    command->setText(config.text);
+    command->setAccessibleName(config.accessibleName);
+    command->setToolTip(config.hint);
+    command->setIcon(style()->standardIcon(config.icon));
     command->setIconSize(QSize(32, 32));
     command->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     command->setAutoRaise(true);

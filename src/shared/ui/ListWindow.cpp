@@ -59,7 +59,7 @@ const QString ListWindow::EmptyFindNotice =
 const QString ListWindow::EmptyPrintNotice =
     QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce.");
 
-ListWindow::ListWindow(ListWindowSpec spec, QWidget *parent) : QDialog(parent), m_spec(std::move(spec))
+ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent), m_spec(std::move(config))
 {
     setWindowTitle(m_spec.caption);
     resize(900, 600);
@@ -179,11 +179,11 @@ QWidget *ListWindow::buildResultsPanel()
 void ListWindow::installFieldBehaviour()
 {
     const auto field = [](const QString &name, const QString &label, const QString &next) {
-        FieldSpec spec;
-        spec.name = name;
-        spec.label = label;
-        spec.next = next;
-        return spec;
+        FieldSpec config;
+        config.name = name;
+        config.label = label;
+        config.next = next;
+        return config;
     };
     std::vector<FieldSpec> table;
     const QList<ListLines::CriterionField> &criteria = m_spec.criteria;

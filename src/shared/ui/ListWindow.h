@@ -79,10 +79,10 @@ class ListWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ListWindow(ListWindowSpec spec, QWidget *parent = nullptr);
+    explicit ListWindow(ListWindowSpec config, QWidget *parent = nullptr);
     ~ListWindow() override;
 
-    const ListWindowSpec &spec() const { return m_spec; }
+    const ListWindowSpec &config() const { return m_spec; }
     bool isFinder() const { return !m_spec.criteria.isEmpty(); }
 
     // The lines of the list as shown, and the selected one (-1 for none).
@@ -107,7 +107,7 @@ public:
     bool fillList();
 
     // Reads the archive again and hands back every record whose line equals
-    // the selected line, in archive order, by the spec's handBack: the last
+    // the selected line, in archive order, by the window's own handBack: the last
     // of equal lines stays. A failure ends it silently, keeping what was
     // written. False with no line selected or when the archive failed.
     bool handBackSelected();

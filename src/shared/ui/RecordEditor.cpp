@@ -80,8 +80,8 @@ void ClearControl(QWidget *control)
 
 }  // namespace
 
-RecordEditor::RecordEditor(RecordEditorSpec spec, QWidget *parent)
-    : GlobalWindow(parent), m_spec(std::move(spec))
+RecordEditor::RecordEditor(RecordEditorSpec config, QWidget *parent)
+    : GlobalWindow(parent), m_spec(std::move(config))
 {
     setWindowTitle(m_spec.caption);
     buildWindow();

@@ -163,7 +163,7 @@ class RecordEditor : public GlobalWindow {
 public:
     ~RecordEditor() override;
 
-    const RecordEditorSpec &spec() const { return m_spec; }
+    const RecordEditorSpec &config() const { return m_spec; }
 
     // A control of the window by its name, nullptr when there is none.
     QWidget *control(const QString &name) const;
@@ -193,7 +193,7 @@ public:
     void btnApriClick();
 
 protected:
-    explicit RecordEditor(RecordEditorSpec spec, QWidget *parent = nullptr);
+    explicit RecordEditor(RecordEditorSpec config, QWidget *parent = nullptr);
 
     // Showing the window starts on a blank card, a yearly editor on its
     // start panel with the current year (after prepareShow() and a blank

@@ -87,7 +87,7 @@ TEST_F(ComputerEditorTest, StartsOnABlankCardEveryTimeItIsShown)
     for (int showing = 0; showing < 2; ++showing) {
         SCOPED_TRACE(showing);
         for (std::size_t i = 0; i < ComputerFields.size(); ++i) {
-            const QString name = editor.spec().controls[i];
+            const QString name = editor.config().controls[i];
             EXPECT_EQ(text(name), blank.*(ComputerFields[i].member)) << name.toStdString();
         }
         EXPECT_EQ(text("txtPrezzo"), "0,00");
@@ -216,7 +216,7 @@ TEST_F(ComputerEditorTest, EnterRunsThroughTheThirtyFieldsAndBack)
         visited << focused();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    QStringList expected = editor.spec().controls.mid(0, 30);
+    QStringList expected = editor.config().controls.mid(0, 30);
     expected << "txtTipologia";
     EXPECT_EQ(visited, expected);
 }
@@ -282,7 +282,7 @@ TEST_F(ComputerEditorTest, EveryFieldHasItsLabelAndItsLength)
         QTest::keyClicks(QApplication::focusWidget(), typed);
         EXPECT_EQ(text(row.control), typed.left(row.length));
     }
-    EXPECT_EQ(editor.spec().controls.mid(0, 30), order);
+    EXPECT_EQ(editor.config().controls.mid(0, 30), order);
 }
 
 TEST_F(ComputerEditorTest, ThePriceFollowsTheMoneyRuleOnLeaving)
@@ -545,7 +545,7 @@ TEST(ComputerEditorWindow, TheCardFitsAScreenOf1280By800)
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     }
     const int usual = editor.fontMetrics().horizontalAdvance(QString(24, 'x'));
-    for (const QString &name : editor.spec().controls.mid(0, 30))
+    for (const QString &name : editor.config().controls.mid(0, 30))
         EXPECT_GE(editor.control(name)->width(), usual) << name.toStdString();
     for (const char *name : {"cmdNuovo", "cmdEsci", "cmdPrimo", "cmdUltimo", "lblPosizione", "panInfo"}) {
         const QWidget *w = editor.findChild<QWidget *>(name);

@@ -34,21 +34,21 @@ QByteArray Records(const QList<std::pair<QString, QString>> &rows)
 
 ListWindowSpec ProvaSpec()
 {
-    ListWindowSpec spec;
-    spec.windowClass = QStringLiteral("TfrmProva");
-    spec.caption = QStringLiteral(" Prova");
-    spec.archive = [] { return QStringLiteral("Prova.pro"); };
-    spec.recordSize = ProvaLayout.size();
-    spec.fieldSlots = ProvaLayout.fieldSlots();
-    spec.line = [](const QByteArray &record) {
+    ListWindowSpec config;
+    config.windowClass = QStringLiteral("TfrmProva");
+    config.caption = QStringLiteral(" Prova");
+    config.archive = [] { return QStringLiteral("Prova.pro"); };
+    config.recordSize = ProvaLayout.size();
+    config.fieldSlots = ProvaLayout.fieldSlots();
+    config.line = [](const QByteArray &record) {
         const RecordBuffer buffer(ProvaLayout, record);
         ListLines::LineBuilder line;
         line.padded(buffer.field(0), 10).caption(u"  Città: ").last(buffer.field(1));
         return line.text();
     };
-    spec.printQuestion = QStringLiteral("Si vuole stampare il presente elenco?");
-    spec.printTitle = QStringLiteral("Elenco di prova");
-    return spec;
+    config.printQuestion = QStringLiteral("Si vuole stampare il presente elenco?");
+    config.printTitle = QStringLiteral("Elenco di prova");
+    return config;
 }
 
 class ListWindows : public ::testing::Test {
@@ -59,9 +59,9 @@ protected:
                                            {"Bianchi", "Torino"}}));
     }
 
-    std::unique_ptr<ListWindow> shown(ListWindowSpec spec)
+    std::unique_ptr<ListWindow> shown(ListWindowSpec config)
     {
-        auto window = std::make_unique<ListWindow>(std::move(spec));
+        auto window = std::make_unique<ListWindow>(std::move(config));
         window->show();
         return window;
     }
@@ -96,12 +96,12 @@ TEST_F(ListWindows, AFilteredListIsSortedOrKeepsTheArchiveOrder)
 TEST_F(ListWindows, AWindowThatFillsOnItsOwnCommandReadsTheArchiveEachTime)
 {
     QString town;
-    ListWindowSpec spec = ProvaSpec();
-    spec.fillOnShow = false;
-    spec.filter = [&](const QByteArray &record) {
+    ListWindowSpec config = ProvaSpec();
+    config.fillOnShow = false;
+    config.filter = [&](const QByteArray &record) {
         return RecordField::load(record.constData(), ProvaLayout.slot(1)) == town;
     };
-    auto window = shown(spec);
+    auto window = shown(config);
     EXPECT_TRUE(window->lines().isEmpty());
 
     town = "Roma";
@@ -156,9 +156,9 @@ TEST_F(ListWindows, FindAndPrintOnAnEmptyListOnlyTellSo)
 {
     folder.write("Prova.pro", {});
     for (MessageKind kind : {MessageKind::Notice, MessageKind::Information}) {
-        ListWindowSpec spec = ProvaSpec();
-        spec.emptyListBox = kind;
-        auto window = shown(spec);
+        ListWindowSpec config = ProvaSpec();
+        config.emptyListBox = kind;
+        auto window = shown(config);
         RecordingPrinter printer;
         messages.clear();
         window->btnTrovaClick();
@@ -174,9 +174,9 @@ TEST_F(ListWindows, FindAndPrintOnAnEmptyListOnlyTellSo)
 TEST_F(ListWindows, PrintAsksThenPrintsOneJobPerCopy)
 {
     FixedClock clock(QDate(2024, 12, 31), QTime(23, 59, 58));
-    ListWindowSpec spec = ProvaSpec();
-    spec.printTotals = [] { return QStringList{"TOTALE: 4"}; };
-    auto window = shown(spec);
+    ListWindowSpec config = ProvaSpec();
+    config.printTotals = [] { return QStringList{"TOTALE: 4"}; };
+    auto window = shown(config);
 
     RecordingPrinter printer;
     messages.answerYes();
@@ -229,9 +229,9 @@ TEST_F(ListWindows, EachStepOfThePrintCanStopIt)
 
 TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
 {
-    ListWindowSpec spec = ProvaSpec();
-    spec.criteria = {{"txtNome", "Nome:", 0}, {"txtCitta", "Città:", 1}};
-    auto finder = shown(spec);
+    ListWindowSpec config = ProvaSpec();
+    config.criteria = {{"txtNome", "Nome:", 0}, {"txtCitta", "Città:", 1}};
+    auto finder = shown(config);
 
     const auto next = [&](const char *name) {
         return FieldBehaviour::of(finder->findChild<QWidget *>(name))->spec().next;

@@ -63,28 +63,28 @@ QStringList Codes(const QByteArray &archive)
 
 RecordEditorSpec SampleSpec(const QString &windowClass)
 {
-    RecordEditorSpec spec;
-    spec.windowClass = windowClass;
-    spec.caption = QStringLiteral(" Prova");
-    spec.archive = [] { return kArchive; };
-    spec.setLayout(kLayout);
-    spec.controls = {"txtCodice", "txtNome", "chkFlag", "lblAllegato"};
-    spec.blank = {"", "senza nome", "No", ""};
-    spec.hiddenLabels = {"lblAllegato"};
-    spec.card = {{"Scheda", 0,
+    RecordEditorSpec config;
+    config.windowClass = windowClass;
+    config.caption = QStringLiteral(" Prova");
+    config.archive = [] { return kArchive; };
+    config.setLayout(kLayout);
+    config.controls = {"txtCodice", "txtNome", "chkFlag", "lblAllegato"};
+    config.blank = {"", "senza nome", "No", ""};
+    config.hiddenLabels = {"lblAllegato"};
+    config.card = {{"Scheda", 0,
                   {CardEntry::text("txtCodice", "Codice:", 12),
                    CardEntry::text("txtNome", "Nome:", 20),
                    CardEntry::check("chkFlag", "Segnato")}}};
-    spec.commands = {{"cmdNuovo", "Nuovo", {}}, {"cmdDuplica", "Duplica", {}}, {"cmdSalva", "Salva", {}},
+    config.commands = {{"cmdNuovo", "Nuovo", {}}, {"cmdDuplica", "Duplica", {}}, {"cmdSalva", "Salva", {}},
                      {"cmdElimina", "Cancella", {}},
                      {"cmdEsci", "Esci", {}}};
-    spec.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
+    config.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
                        {"txtNome", "Attenzione: manca il nome."}};
-    spec.clearedByDuplicate = {"lblAllegato"};
+    config.clearedByDuplicate = {"lblAllegato"};
     // The blank card keeps the stored name, to show that a field can be kept.
-    spec.blankCard = BlankCardSpec{"Attenzione: la scheda non è in archivio.", "Scheda svuotata.",
+    config.blankCard = BlankCardSpec{"Attenzione: la scheda non è in archivio.", "Scheda svuotata.",
                                    {kBlankCardKey, std::nullopt, "No"}};
-    return spec;
+    return config;
 }
 
 class SampleEditor : public RecordEditor {
@@ -92,13 +92,13 @@ public:
     explicit SampleEditor(const QString &windowClass = QStringLiteral("TfrmComputer"),
                           bool numbered = false, bool yearly = false)
         : RecordEditor([&] {
-              RecordEditorSpec spec = SampleSpec(windowClass);
-              spec.newCountsArchive = numbered;
+              RecordEditorSpec config = SampleSpec(windowClass);
+              config.newCountsArchive = numbered;
               if (yearly) {
-                  spec.archive = nullptr;
-                  spec.yearly = YearlyArchiveSpec{".prv", " Prova anno "};
+                  config.archive = nullptr;
+                  config.yearly = YearlyArchiveSpec{".prv", " Prova anno "};
               }
-              return spec;
+              return config;
           }())
     {
     }
