@@ -1,5 +1,7 @@
 #include "shared/core/TextFunctions.h"
 
+#include "shared/core/Clock.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -544,5 +546,5 @@ bool IsDate(const QString &text, int currentYear)
 
 bool IsDate(const QString &text)
 {
-    return IsDate(text, QDate::currentDate().year());
+    return IsDate(text, Clock::today().year());
 }

@@ -86,5 +86,5 @@ std::optional<QDate> TextToDate(const QString &text, int currentYear);
 
 // True when the text is a date the program accepts in "dd/mm/yyyy".
 bool IsDate(const QString &text, int currentYear);
-// The same, against the year of today's date.
+// The same, against the year of today's date on the program's clock.
 bool IsDate(const QString &text);

@@ -1,5 +1,7 @@
 #include "shared/core/TextFunctions.h"
 
+#include "support/FixedClock.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -489,4 +491,24 @@ TEST(IsDate, ReadsTodaysYearWithoutOne)
     const QDate today = QDate::currentDate();
     EXPECT_TRUE(IsDate(QStringLiteral("%1/%2").arg(today.day()).arg(today.month())));
     EXPECT_FALSE(IsDate(QStringLiteral("31/02")));
+}
+
+// Today's year is the program's clock's, as every date the program stamps.
+TEST(IsDate, TakesTodaysYearFromTheProgramsClock)
+{
+    struct Case {
+        int clockYear;
+        const char *text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {2028, "29/02", true},
+        {2030, "29/02", false},
+        {2028, "29/2/00", true},   // 2000
+        {2060, "29/2/00", false},  // 2100, no leap year
+    };
+    for (const Case &c : cases) {
+        const FixedClock clock(QDate(c.clockYear, 6, 1));
+        EXPECT_EQ(IsDate(QString::fromLatin1(c.text)), c.valid) << c.text << " in " << c.clockYear;
+    }
 }
