@@ -34,64 +34,64 @@ bool isWanted(KeyFilter filter, const QString &typed)
     return (c >= u'0' && c <= u'9') || (filter == KeyFilter::DigitsAndComma && c == u',');
 }
 
-QString cut(const FieldSpec &spec, const QString &text)
+QString cut(const FieldSpec &config, const QString &text)
 {
-    return spec.length > 0 ? LeftStr(text, static_cast<std::uint16_t>(spec.length)) : text;
+    return config.length > 0 ? LeftStr(text, static_cast<std::uint16_t>(config.length)) : text;
 }
 
-QString withoutSpaces(const FieldSpec &spec, QString text)
+QString withoutSpaces(const FieldSpec &config, QString text)
 {
-    return spec.dropSpaces ? text.remove(u' ') : text;
+    return config.dropSpaces ? text.remove(u' ') : text;
 }
 
 }  // namespace
 
-KeyDecision keyDown(const FieldSpec &spec, int key, const QString &typed, const QString &fieldText)
+KeyDecision keyDown(const FieldSpec &config, int key, const QString &typed, const QString &fieldText)
 {
     // Tab and Shift+Tab belong to the window's focus order, in every field.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return {KeyAction::Window, false};
     if (isEnter(key))
-        return {spec.next.isEmpty() ? KeyAction::Pass : KeyAction::MoveToNext, false};
-    if (spec.filter == KeyFilter::None || isEditingKey(key))
+        return {config.next.isEmpty() ? KeyAction::Pass : KeyAction::MoveToNext, false};
+    if (config.filter == KeyFilter::None || isEditingKey(key))
         return {};
     // A field pre-filled beyond its limit (from the settings, say) starts
     // again with the next key, whether or not the key itself is taken.
-    const bool clear = spec.clearingLimit > 0 && !Trim(fieldText).isEmpty()
-        && fieldText.size() > spec.clearingLimit;
-    return {isWanted(spec.filter, typed) ? KeyAction::Pass : KeyAction::Discard, clear};
+    const bool clear = config.clearingLimit > 0 && !Trim(fieldText).isEmpty()
+        && fieldText.size() > config.clearingLimit;
+    return {isWanted(config.filter, typed) ? KeyAction::Pass : KeyAction::Discard, clear};
 }
 
-QString keyUp(const FieldSpec &spec, const QString &text)
+QString keyUp(const FieldSpec &config, const QString &text)
 {
     QString result = text;
-    switch (spec.caseRule) {
+    switch (config.caseRule) {
     case CaseRule::None: break;
     case CaseRule::Upper: result = UpperAZ(Trim(result)); break;
     case CaseRule::Trimmed: result = Trim(result); break;
     }
-    return cut(spec, withoutSpaces(spec, result));
+    return cut(config, withoutSpaces(config, result));
 }
 
-QString exit(const FieldSpec &spec, const std::optional<NumberFieldRule> &numberRule, const QString &text)
+QString exit(const FieldSpec &config, const std::optional<NumberFieldRule> &numberRule, const QString &text)
 {
     if (numberRule)
         return Formatta(text, *numberRule);
-    const QString cased = spec.upperOnExit ? UpperAZ(Trim(text)) : text;
-    return cut(spec, withoutSpaces(spec, cased));
+    const QString cased = config.upperOnExit ? UpperAZ(Trim(text)) : text;
+    return cut(config, withoutSpaces(config, cased));
 }
 
 }  // namespace FieldRules
 
 void FieldBehaviour::install(QWidget *window, const QString &windowClass, const std::vector<FieldSpec> &table)
 {
-    for (const FieldSpec &spec : table) {
-        auto *field = window->findChild<QWidget *>(spec.name);
+    for (const FieldSpec &config : table) {
+        auto *field = window->findChild<QWidget *>(config.name);
         if (!field) {
-            qWarning() << windowClass << "has no field" << spec.name;
+            qWarning() << windowClass << "has no field" << config.name;
             continue;
         }
-        auto *behaviour = new FieldBehaviour(window, field, spec, NumberRuleFor(windowClass, spec.name));
+        auto *behaviour = new FieldBehaviour(window, field, config, NumberRuleFor(windowClass, config.name));
         field->installEventFilter(behaviour);
     }
 }
@@ -101,22 +101,22 @@ FieldBehaviour *FieldBehaviour::of(const QWidget *field)
     return field ? field->findChild<FieldBehaviour *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-FieldBehaviour::FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec &spec,
+FieldBehaviour::FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec &config,
                                std::optional<NumberFieldRule> numberRule)
-    : QObject(field), m_window(window), m_field(field), m_spec(spec), m_numberRule(std::move(numberRule))
+    : QObject(field), m_window(window), m_field(field), m_spec(config), m_numberRule(std::move(numberRule))
 {
-    if (!spec.label.isEmpty())
-        field->setAccessibleName(spec.label);
+    if (!config.label.isEmpty())
+        field->setAccessibleName(config.label);
     // Composed input would slip past the key filter.
-    if (spec.filter != KeyFilter::None)
+    if (config.filter != KeyFilter::None)
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
     // A combo edit holds what was typed: its own inline completion would add
     // letters that the case rule and the cut then make permanent.
     if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable())
         combo->setCompleter(nullptr);
-    if (spec.glow) {
+    if (config.glow) {
         m_glow = new TGlowEffect(field);
-        m_glow->setObjectName(TGlowEffect::nameFor(spec.name));
+        m_glow->setObjectName(TGlowEffect::nameFor(config.name));
         field->setGraphicsEffect(m_glow);
         if (field->hasFocus())
             m_glow->light();

@@ -64,14 +64,14 @@ struct KeyDecision {
 };
 
 // A key press: `key` is the Qt key code, `typed` the text it produces.
-KeyDecision keyDown(const FieldSpec &spec, int key, const QString &typed, const QString &fieldText);
+KeyDecision keyDown(const FieldSpec &config, int key, const QString &typed, const QString &fieldText);
 
 // The text after a key release: the case rule, spaces dropped, the cut.
-QString keyUp(const FieldSpec &spec, const QString &text);
+QString keyUp(const FieldSpec &config, const QString &text);
 
 // The text on leaving the field: the number rule when there is one, else the
 // upper case of province fields, spaces dropped, and the cut.
-QString exit(const FieldSpec &spec, const std::optional<NumberFieldRule> &numberRule,
+QString exit(const FieldSpec &config, const std::optional<NumberFieldRule> &numberRule,
              const QString &text);
 
 }  // namespace FieldRules
@@ -90,7 +90,7 @@ public:
     // The behaviour of a configured field, nullptr for any other widget.
     static FieldBehaviour *of(const QWidget *field);
 
-    const FieldSpec &spec() const { return m_spec; }
+    const FieldSpec &config() const { return m_spec; }
     const std::optional<NumberFieldRule> &numberRule() const { return m_numberRule; }
     // The field's glow, nullptr for a field without one.
     TGlowEffect *glow() const { return m_glow; }
@@ -105,7 +105,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec &spec,
+    FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec &config,
                    std::optional<NumberFieldRule> numberRule);
 
     QLineEdit *edit() const;

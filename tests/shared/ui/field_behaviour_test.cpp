@@ -265,8 +265,8 @@ TEST_F(FieldBehaviourTest, TableConfiguresGlowAndAccessibleName)
 {
     auto *behaviour = FieldBehaviour::of(window.control("txtMarca"));
     ASSERT_NE(behaviour, nullptr);
-    EXPECT_EQ(behaviour->spec().next, "txtProv");
-    EXPECT_EQ(behaviour->spec().length, 10);
+    EXPECT_EQ(behaviour->config().next, "txtProv");
+    EXPECT_EQ(behaviour->config().length, 10);
     EXPECT_EQ(window.control("txtMarca")->accessibleName(), "Marca:");
     EXPECT_EQ(glow("txtMarca")->objectName(), "effMarca");
     EXPECT_EQ(window.control("txtMarca")->graphicsEffect(), glow("txtMarca"));

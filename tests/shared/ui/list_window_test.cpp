@@ -234,7 +234,7 @@ TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
     auto finder = shown(config);
 
     const auto next = [&](const char *name) {
-        return FieldBehaviour::of(finder->findChild<QWidget *>(name))->spec().next;
+        return FieldBehaviour::of(finder->findChild<QWidget *>(name))->config().next;
     };
     EXPECT_EQ(next("txtNome"), "txtCitta");
     EXPECT_EQ(next("txtCitta"), "txtNome");
