@@ -552,8 +552,9 @@ TEST(RecordEditorYearly, ShowingAsksForTheYearAndApriOpensItsArchive)
 }
 
 // Editors are all created at start-up; their command pictures are decoded
-// only when the window is first shown, and then look as the style draws them.
-TEST(RecordEditorPictures, CommandPicturesAppearOnTheFirstShowing)
+// and their windows sized only when first shown. The pictures then look as
+// the style draws them, and the window is maximised, then and afterwards.
+TEST(RecordEditorPictures, TheFirstShowingBringsThePicturesOnAMaximisedWindow)
 {
     TempProgramFolder folder;
     SampleEditor editor;
@@ -572,4 +573,9 @@ TEST(RecordEditorPictures, CommandPicturesAppearOnTheFirstShowing)
             << name;
     }
     EXPECT_TRUE(editor.command("cmdNuovo")->icon().isNull());  // a command with no picture
+    EXPECT_TRUE(editor.windowState() & Qt::WindowMaximized);
+
+    editor.hide();
+    editor.show();
+    EXPECT_TRUE(editor.windowState() & Qt::WindowMaximized);
 }
