@@ -5,6 +5,7 @@
 
 // A font of the program's windows. Sizes are in pixels (1/96 inch), as the
 // windows give them. The Windows faces are not installed on every desktop:
-// each family list ends in a free face of like shape and width, which Qt
-// takes when the faces before it are missing.
+// each family list ends in a free face of like shape and width, and the
+// font takes the first face of the list that is installed (the whole list,
+// left to Qt's own substitution, when none is).
 QFont WindowFont(const QStringList &families, int pixelSize, bool bold = false);
