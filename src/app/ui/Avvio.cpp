@@ -58,14 +58,12 @@ constexpr QSize EntryPictureSize(112, 112);
 constexpr QSize SmallPictureSize(48, 48);
 
 // A picture used as a button: it says what it opens or does in its tooltip
-// and its accessible name.
-QPushButton *PictureButton(const QString &name, const QString &resource, QSize size,
-                           const QString &does, QWidget *parent)
+// and its accessible name. The picture itself comes on the first showing.
+QPushButton *PictureButton(const QString &name, QSize size, const QString &does, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setFlat(true);
-    button->setIcon(QIcon(resource));
     button->setIconSize(size);
     button->setToolTip(does);
     button->setAccessibleName(does);
@@ -79,7 +77,12 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
 {
     Q_INIT_RESOURCE(AppPictures);
     setWindowTitle(u" Tecnodesk"_s);
+    // Maximised, but sized to its contents only on the first showing, once
+    // it has its pictures: a hidden window asked to maximise sizes itself
+    // at once.
+    setAttribute(Qt::WA_Resized);
     setWindowState(Qt::WindowMaximized);
+    setAttribute(Qt::WA_Resized, false);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF8));
@@ -87,7 +90,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
 
     const auto addPicture = [this](QBoxLayout *row, const QString &name, const QString &resource,
                                    QSize size, const QString &does, void (TfrmAvvio::*click)()) {
-        QPushButton *picture = PictureButton(name, resource, size, does, this);
+        QPushButton *picture = PictureButton(name, size, does, this);
+        m_pendingPictures.emplace_back(picture, resource);
         connect(picture, &QPushButton::clicked, this, click);
         row->addWidget(picture);
     };
@@ -114,8 +118,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
         const QString text = entry.text.toString();
         const auto openEntry = [this, entry] { open(entry.window, entry.key); };
 
-        QPushButton *picture =
-            PictureButton(entry.picture.toString(), entry.resource.toString(), EntryPictureSize, text, this);
+        QPushButton *picture = PictureButton(entry.picture.toString(), EntryPictureSize, text, this);
+        m_pendingPictures.emplace_back(picture, entry.resource.toString());
         // The button under the picture takes the focus for both.
         picture->setFocusPolicy(Qt::NoFocus);
         connect(picture, &QPushButton::clicked, this, openEntry);
@@ -152,6 +156,20 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
     layout->addStretch(1);
     layout->addLayout(middle);
     layout->addStretch(2);
+}
+
+void TfrmAvvio::setVisible(bool visible)
+{
+    // The pictures are read on the first showing, before the menu is laid
+    // out: the menu is created at start-up behind the login window, and
+    // reading all its pictures then would only delay that window. The
+    // buttons are children of the menu and live as long as the list.
+    if (visible) {
+        for (const auto &[button, resource] : m_pendingPictures)
+            button->setIcon(QIcon(resource));
+        m_pendingPictures.clear();
+    }
+    GlobalWindow::setVisible(visible);
 }
 
 void TfrmAvvio::open(QStringView window, QStringView key)

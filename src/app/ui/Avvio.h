@@ -2,7 +2,11 @@
 
 #include "shared/ui/GlobalWindow.h"
 
+#include <QString>
 #include <QStringView>
+
+#include <utility>
+#include <vector>
 
 class QPushButton;
 
@@ -18,6 +22,9 @@ class TfrmAvvio : public GlobalWindow {
 public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
 
+    // The first showing gives the picture buttons their pictures.
+    void setVisible(bool visible) override;
+
     // The handlers of the pictures that are not applications.
     void imgInfoClick();
     void imgLogoClick();
@@ -32,6 +39,9 @@ private:
     // Shows the global window `window`, first writing `key` into its
     // lblMemory when there is one, and hides the menu.
     void open(QStringView window, QStringView key);
+
+    // The picture buttons and the pictures they still wait for.
+    std::vector<std::pair<QPushButton *, QString>> m_pendingPictures;
 };
 
 extern TfrmAvvio *frmAvvio;

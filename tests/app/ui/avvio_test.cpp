@@ -136,6 +136,20 @@ TEST_F(AvvioTest, EveryPictureSaysWhatItDoesAndIsDrawn)
         EXPECT_EQ(menuControl(application.button)->text(), application.text);
 }
 
+// The menu is created at start-up, behind the login window; its pictures
+// are read only when it is first shown.
+TEST(AvvioPictures, ThePicturesComeWithTheFirstShowing)
+{
+    Startup startup;
+    QPushButton *picture = menuControl(u"imgComputer"_s);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->icon().isNull());
+
+    frmAvvio->showWindow();
+    EXPECT_TRUE(drawsSomething(picture->icon(), picture->iconSize()));
+    EXPECT_TRUE(frmAvvio->windowState() & Qt::WindowMaximized);
+}
+
 TEST_F(AvvioTest, TheSmallPicturesOpenTheirWindowsOverTheMenu)
 {
     struct Case {
