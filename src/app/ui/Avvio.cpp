@@ -77,12 +77,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
 {
     Q_INIT_RESOURCE(AppPictures);
     setWindowTitle(u" Tecnodesk"_s);
-    // Maximised, but sized to its contents only on the first showing, once
-    // it has its pictures: a hidden window asked to maximise sizes itself
-    // at once.
-    setAttribute(Qt::WA_Resized);
-    setWindowState(Qt::WindowMaximized);
-    setAttribute(Qt::WA_Resized, false);
+    maximiseOnShowing();  // sized on the first showing, once it has its pictures
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF8));

@@ -45,3 +45,10 @@ void GlobalWindow::closeEvent(QCloseEvent *event)
     FormClose();
     event->accept();
 }
+
+void GlobalWindow::maximiseOnShowing()
+{
+    setAttribute(Qt::WA_Resized);
+    setWindowState(Qt::WindowMaximized);
+    setAttribute(Qt::WA_Resized, false);
+}

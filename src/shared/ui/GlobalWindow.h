@@ -36,6 +36,11 @@ public:
     void handOverTo(QStringView globalName);
 
 protected:
+    // Maximised, but sized only when first shown: a hidden window asked to
+    // maximise lays itself out at once, and every global window is created
+    // at start-up.
+    void maximiseOnShowing();
+
     virtual void FormShow() {}
     virtual void FormClose();
 

@@ -85,13 +85,7 @@ RecordEditor::RecordEditor(RecordEditorSpec config, QWidget *parent)
 {
     setWindowTitle(m_spec.caption);
     buildWindow();
-    // The window opens maximised. Asked for on a hidden window, that would
-    // first size the window to its contents, laying out the whole card and
-    // opening its fonts, and every editor is created at start-up: the
-    // sizing is left to the first showing, which does it anyway.
-    setAttribute(Qt::WA_Resized);
-    setWindowState(Qt::WindowMaximized);
-    setAttribute(Qt::WA_Resized, false);
+    maximiseOnShowing();
 }
 
 RecordEditor::~RecordEditor() = default;
