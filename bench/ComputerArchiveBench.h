@@ -22,7 +22,7 @@ namespace bench {
 inline constexpr int kCards = 100000;
 
 // A price list as a shop fills it, in no particular order of brand, model
-// and code so that sorting has work to do: short specification fields,
+// and code so that sorting has work to do: short hardware fields,
 // longer software and notes, text that the export must escape, no
 // attachments.
 inline QByteArray generatedArchive()
