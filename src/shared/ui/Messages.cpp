@@ -1,11 +1,11 @@
 #include "shared/ui/Messages.h"
 
+#include "shared/ui/Forms.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 
 #include <utility>
 
@@ -20,14 +20,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto *dialog = static_cast<QWidget *>(watched);
-            if (QScreen *screen = dialog->screen()) {
-                QRect frame = dialog->frameGeometry();
-                frame.moveCenter(screen->availableGeometry().center());
-                dialog->move(frame.topLeft());
-            }
-        }
+        if (event->type() == QEvent::Show)
+            Forms::centreOnScreen(*static_cast<QWidget *>(watched));
         return false;
     }
 };
