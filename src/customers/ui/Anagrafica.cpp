@@ -7,8 +7,6 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
 {
     addControls({{"txtCodice", Edit}, {"txtMarca", Edit}, {"txtOS", Edit}, {"txtProcessore", Edit},
                  {"txtRAM", Edit}, {"txtDisco", Edit}});  // from the computer picker
-    // from the attachments dialog
-    addControls({{"lblFile01", HiddenLabel}, {"lblFile02", HiddenLabel}, {"lblFile03", HiddenLabel},
-                 {"lblDesc01", HiddenLabel}, {"lblDesc02", HiddenLabel}, {"lblDesc03", HiddenLabel}});
+    addAttachmentLabels();
     addExitButton();
 }

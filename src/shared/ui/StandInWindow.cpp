@@ -1,5 +1,7 @@
 #include "shared/ui/StandInWindow.h"
 
+#include "shared/core/CallerKeys.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,17 +59,35 @@ StandInWindow::StandInWindow(const QString &caption, QWidget *parent)
 
 void StandInWindow::addControls(std::initializer_list<Control> controls)
 {
-    for (const Control &control : controls) {
-        QWidget *widget = makeControl(control.kind);
-        widget->setObjectName(control.name);
-        widget->setAccessibleName(control.name);
-        if (control.kind == HiddenLabel) {
-            // Kept out of the layout, which would show it.
-            widget->setParent(this);
-            widget->hide();
-        } else {
-            m_controls->addRow(control.name, widget);
-        }
+    for (const Control &control : controls)
+        addControl(control.name, control.kind);
+}
+
+void StandInWindow::addAttachmentLabels()
+{
+    for (const QString &stem : {QStringLiteral("lblFile"), QStringLiteral("lblDesc")}) {
+        for (int row = 0; row < CallerKeys::AttachmentRows; ++row)
+            addControl(CallerKeys::RowControl(stem, row), HiddenLabel);
+    }
+}
+
+void StandInWindow::addComputerDataLabels()
+{
+    for (const CallerKeys::ComputerDataField &field : CallerKeys::ComputerDataFields())
+        addControl(field.callerLabel, HiddenLabel);
+}
+
+void StandInWindow::addControl(const QString &name, ControlKind kind)
+{
+    QWidget *widget = makeControl(kind);
+    widget->setObjectName(name);
+    widget->setAccessibleName(name);
+    if (kind == HiddenLabel) {
+        // Kept out of the layout, which would show it.
+        widget->setParent(this);
+        widget->hide();
+    } else {
+        m_controls->addRow(name, widget);
     }
 }
 

@@ -39,6 +39,12 @@ public:
 
     // Adds the controls, in order, each with its name as objectName.
     void addControls(std::initializer_list<Control> controls);
+    // The hidden labels the attachments dialog writes back into
+    // (lblFile01..03, lblDesc01..03).
+    void addAttachmentLabels();
+    // The hidden labels the computer-data dialog writes back into
+    // (memCodice..memDisco).
+    void addComputerDataLabels();
 
 protected:
     explicit StandInWindow(const QString &caption, QWidget *parent = nullptr);
@@ -49,6 +55,8 @@ protected:
     void addExitButton(const QString &text = QStringLiteral("Esci"));
 
 private:
+    void addControl(const QString &name, ControlKind kind);
+
     QFormLayout *m_controls;
     QHBoxLayout *m_buttons;
 };

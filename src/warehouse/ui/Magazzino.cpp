@@ -7,9 +7,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent)
 {
     addControls({{"txtCodice", Edit}, {"txtTipologia", Edit}, {"txtMarca", Edit}, {"txtModello", Edit},
                  {"txtAccessori", Edit}, {"txtPrezzo", Edit}});  // from the computer picker
-    // from the attachments dialog
-    addControls({{"lblFile01", HiddenLabel}, {"lblFile02", HiddenLabel}, {"lblFile03", HiddenLabel},
-                 {"lblDesc01", HiddenLabel}, {"lblDesc02", HiddenLabel}, {"lblDesc03", HiddenLabel}});
+    addAttachmentLabels();
     addControls({{"lblCartella", HiddenLabel}, {"lblCartellaDesc", HiddenLabel}});  // the card's folder
     addExitButton();
 }
