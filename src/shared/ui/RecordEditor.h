@@ -150,9 +150,8 @@ struct RecordEditorSpec {
     template <std::size_t N>
     void setLayout(const RecordLayout<N> &layout)
     {
-        fieldSlots.clear();
-        for (std::size_t i = 0; i < N; ++i)
-            fieldSlots.push_back(layout.slot(i));
+        const auto layoutSlots = layout.fieldSlots();
+        fieldSlots.assign(layoutSlots.begin(), layoutSlots.end());
         recordSize = layout.size();
     }
 };
