@@ -3,19 +3,7 @@
 #include "computers/core/SchedaComputer.h"
 #include "shared/core/ProgramFolder.h"
 
-#include <string_view>
-
 namespace {
-
-// The card's field of that name; a name the card lacks stops the build.
-consteval int field(std::string_view name)
-{
-    for (std::size_t i = 0; i < ComputerFields.size(); ++i) {
-        if (name == ComputerFields[i].name)
-            return int(i);
-    }
-    throw "no such field in the computer card";
-}
 
 ExportTable makeTable()
 {
@@ -25,40 +13,40 @@ ExportTable makeTable()
     // Header in the file and its width, the grid's heading and its width,
     // then the cell: fields trimmed, the joined ones after their captions.
     table.columns = {
-        {"Tipologia computer", 250, "Tipologia di computer", 200, {field("Tipologia")}},
-        {"Codice articolo", 250, "Codice articolo", 250, {field("Codice")}},
+        {"Tipologia computer", 250, "Tipologia di computer", 200, {ComputerField("Tipologia")}},
+        {"Codice articolo", 250, "Codice articolo", 250, {ComputerField("Codice")}},
         {"Marca e modello", 250, "Marca e modello", 250,
-         {field("Marca"), " ", field("Modello")}},
-        {"Prezzo", 200, "Prezzo", 150, {field("Prezzo")}},
-        {"Anno produzione", 200, "Anno produzione", 150, {field("Anno")}},
-        {"Sistema operativo", 250, "Sistema operativo", 250, {field("OS")}},
-        {"Software preinstallati", 400, "Software preinstallati", 300, {field("Software")}},
-        {"Processore", 250, "Processore", 250, {field("Processore")}},
-        {"RAM", 250, "RAM", 250, {field("RAM")}},
-        {"Disco rigido", 250, "Disco rigido", 250, {field("Disco")}},
-        {"Scheda madre", 250, "Scheda madre", 250, {field("Madre")}},
+         {ComputerField("Marca"), " ", ComputerField("Modello")}},
+        {"Prezzo", 200, "Prezzo", 150, {ComputerField("Prezzo")}},
+        {"Anno produzione", 200, "Anno produzione", 150, {ComputerField("Anno")}},
+        {"Sistema operativo", 250, "Sistema operativo", 250, {ComputerField("OS")}},
+        {"Software preinstallati", 400, "Software preinstallati", 300, {ComputerField("Software")}},
+        {"Processore", 250, "Processore", 250, {ComputerField("Processore")}},
+        {"RAM", 250, "RAM", 250, {ComputerField("RAM")}},
+        {"Disco rigido", 250, "Disco rigido", 250, {ComputerField("Disco")}},
+        {"Scheda madre", 250, "Scheda madre", 250, {ComputerField("Madre")}},
         {"Lettori multimediali o masterizzatori", 300, "Lettori multimediali /Masterizzatori", 250,
-         {field("Lettori")}},
-        {"Scheda audio", 250, "Scheda audio", 250, {field("Audio")}},
-        {"Scheda video", 250, "Scheda video", 250, {field("Video")}},
-        {"Scheda di rete", 250, "Scheda di rete", 250, {field("Rete")}},
-        {"Modem/Router", 250, "Modem/Router", 250, {field("Modem")}},
-        {"Alimentatore", 250, "Alimentatore", 250, {field("Alimentatore")}},
-        {"Schede di memoria", 300, "Schede di memoria", 250, {field("Memoria")}},
-        {"Altre schede", 300, "Altre schede", 250, {field("Schede")}},
+         {ComputerField("Lettori")}},
+        {"Scheda audio", 250, "Scheda audio", 250, {ComputerField("Audio")}},
+        {"Scheda video", 250, "Scheda video", 250, {ComputerField("Video")}},
+        {"Scheda di rete", 250, "Scheda di rete", 250, {ComputerField("Rete")}},
+        {"Modem/Router", 250, "Modem/Router", 250, {ComputerField("Modem")}},
+        {"Alimentatore", 250, "Alimentatore", 250, {ComputerField("Alimentatore")}},
+        {"Schede di memoria", 300, "Schede di memoria", 250, {ComputerField("Memoria")}},
+        {"Altre schede", 300, "Altre schede", 250, {ComputerField("Schede")}},
         {"Porte", 400, "Porte", 300,
-         {"USB: ", field("USB"), "  HDMI: ", field("HDMI"),
-          "  FireWire: ", field("FireWire"), "  Thunderbolt: ",
-          field("Thunderbolt")}},
+         {"USB: ", ComputerField("USB"), "  HDMI: ", ComputerField("HDMI"),
+          "  FireWire: ", ComputerField("FireWire"), "  Thunderbolt: ",
+          ComputerField("Thunderbolt")}},
         {"Altre porte di comunicazione", 400, "Altre porte di comunicazione", 300,
-         {field("Porte")}},
-        {"Accessori", 400, "Accessori", 300, {field("Accessori")}},
+         {ComputerField("Porte")}},
+        {"Accessori", 400, "Accessori", 300, {ComputerField("Accessori")}},
         {"Periferiche", 400, "Periferiche", 300,
-         {"Monitor: ", field("Monitor"), "  Tastiera: ", field("Tastiera"),
-          "  Mouse: ", field("Mouse")},
+         {"Monitor: ", ComputerField("Monitor"), "  Tastiera: ", ComputerField("Tastiera"),
+          "  Mouse: ", ComputerField("Mouse")},
          CellAlignment::Left, true},
-        {"Note", 400, "Note", 350, {field("Note")}},
-        {"Disponibile subito", 200, "Disponibile subito", 200, {field("Disponibile")},
+        {"Note", 400, "Note", 350, {ComputerField("Note")}},
+        {"Disponibile subito", 200, "Disponibile subito", 200, {ComputerField("Disponibile")},
          CellAlignment::Left, true},
     };
     table.source.archivePath = [] { return ProgramFolder::file(TSchedaComputer::FileName); };

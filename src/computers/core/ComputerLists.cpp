@@ -2,35 +2,23 @@
 
 #include "shared/core/TextFunctions.h"
 
-#include <stdexcept>
-#include <string_view>
-
 namespace ComputerLists {
 
 namespace {
 
-constexpr int FieldIndex(std::string_view name)
-{
-    for (std::size_t i = 0; i < ComputerFields.size(); ++i) {
-        if (std::string_view(ComputerFields[i].name) == name)
-            return int(i);
-    }
-    throw std::invalid_argument("not a field of the computer card");
-}
-
-constexpr int Tipologia = FieldIndex("Tipologia");
-constexpr int Codice = FieldIndex("Codice");
-constexpr int Prezzo = FieldIndex("Prezzo");
-constexpr int Marca = FieldIndex("Marca");
-constexpr int Modello = FieldIndex("Modello");
-constexpr int OS = FieldIndex("OS");
-constexpr int Software = FieldIndex("Software");
-constexpr int Processore = FieldIndex("Processore");
-constexpr int RAM = FieldIndex("RAM");
-constexpr int Disco = FieldIndex("Disco");
-constexpr int Accessori = FieldIndex("Accessori");
-constexpr int Note = FieldIndex("Note");
-constexpr int Disponibile = FieldIndex("Disponibile");
+constexpr int Tipologia = ComputerField("Tipologia");
+constexpr int Codice = ComputerField("Codice");
+constexpr int Prezzo = ComputerField("Prezzo");
+constexpr int Marca = ComputerField("Marca");
+constexpr int Modello = ComputerField("Modello");
+constexpr int OS = ComputerField("OS");
+constexpr int Software = ComputerField("Software");
+constexpr int Processore = ComputerField("Processore");
+constexpr int RAM = ComputerField("RAM");
+constexpr int Disco = ComputerField("Disco");
+constexpr int Accessori = ComputerField("Accessori");
+constexpr int Note = ComputerField("Note");
+constexpr int Disponibile = ComputerField("Disponibile");
 
 QString FieldName(int field)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <string_view>
 
 // One card of the computer price list, Computer.pro: 37 text fields in
 // record order, numbers and the price stored as text too. Disponibile holds
@@ -109,6 +110,12 @@ inline constexpr std::array<CardField<TSchedaComputer>, 37> ComputerFields = {{
 }};
 
 inline constexpr auto ComputerLayout = LayoutOf(ComputerFields);
+
+// The index of the named field in ComputerFields, found while compiling.
+consteval int ComputerField(std::string_view name)
+{
+    return FieldIndexOf(ComputerFields, name);
+}
 
 static_assert(ComputerLayout.size() == TSchedaComputer::Size);
 static_assert(ComputerLayout.offset(30) == 2445, "Disponibile");

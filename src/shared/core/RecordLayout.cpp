@@ -8,11 +8,17 @@
 
 namespace RecordField {
 
+QByteArrayView storedBytes(const char *record, FieldSlot slot)
+{
+    const char *field = record + slot.offset;
+    const int length = std::min<int>(static_cast<unsigned char>(field[0]), slot.capacity);
+    return QByteArrayView(field + 1, length);
+}
+
 QString load(const char *record, FieldSlot slot)
 {
-    const auto stored = static_cast<unsigned char>(record[slot.offset]);
-    const int length = std::min<int>(stored, slot.capacity);
-    return Trim(Win1252::decode(record + slot.offset + 1, length));
+    const QByteArrayView bytes = storedBytes(record, slot);
+    return Trim(Win1252::decode(bytes.data(), bytes.size()));
 }
 
 void store(char *record, FieldSlot slot, const QString &text)

@@ -3,12 +3,14 @@
 #include "shared/core/ArchiveError.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 // An archive record is a plain sequence of text fields with no gaps: each
 // field is one length byte followed by room for exactly N single-byte
@@ -55,9 +57,11 @@ private:
 // hands a record that holds the whole slot.
 namespace RecordField {
 
-// The length byte's count of bytes, but never more than the capacity,
-// decoded from Windows-1252 and trimmed. The bytes after the text are not
-// looked at.
+// The text bytes as stored, untrimmed: the length byte's count, but never
+// more than the capacity. The bytes after the text are not looked at.
+QByteArrayView storedBytes(const char *record, FieldSlot slot);
+
+// The stored bytes decoded from Windows-1252 and trimmed.
 QString load(const char *record, FieldSlot slot);
 
 // The text trimmed, encoded in Windows-1252 (a character the code page
@@ -130,6 +134,18 @@ struct CardField {
     int capacity;
     QString Card::*member;
 };
+
+// The 0-based index of the field of that name; a name the table lacks stops
+// the compilation.
+template <class Card, std::size_t N>
+consteval int FieldIndexOf(const std::array<CardField<Card>, N> &fields, std::string_view name)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (std::string_view(fields[i].name) == name)
+            return int(i);
+    }
+    throw std::invalid_argument("no field of that name in the card");
+}
 
 template <class Card, std::size_t N>
 constexpr RecordLayout<N> LayoutOf(const std::array<CardField<Card>, N> &fields)

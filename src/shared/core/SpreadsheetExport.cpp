@@ -133,14 +133,11 @@ void appendCellText(ByteSink &out, QByteArrayView bytes)
     out.append(QByteArrayView(start, end - start));
 }
 
-// A field of a record as the archive holds it: the length byte's count of
-// bytes, never more than the field's capacity, trimmed (the rule by which
-// every reader takes a stored text, here kept in Windows-1252).
+// A field of a record trimmed as every reader takes it, here kept in
+// Windows-1252.
 QByteArrayView storedField(const QByteArray &record, FieldSlot slot)
 {
-    const char *field = record.constData() + slot.offset;
-    const int length = std::min<int>(static_cast<unsigned char>(field[0]), slot.capacity);
-    return trimmed(QByteArrayView(field + 1, length));
+    return trimmed(RecordField::storedBytes(record.constData(), slot));
 }
 
 // A table whose cells name fields the record does not hold would read
