@@ -1,10 +1,10 @@
 #include "shared/core/IniFile.h"
 
 #include "shared/core/TextFunctions.h"
+#include "shared/core/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -107,10 +107,8 @@ IniFile IniFile::parse(const QByteArray &bytes)
             continue;
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
             const QString name = Trim(trimmed.sliced(1, trimmed.size() - 2));
-            const auto found = std::find_if(ini.sections_.begin(), ini.sections_.end(),
-                                            [&](const Section &s) { return sameName(s.name, name); });
-            current = found != ini.sections_.end() ? &*found
-                                                   : &ini.sections_.emplace_back(Section{name, {}});
+            const qsizetype found = ini.findSection(name);
+            current = found >= 0 ? &ini.sections_[found] : &ini.sections_.emplace_back(Section{name, {}});
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
@@ -198,18 +196,7 @@ bool IniFile::save() const
 {
     if (path_.isEmpty() || readFailed_)
         return false;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The bytes are flushed and checked before the commit: a write cut short
-    // (a full disk) must not be renamed over the old file, and commit() alone
-    // does not always notice one that fails while it closes.
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::Replace(path_, toBytes());
 }
 
 bool IniFile::operator==(const IniFile &other) const

@@ -1,8 +1,7 @@
 #include "shared/core/LogoFile.h"
 
 #include "shared/core/ProgramFolder.h"
-
-#include <QSaveFile>
+#include "shared/core/WholeFile.h"
 
 namespace LogoFile {
 
@@ -13,16 +12,7 @@ QString Path()
 
 bool Write(const QByteArray &bmpBytes)
 {
-    QSaveFile file(Path());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Flushed and checked before the commit, so that a write cut short (a
-    // full disk) is never renamed over the old picture.
-    if (file.write(bmpBytes) != bmpBytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::Replace(Path(), bmpBytes);
 }
 
 }  // namespace LogoFile
