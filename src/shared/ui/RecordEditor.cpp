@@ -58,16 +58,18 @@ struct NavigationButton {
     const char *name;
     const char *accessibleName;
     QStyle::StandardPixmap icon;
+    void (RecordEditor::*handler)();
 };
 
-const NavigationButton kNavigationBefore[] = {
-    {"cmdPrimo", "Prima scheda", QStyle::SP_MediaSkipBackward},
-    {"cmdIndietro", "Scheda precedente", QStyle::SP_MediaSeekBackward},
+// The arrows around the position label: the first two before it, the last
+// two after it.
+const NavigationButton kNavigation[] = {
+    {"cmdPrimo", "Prima scheda", QStyle::SP_MediaSkipBackward, &RecordEditor::cmdPrimoClick},
+    {"cmdIndietro", "Scheda precedente", QStyle::SP_MediaSeekBackward, &RecordEditor::cmdIndietroClick},
+    {"cmdAvanti", "Scheda successiva", QStyle::SP_MediaSeekForward, &RecordEditor::cmdAvantiClick},
+    {"cmdUltimo", "Ultima scheda", QStyle::SP_MediaSkipForward, &RecordEditor::cmdUltimoClick},
 };
-const NavigationButton kNavigationAfter[] = {
-    {"cmdAvanti", "Scheda successiva", QStyle::SP_MediaSeekForward},
-    {"cmdUltimo", "Ultima scheda", QStyle::SP_MediaSkipForward},
-};
+constexpr std::size_t kArrowsBeforePosition = 2;
 
 // Empties a control; a check box is cleared.
 void ClearControl(QWidget *control)
@@ -685,14 +687,6 @@ QWidget *RecordEditor::buildNavigationBar()
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    const auto addNavigation = [&](const NavigationButton &entry, void (RecordEditor::*handler)()) {
-        QPushButton *button = addButton(entry.name, QString(), entry.icon, entry.accessibleName);
-        connect(button, &QPushButton::clicked, this, handler);
-        layout->addWidget(button);
-    };
-    addNavigation(kNavigationBefore[0], &RecordEditor::cmdPrimoClick);
-    addNavigation(kNavigationBefore[1], &RecordEditor::cmdIndietroClick);
-
     m_position = new QLabel;
     m_position->setObjectName(QStringLiteral("lblPosizione"));
     m_position->setAccessibleName(QStringLiteral("Numero della scheda"));
@@ -701,10 +695,15 @@ QWidget *RecordEditor::buildNavigationBar()
     m_position->setFont(bold);
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(60);
-    layout->addWidget(m_position);
 
-    addNavigation(kNavigationAfter[0], &RecordEditor::cmdAvantiClick);
-    addNavigation(kNavigationAfter[1], &RecordEditor::cmdUltimoClick);
+    for (std::size_t i = 0; i < std::size(kNavigation); ++i) {
+        if (i == kArrowsBeforePosition)
+            layout->addWidget(m_position);
+        const NavigationButton &entry = kNavigation[i];
+        QPushButton *button = addButton(entry.name, QString(), entry.icon, entry.accessibleName);
+        connect(button, &QPushButton::clicked, this, entry.handler);
+        layout->addWidget(button);
+    }
     return bar;
 }
 
@@ -713,8 +712,8 @@ HintLine::Table RecordEditor::hintTable() const
     HintLine::Table table;
     for (const EditorCommand &entry : m_spec.commands)
         table.emplace_back(entry.name, entry.hint.isEmpty() ? SharedHints().value(entry.name) : entry.hint);
-    for (const char *name : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
-        table.emplace_back(QString::fromLatin1(name), SharedHints().value(QString::fromLatin1(name)));
+    for (const NavigationButton &entry : kNavigation)
+        table.emplace_back(QString::fromLatin1(entry.name), SharedHints().value(QString::fromLatin1(entry.name)));
     table.insert(table.end(), m_spec.hints.begin(), m_spec.hints.end());
     return table;
 }
