@@ -4,6 +4,9 @@
 #include "shared/ui/Messages.h"
 
 const QString CardPrint::Question = QStringLiteral("Si vuole stampare la presente scheda?");
+const QString CardPrint::PrintFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di stampare.\n\r\n\r"
+    "Accertarsi che la stampante sia collegata e funzioni correttamente.");
 
 void CardPrint::printWithCopies(QWidget *parent, const QString &question, PageOrientation orientation,
                                 const DrawJob &drawJob)
@@ -18,7 +21,10 @@ void CardPrint::printWithCopies(QWidget *parent, const QString &question, PageOr
         PrintService::printDialog(parent, PrintLayout::CopiesFromAnswer(*answer));
     if (!copies)
         return;
-    PrintService::print(*copies, orientation, drawJob);
+    // A printer that cannot take the job would otherwise leave the user
+    // waiting for pages that never come.
+    if (!PrintService::print(*copies, orientation, drawJob))
+        Messages::warning(PrintFailed);
 }
 
 void CardPrint::printCard(QWidget *editor, const QString &title, const QList<CardLine> &lines)

@@ -16,7 +16,8 @@ public:
     // the number of copies ("Numero copie da stampare", "Copie:", "1";
     // cancelling stops; see PrintLayout::CopiesFromAnswer), the print dialog
     // with that number (cancelling stops), then one print job per copy the
-    // dialog came back with, each drawn whole by `drawJob`. None for 0.
+    // dialog came back with, each drawn whole by `drawJob`. None for 0. A
+    // print the printer does not take is reported in a warning (PrintFailed).
     static void printWithCopies(QWidget *parent, const QString &question,
                                 PageOrientation orientation, const DrawJob &drawJob);
 
@@ -27,4 +28,5 @@ public:
     static void printCard(QWidget *editor, const QString &title, const QList<CardLine> &lines);
 
     static const QString Question;
+    static const QString PrintFailed;
 };

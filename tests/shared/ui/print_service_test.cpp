@@ -1,7 +1,9 @@
+#include "shared/ui/CardPrint.h"
 #include "shared/ui/PainterCanvas.h"
 #include "shared/ui/PrintService.h"
 
 #include "support/RecordingCanvas.h"
+#include "support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -127,6 +129,46 @@ TEST_F(PdfPrinter, AnOrientationLeftUnchangedIsTheLastOneSet)
     EXPECT_EQ(orientationAfter(PageOrientation::Unchanged), QPageLayout::Landscape);
     EXPECT_EQ(orientationAfter(PageOrientation::Portrait), QPageLayout::Portrait);
     EXPECT_EQ(orientationAfter(PageOrientation::Unchanged), QPageLayout::Portrait);
+}
+
+// A printer that cannot be opened (here a PDF file in a folder that does not
+// exist) fails the print, and the card print says so rather than nothing.
+TEST_F(PdfPrinter, APrinterThatCannotBeOpenedIsReported)
+{
+    printer.setOutputFileName(dir.filePath(QStringLiteral("manca/stampa.pdf")));
+    int drawn = 0;
+    EXPECT_FALSE(PrintService::printOn(printer, 1, PageOrientation::Unchanged, [&](Canvas &) { ++drawn; }));
+    EXPECT_EQ(drawn, 0);
+
+    class Refusing : public PrintBackend {
+    public:
+        explicit Refusing(QPrinter &printer) : m_printer(printer) { m_previous = PrintService::setBackend(this); }
+        ~Refusing() override { PrintService::setBackend(m_previous); }
+        std::optional<int> printDialog(QWidget *, int copies) override { return copies; }
+        bool print(int copies, PageOrientation orientation, const DrawJob &drawJob) override
+        {
+            return PrintService::printOn(m_printer, copies, orientation, drawJob);
+        }
+
+    private:
+        QPrinter &m_printer;
+        PrintBackend *m_previous = nullptr;
+    } refusing(printer);
+    ScriptedMessages messages;
+    messages.answerYes();
+    messages.answerInput(QStringLiteral("2"));
+    CardPrint::printCard(nullptr, QStringLiteral("SCHEDA"), {});
+    EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Warning}));
+    EXPECT_EQ(messages.texts().last(), CardPrint::PrintFailed);
+
+    // The same print on a printer that works says nothing more.
+    printer.setOutputFileName(pdf());
+    messages.clear();
+    messages.answerYes();
+    messages.answerInput(QStringLiteral("1"));
+    CardPrint::printCard(nullptr, QStringLiteral("SCHEDA"), {});
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Confirmation});
+    EXPECT_TRUE(QFile::exists(pdf()));
 }
 
 // The dialog carries the number of copies in and out.
