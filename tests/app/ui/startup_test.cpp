@@ -235,14 +235,29 @@ TEST_F(StartupTest, TheStatisticsEntryWritesTheKeyOfTheStartMenu)
 // loop's exit code: `stillRunning` when nothing ended the program.
 constexpr int stillRunning = 77;
 
+void goRound(int rounds)
+{
+    if (rounds == 0) {
+        QCoreApplication::exit(stillRunning);
+        return;
+    }
+    QTimer::singleShot(0, qApp, [rounds] {
+        QCoreApplication::sendPostedEvents();
+        goRound(rounds - 1);
+    });
+}
+
 int runProgram(Startup &startup, const std::function<void()> &act)
 {
     startup.showLoginWindow();
-    // The watchdog starts only once the act has run, so a slow machine
-    // cannot let it overtake an ending the act asked for.
+    // After the act, the loop goes round a fixed number of times, so every
+    // event the act left behind (a close handed over by the window system)
+    // is delivered, then the program is declared still running. Counting
+    // rounds rather than waiting a time keeps a loaded machine from making
+    // the watchdog overtake an ending the act asked for.
     QTimer::singleShot(0, qApp, [&act] {
         act();
-        QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(stillRunning); });
+        goRound(50);
     });
     return QApplication::exec();
 }
