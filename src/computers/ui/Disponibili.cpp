@@ -3,17 +3,9 @@
 #include "computers/core/ComputerLists.h"
 #include "computers/ui/TrovaComputer.h"
 
-namespace {
-
-ListWindowSpec WindowTable()
+TfrmDisponibili::TfrmDisponibili(QWidget *parent)
+    : ListWindow(ComputerFilteredListSpec(QStringLiteral("TfrmDisponibili"),
+                                          QStringLiteral("Riepilogo computer disponibili subito"), &ComputerLists::AvailableNow),
+                 parent)
 {
-    ListWindowSpec config = ComputerListSpec(QStringLiteral("TfrmDisponibili"),
-                                           QStringLiteral(" Riepilogo computer disponibili subito"),
-                                           QStringLiteral("Riepilogo computer disponibili subito"));
-    config.filter = &ComputerLists::AvailableNow;
-    return config;
 }
-
-}  // namespace
-
-TfrmDisponibili::TfrmDisponibili(QWidget *parent) : ListWindow(WindowTable(), parent) {}

@@ -20,6 +20,14 @@ ListWindowSpec ComputerListSpec(const QString &windowClass, const QString &capti
     return config;
 }
 
+ListWindowSpec ComputerFilteredListSpec(const QString &windowClass, const QString &title,
+                                        bool (*filter)(const QByteArray &record))
+{
+    ListWindowSpec config = ComputerListSpec(windowClass, u' ' + title, title);
+    config.filter = filter;
+    return config;
+}
+
 namespace {
 
 ListWindowSpec FinderSpec()

@@ -18,3 +18,8 @@ public:
 // two filtered lists.
 ListWindowSpec ComputerListSpec(const QString &windowClass, const QString &caption,
                                 const QString &printTitle);
+
+// A list of the computers that pass `filter`, titled `title` on screen
+// (after a space, as the captions have it) and on paper.
+ListWindowSpec ComputerFilteredListSpec(const QString &windowClass, const QString &title,
+                                        bool (*filter)(const QByteArray &record));
