@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,32 +19,113 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+
+std::atomic<milliseconds::rep> lockWaitMs{5000};
+constexpr milliseconds kLockPoll{10};
+
 QString resolve(const QString &name)
 {
     return QDir::isAbsolutePath(name) ? name : ProgramFolder::file(name);
 }
 
-// Opens the existing file for reading and writing; only when that fails is
-// a new file created, and O_EXCL makes sure the creation can never take the
-// place of a file that exists.
-int openOrCreate(const QByteArray &path)
+QString describe(int error)
 {
-    int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool refusesWriting(int error)
+{
+    return error == EACCES || error == EROFS || error == EPERM;
+}
+
+// Opens the existing file for reading and writing. A file that refuses
+// writing is opened for reading only, and readOnlyCause tells why. Only a
+// missing file is created, and O_EXCL makes sure the creation can never take
+// the place of a file that exists. On failure errno holds the real cause:
+// the creation's own error when it was tried and failed on its own account,
+// the open's error when something stood in the creation's way.
+int openOrCreate(const QByteArray &path, int &readOnlyCause)
+{
+    // Twice: a copy of the program may create the file between the two steps.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0)
+            return fd;
+        const int refused = errno;
+        if (refusesWriting(refused)) {
+            // Non-blocking, so that a pipe in the archive's place does not
+            // hang the opening; it is then refused as not a regular file.
+            fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                readOnlyCause = refused;
+            return fd;
+        }
+        if (refused != ENOENT)
+            return -1;
         fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    return fd;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    // Something that cannot be opened stands where the file is missing: a
+    // link leading to a missing file.
+    errno = ENOENT;
+    return -1;
+}
+
+flock wholeFile(short type)
+{
+    flock lock{};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;  // to the end of the file, however long it grows
+    lock.l_pid = 0;  // required for open-file-description locks
+    return lock;
 }
 
 }  // namespace
+
+// Holds the archive's write lock while it lives; a failure on the way closes
+// the file, which lets the lock go with it.
+class RecordFile::WriteLock {
+public:
+    explicit WriteLock(RecordFile &file) : file_(file) { file_.lockForWriting(); }
+    ~WriteLock() { file_.unlock(); }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+
+private:
+    RecordFile &file_;
+};
+
+std::chrono::milliseconds RecordFile::lockWait()
+{
+    return milliseconds(lockWaitMs.load());
+}
+
+void RecordFile::setLockWait(std::chrono::milliseconds wait)
+{
+    lockWaitMs.store(wait.count());
+}
 
 RecordFile::RecordFile(const QString &name, qsizetype recordSize)
     : path_(resolve(name)), recordSize_(recordSize)
 {
     if (recordSize_ <= 0)
         throw ArchiveError(QStringLiteral("Record size %1 for %2").arg(recordSize_).arg(path_));
-    fd_ = openOrCreate(QFile::encodeName(path_));
-    if (fd_ < 0)
-        failWithErrno(QStringLiteral("open"));
+    const QByteArray encoded = QFile::encodeName(path_);
+    fd_ = openOrCreate(encoded, readOnlyCause_);
+    if (fd_ < 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(encoded.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            const QString target = QFile::symLinkTarget(path_);
+            failWithError(QStringLiteral("open: a link to %1").arg(target.isEmpty() ? QStringLiteral("?") : target),
+                          error);
+        }
+        failWithError(QStringLiteral("open"), error);
+    }
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
         failWithErrno(QStringLiteral("stat"));
@@ -66,14 +150,53 @@ void RecordFile::fail(const QString &what)
 
 void RecordFile::failWithErrno(const QString &what)
 {
-    const int error = errno;
-    fail(what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    failWithError(what, errno);
+}
+
+void RecordFile::failWithError(const QString &what, int error)
+{
+    fail(what + QStringLiteral(": ") + describe(error));
 }
 
 void RecordFile::requireOpen()
 {
     if (fd_ < 0)
         fail(QStringLiteral("the archive is closed"));
+}
+
+void RecordFile::requireWritable(const QString &what, const QByteArray &record)
+{
+    requireOpen();
+    if (readOnlyCause_ != 0)
+        failWithError(what + QStringLiteral(": the archive could only be opened for reading"), readOnlyCause_);
+    if (record.size() != recordSize_)
+        fail(QStringLiteral("%1: %2 bytes for a record of %3").arg(what).arg(record.size()).arg(recordSize_));
+}
+
+void RecordFile::lockForWriting()
+{
+    const auto deadline = std::chrono::steady_clock::now() + lockWait();
+    flock lock = wholeFile(F_WRLCK);
+    for (;;) {
+        if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0)
+            return;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EACCES)
+            failWithErrno(QStringLiteral("lock"));
+        if (std::chrono::steady_clock::now() >= deadline)
+            fail(QStringLiteral("lock: another copy of the program kept the archive busy for %1 ms")
+                     .arg(lockWait().count()));
+        std::this_thread::sleep_for(kLockPoll);
+    }
+}
+
+void RecordFile::unlock()
+{
+    if (fd_ < 0)
+        return;  // closed on a failure, and the lock went with it
+    flock lock = wholeFile(F_UNLCK);
+    ::fcntl(fd_, F_OFD_SETLK, &lock);
 }
 
 qint64 RecordFile::byteOffset()
@@ -94,6 +217,12 @@ qint64 RecordFile::byteLength()
     return info.st_size;
 }
 
+void RecordFile::moveTo(qint64 offset)
+{
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
+        failWithErrno(QStringLiteral("seek to byte %1").arg(offset));
+}
+
 qint64 RecordFile::size()
 {
     return byteLength() / recordSize_;
@@ -104,10 +233,10 @@ void RecordFile::seek(qint64 record)
     requireOpen();
     if (record < 0)
         fail(QStringLiteral("seek to record %1").arg(record));
-    if (record > std::numeric_limits<off_t>::max() / recordSize_)
+    // One record of room is kept, so that the offset after a write still fits.
+    if (record >= std::numeric_limits<off_t>::max() / recordSize_)
         fail(QStringLiteral("seek to record %1: beyond any file").arg(record));
-    if (::lseek(fd_, static_cast<off_t>(record) * recordSize_, SEEK_SET) < 0)
-        failWithErrno(QStringLiteral("seek to record %1").arg(record));
+    moveTo(record * recordSize_);
 }
 
 qint64 RecordFile::position()
@@ -138,51 +267,94 @@ QByteArray RecordFile::read()
     return record;
 }
 
-void RecordFile::writeAll(const char *bytes, qsizetype length)
+QByteArray RecordFile::readAt(qint64 offset, qint64 length)
 {
+    QByteArray bytes(std::max<qint64>(length, 0), '\0');
     qsizetype done = 0;
-    while (done < length) {
-        const ssize_t n = ::write(fd_, bytes + done, length - done);
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done, offset + done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            failWithErrno(QStringLiteral("write"));
+        if (n < 0)
+            failWithErrno(QStringLiteral("read before writing"));
+        if (n == 0)
+            break;  // the file is shorter than measured: only what is there can be replaced
         done += n;
     }
+    bytes.truncate(done);
+    return bytes;
+}
+
+qsizetype RecordFile::writeAt(qint64 offset, const char *bytes, qsizetype length, int &error)
+{
+    error = 0;
+    qsizetype done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd_, bytes + done, length - done, offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
+// Writes the record at the offset and syncs it. On a failure the bytes it
+// replaced (as many as the write got to change) are written back and the
+// file is cut back to its old length, then the failure is thrown.
+void RecordFile::store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
+                       qint64 lengthBefore)
+{
+    int error = 0;
+    qsizetype written = writeAt(offset, record.constData(), record.size(), error);
+    if (error == 0 && ::fdatasync(fd_) != 0) {
+        error = errno;
+        written = record.size();  // what reached the disk is unknown: undo it all
+    }
+    if (error == 0)
+        return;
+
+    int ignored = 0;
+    writeAt(offset, replaced.constData(), std::min(written, replaced.size()), ignored);
+    if (offset + written > lengthBefore)
+        (void)::ftruncate(fd_, static_cast<off_t>(lengthBefore));
+    (void)::fdatasync(fd_);
+    failWithError(what, error);
 }
 
 void RecordFile::write(const QByteArray &record)
 {
-    requireOpen();
-    if (record.size() != recordSize_)
-        fail(QStringLiteral("write: %1 bytes for a record of %2").arg(record.size()).arg(recordSize_));
-    writeAll(record.constData(), record.size());
+    requireWritable(QStringLiteral("write"), record);
+    const qint64 offset = byteOffset();
+    if (offset > std::numeric_limits<off_t>::max() - recordSize_)
+        fail(QStringLiteral("write at byte %1: beyond any file").arg(offset));
+    {
+        WriteLock lock(*this);
+        const qint64 length = byteLength();
+        const QByteArray replaced = readAt(offset, std::min<qint64>(recordSize_, length - offset));
+        store(QStringLiteral("write"), offset, record, replaced, length);
+    }
+    moveTo(offset + recordSize_);
 }
 
 qint64 RecordFile::append(const QByteArray &record)
 {
-    requireOpen();
-    if (record.size() != recordSize_)
-        fail(QStringLiteral("append: %1 bytes for a record of %2").arg(record.size()).arg(recordSize_));
-
-    const qint64 partial = byteLength() % recordSize_;
-    const QByteArray bytes =
-        partial == 0 ? record : QByteArray(recordSize_ - partial, '\0') + record;
-
-    // In append mode every write first moves to the end of the file as it is
-    // on disk at that moment, so the offset after the write tells where the
-    // record really landed.
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_APPEND) < 0)
-        failWithErrno(QStringLiteral("append mode"));
-    writeAll(bytes.constData(), bytes.size());
-    const qint64 end = byteOffset();
-    if (::fcntl(fd_, F_SETFL, flags) < 0)
-        failWithErrno(QStringLiteral("append mode"));
-
-    const qint64 start = end - recordSize_;
-    if (start < 0 || start % recordSize_ != 0)
-        fail(QStringLiteral("append: the record landed at byte %1, off a record boundary").arg(start));
+    requireWritable(QStringLiteral("append"), record);
+    qint64 start = 0;
+    {
+        WriteLock lock(*this);
+        const qint64 length = byteLength();
+        start = length - length % recordSize_;
+        if (start > std::numeric_limits<off_t>::max() - recordSize_)
+            fail(QStringLiteral("append at byte %1: beyond any file").arg(start));
+        // A partial record left by a write cut short: not a card, written over.
+        const QByteArray leftover = readAt(start, length - start);
+        store(QStringLiteral("append"), start, record, leftover, length);
+    }
+    moveTo(start + recordSize_);
     return start / recordSize_;
 }
 

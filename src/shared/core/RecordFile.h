@@ -3,9 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 // An archive file of fixed-size records with no header: record n (counted
 // from 0) starts at byte n × S. A handler opens it, does its few operations
 // and lets it close as the handler ends.
+//
+// Several copies of the program may share the archive (the program folder
+// on a network share). Every write holds the archive's advisory lock, an
+// open-file-description lock over the whole file, from measuring the file to
+// the end of the write, so two copies writing at once take turns; reads take
+// no lock. A write that fails leaves the file as it was, and a write that
+// returns has reached the disk.
 //
 // Every failure throws ArchiveError and closes the file; so does any
 // operation on a file already closed.
@@ -13,10 +22,13 @@ class RecordFile {
 public:
     // Opens the archive for reading and writing. A bare file name (or any
     // relative path) is taken in the program's folder, a full path as it is.
-    // A missing file is created empty; a file that exists but cannot be
-    // opened for reading and writing, or anything that is not a regular file
-    // (a folder, a device), is an ArchiveError and stays exactly as it was:
-    // an existing archive is never truncated or replaced.
+    //
+    // A missing file is created empty. A file that exists but refuses writing
+    // (a read-only file, a read-only share or disk) is opened for reading
+    // only: it can be read, and every write or append then fails. Anything
+    // else that cannot be opened, or anything that is not a regular file (a
+    // folder, a device), is an ArchiveError naming the cause and stays
+    // exactly as it was: an existing archive is never truncated or replaced.
     RecordFile(const QString &name, qsizetype recordSize);
     ~RecordFile();
 
@@ -26,9 +38,11 @@ public:
     QString path() const { return path_; }
     qsizetype recordSize() const { return recordSize_; }
     bool isOpen() const { return fd_ >= 0; }
+    // True when the file refused writing and was opened for reading only.
+    bool isReadOnly() const { return readOnlyCause_ != 0; }
 
-    // The number of whole records; a partial record at the end is not
-    // counted and is never read.
+    // The number of whole records; a partial record at the end (left by a
+    // write cut short by a crash) is not counted and is never read.
     qint64 size();
     // The current record becomes n; a number beyond the end is accepted, a
     // negative one is an error.
@@ -41,22 +55,24 @@ public:
     // Reads the current record and moves to the next; fewer bytes than a
     // whole record is an error.
     QByteArray read();
+
     // Writes the record at the current position and moves to the next;
     // writing at the end adds a record. The bytes must be one whole record.
+    // The bytes the record replaces are read first: if the write or the
+    // sync fails, they are written back (and a file the write lengthened is
+    // cut back to its old length) before the error is thrown.
     void write(const QByteArray &record);
 
-    // Adds the record at the true end of the file, wherever other copies of
-    // the program have brought that end meanwhile (the write goes through
-    // the handle in append mode, so two copies appending at once get two
-    // different records), and returns the 0-based number of the record
-    // written. The current record becomes the one after it.
+    // Adds the record right after the last whole record, wherever other
+    // copies of the program have brought the end of the file meanwhile, and
+    // returns the 0-based number of the record written. The current record
+    // becomes the one after it.
     //
-    // A file whose length is not a whole number of records (a write that
-    // was cut short) first has its partial record completed with zero bytes,
-    // so that nothing already in the file is lost and the new record lands
-    // on a record boundary; the completed record then counts as a card. If
-    // another copy changes the length between that measure and the write,
-    // the record cannot land on a boundary: that is an ArchiveError.
+    // A partial record at the end is a leftover of a write cut short (under
+    // the lock it is never another copy's write in flight): it is not a
+    // card, and the new record is written over it. If the write or the sync
+    // fails, the file is cut back to the length it had and a leftover is
+    // written back, so the failed record leaves nothing behind.
     qint64 append(const QByteArray &record);
 
     // Closes the file; a failure to close (a delayed write error) is an
@@ -64,15 +80,33 @@ public:
     // silent, so a handler that wants to hear of such errors closes itself.
     void close();
 
+    // How long a write waits for another copy's write to end before giving
+    // up with an ArchiveError; a few seconds unless changed (tests shorten
+    // it).
+    static std::chrono::milliseconds lockWait();
+    static void setLockWait(std::chrono::milliseconds wait);
+
 private:
+    class WriteLock;
+
     [[noreturn]] void fail(const QString &what);
     [[noreturn]] void failWithErrno(const QString &what);
+    [[noreturn]] void failWithError(const QString &what, int error);
     void requireOpen();
-    void writeAll(const char *bytes, qsizetype length);
+    void requireWritable(const QString &what, const QByteArray &record);
+    void lockForWriting();
+    void unlock();
+    QByteArray readAt(qint64 offset, qint64 length);
+    qsizetype writeAt(qint64 offset, const char *bytes, qsizetype length, int &error);
+    void store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
+               qint64 lengthBefore);
     qint64 byteOffset();
     qint64 byteLength();
+    void moveTo(qint64 offset);
 
     QString path_;
     qsizetype recordSize_ = 0;
     int fd_ = -1;
+    // Why the file refused to open for writing; 0 when it is writable.
+    int readOnlyCause_ = 0;
 };

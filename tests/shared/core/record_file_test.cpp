@@ -1,16 +1,28 @@
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/RecordLayout.h"
+#include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempProgramFolder.h"
+
+#include "RecordFileAppender.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <functional>
+#include <optional>
+#include <set>
+#include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -33,7 +45,41 @@ QByteArray recordOf(char fill) { return QByteArray(S, fill); }
 
 class RecordFileTest : public ::testing::Test {
 protected:
+    void TearDown() override { RecordFile::setLockWait(std::chrono::seconds(5)); }
+
     TempProgramFolder folder;
+};
+
+// The text the system gives for an error number, as the archive error
+// quotes it.
+std::string Describe(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error)).toStdString();
+}
+
+// Another copy of the program in the middle of a write: it holds the
+// archive's write lock until released.
+class AnotherCopysLock {
+public:
+    explicit AnotherCopysLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC))
+    {
+        flock lock{};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (m_fd < 0 || ::fcntl(m_fd, F_OFD_SETLK, &lock) != 0)
+            ADD_FAILURE() << "cannot take the lock of " << path.toStdString();
+    }
+    ~AnotherCopysLock() { release(); }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
 };
 
 }  // namespace
@@ -208,21 +254,6 @@ TEST_F(RecordFileTest, AnArchiveInAMissingFolderIsAnErrorAndNothingIsCreated)
     EXPECT_FALSE(QFileInfo::exists(folder.file("manca")));
 }
 
-TEST_F(RecordFileTest, AReadOnlyArchiveIsNeverTruncatedOrReplaced)
-{
-    const QByteArray content = recordOf('a') + recordOf('b');
-    folder.write("Prova.pro", content);
-    ASSERT_TRUE(QFile::setPermissions(folder.file("Prova.pro"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    if (::geteuid() != 0) {
-        EXPECT_THROW(RecordFile("Prova.pro", S), ArchiveError);
-    } else {
-        // The superuser may open it anyway; it must still find its records.
-        RecordFile file("Prova.pro", S);
-        EXPECT_EQ(file.size(), 2);
-    }
-    EXPECT_EQ(folder.read("Prova.pro"), content);
-}
-
 TEST_F(RecordFileTest, AppendLandsAtTheTrueEndWhenAnotherCopyAppendedMeanwhile)
 {
     RecordFile mine("Prova.pro", S);
@@ -241,28 +272,240 @@ TEST_F(RecordFileTest, AppendLandsAtTheTrueEndWhenAnotherCopyAppendedMeanwhile)
     EXPECT_EQ(folder.read("Prova.pro"), recordOf('o') + recordOf('p') + recordOf('m'));
 }
 
-TEST_F(RecordFileTest, AppendAfterAnOrdinaryWriteKeepsWritingInPlace)
+
+TEST_F(RecordFileTest, WriteAndAppendLeaveTheCurrentRecordAfterWhatTheyWrote)
 {
     folder.write("Prova.pro", recordOf('a') + recordOf('b'));
     RecordFile file("Prova.pro", S);
+    EXPECT_FALSE(file.isReadOnly());
     EXPECT_EQ(file.append(recordOf('c')), 2);
+    EXPECT_EQ(file.position(), 3);
     file.seek(0);
-    file.write(recordOf('d'));  // the append mode does not outlive the append
+    file.write(recordOf('d'));
+    EXPECT_EQ(file.position(), 1);
+    file.write(recordOf('e'));
     EXPECT_EQ(file.size(), 3);
     file.close();
-    EXPECT_EQ(folder.read("Prova.pro"), recordOf('d') + recordOf('b') + recordOf('c'));
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('d') + recordOf('e') + recordOf('c'));
 }
 
-TEST_F(RecordFileTest, AppendCompletesAPartialRecordBeforeAddingTheNewOne)
+TEST_F(RecordFileTest, APartialRecordAtTheEndIsNoCardAndTheNextCardLandsOverIt)
 {
-    const QByteArray partial(100, 'p');
-    folder.write("Prova.pro", recordOf('a') + partial);
+    struct Case {
+        int whole;
+        qsizetype partial;
+    };
+    const Case cases[] = {{2, 100}, {2, S - 1}, {0, 1}, {1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.whole << " records and " << c.partial << " bytes");
+        QByteArray whole;
+        for (int i = 0; i < c.whole; ++i)
+            whole += recordOf(char('a' + i));
+        folder.write("Prova.pro", whole + QByteArray(c.partial, 'p'));
+
+        RecordFile file("Prova.pro", S);
+        EXPECT_EQ(file.size(), c.whole);
+        EXPECT_EQ(file.append(recordOf('n')), c.whole);
+        EXPECT_EQ(file.size(), c.whole + 1);
+        file.close();
+        // No zeros, and nothing of the leftover.
+        EXPECT_EQ(folder.read("Prova.pro"), whole + recordOf('n'));
+    }
+}
+
+TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumberedRight)
+{
+    // Under a file-size limit a write stops where the limit falls, as on a
+    // disk that fills up: the part before it is written, the rest fails.
+    const QByteArray two = recordOf('a') + recordOf('b');
+    const QByteArray leftover(100, 'p');
+    struct Case {
+        const char *what;
+        QByteArray before;
+        rlim_t limit;
+        std::function<void(RecordFile &)> operation;
+    };
+    const auto append = [](RecordFile &f) { f.append(recordOf('n')); };
+    const Case cases[] = {
+        {"append with no room left", two, rlim_t(2 * S), append},
+        {"append with room for part of a card", two, rlim_t(2 * S + S / 2), append},
+        {"append over a leftover with room for part of a card", two + leftover, rlim_t(2 * S + 150), append},
+        {"overwrite of the last card cut short", two, rlim_t(S + S / 2),
+         [](RecordFile &f) {
+             f.seek(1);
+             f.write(recordOf('n'));
+         }},
+        {"overwrite beyond the end cut short", two, rlim_t(3 * S + 10),
+         [](RecordFile &f) {
+             f.seek(3);
+             f.write(recordOf('n'));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("Prova.pro", c.before);
+        {
+            RecordFile file("Prova.pro", S);
+            const FileSizeLimit limit(c.limit);
+            EXPECT_THROW(c.operation(file), ArchiveError);
+            EXPECT_FALSE(file.isOpen());
+        }
+        EXPECT_EQ(folder.read("Prova.pro"), c.before) << "length and bytes as they were";
+
+        RecordFile file("Prova.pro", S);
+        EXPECT_EQ(file.append(recordOf('z')), 2) << "the failed card took no number";
+        file.close();
+        EXPECT_EQ(folder.read("Prova.pro"), two + recordOf('z'));
+    }
+}
+
+TEST_F(RecordFileTest, AReadOnlyArchiveCanBeReadButNotWritten)
+{
+    const QByteArray content = recordOf('a') + recordOf('b');
+    folder.write("Prova.pro", content);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.file("Prova.pro")).constData(), 0444), 0);
+    const OrdinaryUser user(folder.path());
+    if (!user.active())
+        GTEST_SKIP() << "cannot take the identity of an ordinary user";
+
+    const std::function<void(RecordFile &)> writes[] = {
+        [](RecordFile &f) { f.append(recordOf('n')); },
+        [](RecordFile &f) { f.write(recordOf('n')); },
+    };
+    for (const auto &write : writes) {
+        RecordFile file("Prova.pro", S);
+        EXPECT_TRUE(file.isReadOnly());
+        EXPECT_EQ(file.size(), 2);
+        file.seek(1);
+        EXPECT_EQ(file.read(), recordOf('b'));
+        file.seek(0);
+        try {
+            write(file);
+            ADD_FAILURE() << "a read-only archive took a write";
+        } catch (const ArchiveError &error) {
+            EXPECT_NE(std::string(error.what()).find(Describe(EACCES)), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(file.isOpen());
+    }
+    EXPECT_EQ(folder.read("Prova.pro"), content);
+}
+
+TEST_F(RecordFileTest, TheErrorNamesTheRealCause)
+{
+    const QString link = folder.file("Collegamento.pro");
+    const QString missingTarget = folder.file("altrove/Sparito.pro");
+    ASSERT_TRUE(QFile::link(missingTarget, link));
+    folder.blockWithFolder("Cartella.pro");
+    folder.write("Illeggibile.pro", recordOf('a'));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.file("Illeggibile.pro")).constData(), 0), 0);
+
+    struct Case {
+        const char *name;
+        int error;
+        QString alsoNamed;
+        bool asOrdinaryUser = false;
+    };
+    const Case cases[] = {
+        {"Cartella.pro", EISDIR, {}},
+        {"Collegamento.pro", ENOENT, missingTarget},
+        {"manca/Prova.pro", ENOENT, {}},
+        {"Illeggibile.pro", EACCES, {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<OrdinaryUser> user;
+        if (c.asOrdinaryUser) {
+            user.emplace(folder.path());
+            if (!user->active())
+                continue;
+        }
+        try {
+            RecordFile file(c.name, S);
+            ADD_FAILURE() << "opened";
+        } catch (const ArchiveError &error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find(folder.file(c.name).toStdString()), std::string::npos) << text;
+            EXPECT_NE(text.find(Describe(c.error)), std::string::npos) << text;
+            EXPECT_EQ(text.find(Describe(EEXIST)), std::string::npos) << text;
+            EXPECT_NE(text.find(c.alsoNamed.toStdString()), std::string::npos) << text;
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(missingTarget)) << "the link still leads nowhere";
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(folder.file("Illeggibile.pro")).size(), S);
+}
+
+TEST_F(RecordFileTest, AWriteWaitsForAnotherCopysWriteToEnd)
+{
+    folder.write("Prova.pro", recordOf('a'));
+    RecordFile::setLockWait(std::chrono::seconds(30));
+    AnotherCopysLock other(folder.file("Prova.pro"));
+    std::atomic<bool> released = false;
+    std::thread otherCopy([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = true;
+        other.release();
+    });
     RecordFile file("Prova.pro", S);
-    const qint64 landed = file.append(recordOf('n'));
-    EXPECT_EQ(landed, 2);
-    file.seek(landed);
-    EXPECT_EQ(file.read(), recordOf('n'));
+    EXPECT_EQ(file.append(recordOf('b')), 1);
+    EXPECT_TRUE(released) << "the append did not wait for the lock";
+    otherCopy.join();
     file.close();
-    EXPECT_EQ(folder.read("Prova.pro"),
-              recordOf('a') + partial + QByteArray(S - partial.size(), '\0') + recordOf('n'));
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + recordOf('b'));
+}
+
+TEST_F(RecordFileTest, AWriteThatCannotTakeTheLockGivesUpAndChangesNothing)
+{
+    folder.write("Prova.pro", recordOf('a'));
+    RecordFile::setLockWait(std::chrono::milliseconds(100));
+    AnotherCopysLock other(folder.file("Prova.pro"));
+    const std::function<void(RecordFile &)> writes[] = {
+        [](RecordFile &f) { f.append(recordOf('n')); },
+        [](RecordFile &f) { f.write(recordOf('n')); },
+    };
+    for (const auto &write : writes) {
+        RecordFile file("Prova.pro", S);
+        EXPECT_THROW(write(file), ArchiveError);
+        EXPECT_FALSE(file.isOpen());
+    }
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a'));
+
+    other.release();
+    RecordFile file("Prova.pro", S);
+    EXPECT_EQ(file.append(recordOf('n')), 1);
+}
+
+TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
+{
+    // Each copy opens the archive, appends one card and closes it, many
+    // times over, at the same time as the other.
+    constexpr qsizetype Size = 3954;
+    constexpr int Count = 1000;
+    const QString archive = folder.file("Computer.pro");
+    QProcess copies[2];
+    const char tags[2] = {'X', 'Y'};
+    for (int i = 0; i < 2; ++i) {
+        copies[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copies[i].start(RECORD_FILE_APPENDER,
+                        {archive, QString::number(Size), QString(QChar(tags[i])), QString::number(Count)});
+    }
+    for (QProcess &copy : copies) {
+        ASSERT_TRUE(copy.waitForFinished(300'000));
+        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy.exitCode(), 0) << "a save failed or landed under another number";
+    }
+
+    const QByteArray bytes = folder.read("Computer.pro");
+    ASSERT_EQ(bytes.size(), 2 * Count * Size) << "every card once, whole, and nothing else";
+    std::set<std::pair<char, int>> seen;
+    for (qsizetype offset = 0; offset < bytes.size(); offset += Size) {
+        const QByteArray record = bytes.mid(offset, Size);
+        const char tag = record.at(0);
+        bool ok = false;
+        const int i = record.mid(1, 8).toInt(&ok);
+        ASSERT_TRUE(ok && (tag == 'X' || tag == 'Y')) << "no card at record " << offset / Size;
+        EXPECT_EQ(record, AppendedRecord(tag, i, Size)) << "record " << offset / Size << " torn";
+        EXPECT_TRUE(seen.insert({tag, i}).second) << tag << i << " twice";
+    }
+    EXPECT_EQ(seen.size(), std::size_t(2 * Count));
 }

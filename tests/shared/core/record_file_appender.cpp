@@ -1,0 +1,47 @@
+// Appends numbered records to one archive, as a copy of the program saving
+// new cards does: for each card it opens the archive, appends and closes it,
+// then reads the card back under the number the append gave. The record
+// file test starts two of these at once on the same archive.
+//
+//   record_file_appender <archive> <record size> <tag letter> <count>
+//
+// Exits with 0 when every card was saved and read back under its number.
+
+#include "RecordFileAppender.h"
+
+#include "shared/core/ArchiveError.h"
+#include "shared/core/RecordFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <archive> <record size> <tag letter> <count>\n", argv[0]);
+        return 2;
+    }
+    const QString archive = QString::fromLocal8Bit(argv[1]);
+    const qsizetype size = std::atoi(argv[2]);
+    const char tag = argv[3][0];
+    const int count = std::atoi(argv[4]);
+    int failures = 0;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray record = AppendedRecord(tag, i, size);
+        try {
+            RecordFile file(archive, size);
+            const qint64 number = file.append(record);
+            file.seek(number);
+            if (file.read() != record) {
+                std::fprintf(stderr, "%c%d: another record under number %lld\n", tag, i,
+                             static_cast<long long>(number));
+                ++failures;
+            }
+            file.close();
+        } catch (const ArchiveError &error) {
+            std::fprintf(stderr, "%c%d: %s\n", tag, i, error.what());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
