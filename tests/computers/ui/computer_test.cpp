@@ -1,6 +1,8 @@
 #include "app/ui/Avvio.h"
 #include "computers/core/SchedaComputer.h"
 #include "computers/ui/Computer.h"
+#include "computers/ui/Disponibili.h"
+#include "computers/ui/ExpComputer.h"
 #include "computers/ui/TrovaComputer.h"
 #include "shared/core/RecordEditorRules.h"
 #include "shared/ui/AllegaCartella.h"
@@ -8,11 +10,14 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
 
+#include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,12 +27,16 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+
+#include <sys/stat.h>
 
 static void PrintTo(const QString &text, std::ostream *os)
 {
@@ -555,4 +564,169 @@ TEST(ComputerEditorWindow, TheCardFitsAScreenOf1280By800)
 
     if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty())
         editor.grab().save(dir + "/computer-1280x800.png");
+}
+
+// --- the archive refusing writing, filling up, or ending in a partial record
+
+namespace {
+
+QByteArray ArchivedCard(const QString &code, const QString &available = QStringLiteral("Sì"))
+{
+    TSchedaComputer card = TSchedaComputer::blank();
+    card.Codice = code;
+    card.Marca = QStringLiteral("Marca ") + code;
+    card.Modello = QStringLiteral("Modello ") + code;
+    card.Prezzo = QStringLiteral("100,00");
+    card.Disponibile = available;
+    return card.toRecord();
+}
+
+class ComputerArchiveTest : public ComputerEditorTest {
+protected:
+    static constexpr qsizetype Size = TSchedaComputer::Size;
+
+    void fillNewCard(const QString &code)
+    {
+        editor.cmdNuovoClick();
+        fillRequired();
+        set("txtCodice", code);
+    }
+    // The archive holds what it held, then the new card.
+    void expectAppended(const QByteArray &before, const QString &code)
+    {
+        const QByteArray after = folder.read(kArchive);
+        ASSERT_EQ(after.size(), before.size() + Size);
+        EXPECT_EQ(after.left(before.size()), before);
+        EXPECT_EQ(TSchedaComputer::fromRecord(after.mid(before.size())).Codice, code);
+    }
+};
+
+// An archive of three cards with mode 444, used by an ordinary user.
+class ReadOnlyComputerArchive : public ComputerArchiveTest {
+protected:
+    void SetUp() override
+    {
+        ComputerArchiveTest::SetUp();
+        folder.write(kArchive, stored);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.file(kArchive)).constData(), 0444), 0);
+        user.emplace(folder.path());
+        if (!user->active())
+            GTEST_SKIP() << "cannot take the identity of an ordinary user";
+    }
+
+    const QByteArray stored = ArchivedCard("A1") + ArchivedCard("B2", "No") + ArchivedCard("C3");
+    std::optional<OrdinaryUser> user;
+};
+
+}  // namespace
+
+TEST_F(ReadOnlyComputerArchive, TheEditorBrowsesButASaveShowsTheErrorAndChangesNothing)
+{
+    editor.cmdPrimoClick();
+    EXPECT_EQ(position(), "1");
+    EXPECT_EQ(text("txtCodice"), "A1");
+    editor.cmdUltimoClick();
+    EXPECT_EQ(position(), "3");
+    EXPECT_EQ(text("txtCodice"), "C3");
+    editor.cmdIndietroClick();
+    EXPECT_EQ(position(), "2");
+    EXPECT_EQ(text("txtCodice"), "B2");
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // Changes to the card shown, then a new card.
+    set("txtNote", "cambiata");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Error});
+    EXPECT_EQ(messages.texts(), QStringList{ArchiveGuard::Message});
+    EXPECT_EQ(position(), "2");
+    EXPECT_EQ(text("txtNote"), "cambiata");
+
+    messages.clear();
+    fillNewCard("D4");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Error});
+    EXPECT_EQ(position(), "");
+    EXPECT_EQ(text("txtCodice"), "D4");
+
+    EXPECT_EQ(folder.read(kArchive), stored);
+}
+
+TEST_F(ReadOnlyComputerArchive, TheFinderTheListAndTheExportWork)
+{
+    TfrmTrovaComputer finder;
+    finder.lblMemory->setText("computer");
+    finder.show();
+    finder.btnCercaClick();
+    EXPECT_EQ(finder.lines().size(), 3);
+
+    TfrmDisponibili available;
+    available.show();
+    EXPECT_EQ(available.lines().size(), 2);
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    TfrmExpComputer exporter;
+    exporter.show();
+    const QAbstractItemModel *grid = exporter.findChild<QTableView *>("grdRecords")->model();
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->index(2, 2).data().toString(), "C3");
+    messages.answerYes();
+    messages.answerNo();
+    exporter.cmdEsportaClick();
+    EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Confirmation}));
+    const QByteArray exported = folder.read("Computer.xls");
+    for (const char *code : {">A1<", ">B2<", ">C3<"})
+        EXPECT_TRUE(exported.contains(code)) << code;
+
+    EXPECT_EQ(folder.read(kArchive), stored);
+}
+
+TEST_F(ComputerArchiveTest, ASaveCutShortLeavesNothingAndTheNextCardIsNumberedRight)
+{
+    const QByteArray stored = ArchivedCard("A1") + ArchivedCard("B2");
+    folder.write(kArchive, stored);
+
+    // Room for part of a card only, as on a disk about to fill up.
+    fillNewCard("PERSA");
+    {
+        const FileSizeLimit limit(2 * Size + Size / 2);
+        editor.cmdSalvaClick();
+    }
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Error});
+    EXPECT_EQ(position(), "");
+    EXPECT_EQ(folder.read(kArchive), stored);
+
+    // The changes to a stored card, cut short halfway through it.
+    messages.clear();
+    editor.cmdUltimoClick();
+    set("txtNote", "cambiata");
+    {
+        const FileSizeLimit limit(Size + Size / 2);
+        editor.cmdSalvaClick();
+    }
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Error});
+    EXPECT_EQ(position(), "2");
+    EXPECT_EQ(folder.read(kArchive), stored);
+
+    messages.clear();
+    fillNewCard("NUOVA");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
+    EXPECT_EQ(position(), "3");
+    expectAppended(stored, "NUOVA");
+}
+
+TEST_F(ComputerArchiveTest, AnArchiveEndingInAPartialRecordShowsItsWholeCardsAndTheNextCardTakesItsPlace)
+{
+    const QByteArray stored = ArchivedCard("A1") + ArchivedCard("B2");
+    folder.write(kArchive, stored + ArchivedCard("TAGLIATA").left(1000));
+
+    editor.cmdUltimoClick();
+    EXPECT_EQ(position(), "2");
+    EXPECT_EQ(text("txtCodice"), "B2");
+
+    fillNewCard("NUOVA");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
+    EXPECT_EQ(position(), "3");
+    expectAppended(stored, "NUOVA");
 }
