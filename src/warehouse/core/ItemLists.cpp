@@ -16,14 +16,19 @@ constexpr int Prezzo_con_Iva = ItemField("Prezzo_con_Iva");
 constexpr int Giacenza = ItemField("Giacenza");
 constexpr int Sottoscorta = ItemField("Sottoscorta");
 
-// Code, two blanks, make and model: the beginning of both lines.
-ListLines::LineBuilder LineStart(const QByteArray &record)
+// Code, two blanks, make and model, then the caption and the padded field
+// that tell the two lines apart, and the stock.
+QString ItemLine(const QByteArray &record, QStringView caption, int field)
 {
     ListLines::LineBuilder line(160);
     line.padded(Field(record, Codice), 30)
         .caption(u"  ")
-        .padded(MakeAndModel(Field(record, Marca), Field(record, Modello)), 40);
-    return line;
+        .padded(MakeAndModel(Field(record, Marca), Field(record, Modello)), 40)
+        .caption(caption)
+        .padded(Field(record, field), 15)
+        .caption(u"  Giacenza: ")
+        .last(Field(record, Giacenza));
+    return line.text();
 }
 
 }  // namespace
@@ -63,22 +68,12 @@ QString MakeAndModel(const QString &make, const QString &model)
 
 QString FinderLine(const QByteArray &record)
 {
-    ListLines::LineBuilder line = LineStart(record);
-    line.caption(u"  Prezzo: ")
-        .padded(Field(record, Prezzo_con_Iva), 15)
-        .caption(u"  Giacenza: ")
-        .last(Field(record, Giacenza));
-    return line.text();
+    return ItemLine(record, u"  Prezzo: ", Prezzo_con_Iva);
 }
 
 QString UnderStockLine(const QByteArray &record)
 {
-    ListLines::LineBuilder line = LineStart(record);
-    line.caption(u"  Costo: ")
-        .padded(Field(record, Costo), 15)
-        .caption(u"  Giacenza: ")
-        .last(Field(record, Giacenza));
-    return line.text();
+    return ItemLine(record, u"  Costo: ", Costo);
 }
 
 RecordTake UnderStock(const QByteArray &record)

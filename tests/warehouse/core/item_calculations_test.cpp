@@ -28,87 +28,68 @@ const PriceFields kPriceReset{"0,00", "0", "0,00"};
 
 }  // namespace
 
-// The three calculations of the card, each given the texts of its fields as
-// typed and giving back their new texts.
-TEST(ItemCalculations, PriceWithVat)
+// The calculations of the card, each given the texts of its fields as typed
+// and giving back their new texts.
+TEST(ItemCalculations, PriceWithAndWithoutVat)
 {
     struct Case {
+        PriceResult (*calculation)(const PriceFields &);
         PriceFields typed;
         PriceFields expected;
     };
     const Case cases[] = {
-        {{"100", "22", "0,00"}, {"100", "22", "122,00"}},
-        {{"10,50", "4", "0,00"}, {"10,50", "4", "10,92"}},
-        {{"0,01", "22", "0,00"}, {"0,01", "22", "0,01"}},     // 0,0122 rounds down
-        {{"2,675", "0", "0,00"}, {"2,675", "0", "2,67"}},     // 2,675 is held below itself
-        {{"10", "22", ""}, {"10", "22", "12,20"}},            // one decimal completed
-        {{"15", "0", "3"}, {"15", "0", "15,00"}},             // none completed
-        {{"0", "22", "130"}, {"0", "22", "0,00"}},
-        {{"100", "07", "130"}, {"100", "07", "107,00"}},      // Calcola leaves the rate as typed
-        {{"", "", ""}, {"0,00", "0", "0,00"}},                // empty fields take start values
-        {{" ", "22", " "}, {"0,00", "22", "0,00"}},
+        {Calcola, {"100", "22", "0,00"}, {"100", "22", "122,00"}},
+        {Calcola, {"10,50", "4", "0,00"}, {"10,50", "4", "10,92"}},
+        {Calcola, {"0,01", "22", "0,00"}, {"0,01", "22", "0,01"}},     // 0,0122 rounds down
+        {Calcola, {"2,675", "0", "0,00"}, {"2,675", "0", "2,67"}},     // 2,675 is held below itself
+        {Calcola, {"10", "22", ""}, {"10", "22", "12,20"}},            // one decimal completed
+        {Calcola, {"15", "0", "3"}, {"15", "0", "15,00"}},             // none completed
+        {Calcola, {"0", "22", "130"}, {"0", "22", "0,00"}},
+        {Calcola, {"100", "07", "130"}, {"100", "07", "107,00"}},      // the rate stays as typed
+        {Calcola, {"", "", ""}, {"0,00", "0", "0,00"}},                // empty fields: start values
+        {Calcola, {" ", "22", " "}, {"0,00", "22", "0,00"}},
+        {Scorpora, {"0,00", "22", "122"}, {"100,00", "22", "122"}},
+        {Scorpora, {"0,00", "22", "10"}, {"8,20", "22", "10"}},        // 8,1967...
+        {Scorpora, {"", "07", "10,70"}, {"10,00", "7", "10,70"}},      // the rate written back as read
+        {Scorpora, {"junk", "22", "122"}, {"100,00", "22", "122"}},    // the price is not read
+        {Scorpora, {"5", "", "10,5"}, {"10,50", "0", "10,5"}},         // rate 0: the price with VAT back
+        {Scorpora, {"5", "", ""}, {"0,00", "0", "0,00"}},
     };
     for (const Case &c : cases) {
-        const PriceResult result = Calcola(c.typed);
-        EXPECT_FALSE(result.failed) << testing::PrintToString(c.typed);
-        EXPECT_TRUE(result.warning.isEmpty());
-        EXPECT_EQ(result.fields, c.expected) << testing::PrintToString(c.typed);
+        const PriceResult result = c.calculation(c.typed);
+        const std::string label = (c.calculation == Calcola ? "Calcola " : "Scorpora ")
+                                  + testing::PrintToString(c.typed);
+        EXPECT_FALSE(result.failed) << label;
+        EXPECT_TRUE(result.warning.isEmpty()) << label;
+        EXPECT_EQ(result.fields, c.expected) << label;
     }
 }
 
-TEST(ItemCalculations, PriceWithVatRefusesWhatIsNotANumber)
+TEST(ItemCalculations, PriceCalculationsRefuseWhatIsNotANumber)
 {
-    const PriceFields typed[] = {
-        {"abc", "22", "0,00"},
-        {"100", "2a", "0,00"},
-        {"100", "22", "12.20"},   // unused, but it must read as a number too
-        {"1.000", "22", "0,00"},  // no thousands separator
-        {"1,2,3", "22", "0,00"},
-        {"1E308", "99", "0,00"},  // a price with VAT beyond any number, never "INF"
-    };
-    for (const PriceFields &fields : typed) {
-        const PriceResult result = Calcola(fields);
-        EXPECT_TRUE(result.failed) << testing::PrintToString(fields);
-        EXPECT_EQ(result.warning, "Attenzione: valori non validi.\r\n\r\nInserire correttamente il "
-                                  "prezzo e l'aliquota IVA prima di premere il pulsante Calcola.");
-        EXPECT_EQ(result.fields, kPriceReset);
-    }
-}
-
-TEST(ItemCalculations, PriceWithoutVat)
-{
+    const QString calcola = "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
+                            "l'aliquota IVA prima di premere il pulsante Calcola.";
+    const QString scorpora = "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo "
+                             "IVA inclusa e l'aliquota IVA prima di premere il pulsante Scorpora.";
     struct Case {
+        PriceResult (*calculation)(const PriceFields &);
         PriceFields typed;
-        PriceFields expected;
     };
     const Case cases[] = {
-        {{"0,00", "22", "122"}, {"100,00", "22", "122"}},
-        {{"0,00", "22", "10"}, {"8,20", "22", "10"}},          // 8,1967...
-        {{"", "07", "10,70"}, {"10,00", "7", "10,70"}},        // the rate written back as read
-        {{"junk", "22", "122"}, {"100,00", "22", "122"}},      // the price is not read
-        {{"5", "", "10,5"}, {"10,50", "0", "10,5"}},           // rate 0: the price with VAT back
-        {{"5", "", ""}, {"0,00", "0", "0,00"}},
+        {Calcola, {"abc", "22", "0,00"}},
+        {Calcola, {"100", "2a", "0,00"}},
+        {Calcola, {"100", "22", "12.20"}},   // unused, but it must read as a number too
+        {Calcola, {"1.000", "22", "0,00"}},  // no thousands separator
+        {Calcola, {"1,2,3", "22", "0,00"}},
+        {Calcola, {"1E308", "99", "0,00"}},  // a price with VAT beyond any number, never "INF"
+        {Scorpora, {"0,00", "x", "122"}},
+        {Scorpora, {"0,00", "22", "122 euro"}},
+        {Scorpora, {"0,00", "-100", "122"}},  // no price divides by zero
     };
     for (const Case &c : cases) {
-        const PriceResult result = Scorpora(c.typed);
-        EXPECT_FALSE(result.failed) << testing::PrintToString(c.typed);
-        EXPECT_EQ(result.fields, c.expected) << testing::PrintToString(c.typed);
-    }
-}
-
-TEST(ItemCalculations, PriceWithoutVatRefusesWhatIsNotANumber)
-{
-    const PriceFields typed[] = {
-        {"0,00", "x", "122"},
-        {"0,00", "22", "122 euro"},
-        {"0,00", "-100", "122"},  // no price divides by zero
-    };
-    for (const PriceFields &fields : typed) {
-        const PriceResult result = Scorpora(fields);
-        EXPECT_TRUE(result.failed) << testing::PrintToString(fields);
-        EXPECT_EQ(result.warning, "Attenzione: valori non validi.\r\n\r\nInserire correttamente il "
-                                  "prezzo IVA inclusa e l'aliquota IVA prima di premere il pulsante "
-                                  "Scorpora.");
+        const PriceResult result = c.calculation(c.typed);
+        EXPECT_TRUE(result.failed) << testing::PrintToString(c.typed);
+        EXPECT_EQ(result.warning, c.calculation == Calcola ? calcola : scorpora);
         EXPECT_EQ(result.fields, kPriceReset);
     }
 }

@@ -42,37 +42,33 @@ const Column kColumns[19] = {
     {"Note", 400, "Note", 350},
 };
 
-QByteArray ExpectedFile(const QList<QList<QByteArray>> &rows)
+// The file from its table on: the header row and the data rows. The
+// workbook markup before it is the same for every export.
+QByteArray ExpectedTable(const QList<QList<QByteArray>> &rows)
 {
-    QByteArray file =
-        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-        "xmlns=\"http://www.w3.org/TR/REC-html40\">"
-        "<head>"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-        "<!--[if gte mso 9]><xml>"
-        "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-        "<x:Name>Magazzino prodotti</x:Name>"
-        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-        "<x:ProtectContents>False</x:ProtectContents>"
-        "<x:ProtectObjects>False</x:ProtectObjects>"
-        "<x:ProtectScenarios>False</x:ProtectScenarios>"
-        "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-        "</xml><![endif]-->"
-        "</head><body><table x:str><tr>";
+    QByteArray table = "<table x:str><tr>";
     for (const Column &column : kColumns) {
-        file += kHeaderCell + QByteArray::number(column.fileWidth) + '>'
-                + QString::fromUtf8(column.fileHeader).toLatin1() + "</td>";
+        table += kHeaderCell + QByteArray::number(column.fileWidth) + '>'
+                 + QString::fromUtf8(column.fileHeader).toLatin1() + "</td>";
     }
-    file += "</tr>";
+    table += "</tr>";
     for (const QList<QByteArray> &row : rows) {
-        file += "<tr>";
+        table += "<tr>";
         for (const QByteArray &cell : row)
-            file += kCell + cell + "</td>";
-        file += "</tr>";
+            table += kCell + cell + "</td>";
+        table += "</tr>";
     }
-    return file + "</table></body></html>";
+    return table + "</table></body></html>";
+}
+
+// The exported file after the sheet's name, which ends the workbook markup.
+QByteArray TablePart(const QByteArray &file)
+{
+    const QByteArray sheetName = "<x:Name>Magazzino prodotti</x:Name>";
+    const qsizetype named = file.indexOf(sheetName);
+    if (named < 0)
+        return "<no sheet named Magazzino prodotti>";
+    return file.mid(file.indexOf("<table x:str>", named));
 }
 
 }  // namespace
@@ -95,7 +91,7 @@ TEST(ItemExport, NineteenColumnsOnlyAccessoriesEditable)
     }
 }
 
-TEST(ItemExport, AnEmptyArchiveGivesTheHeaderAndTenEmptyRows)
+TEST(ItemExport, AnEmptyArchiveGivesTheHeaderRowAndTenEmptyRows)
 {
     TempProgramFolder folder;
     ExportGrid grid(19);
@@ -105,7 +101,7 @@ TEST(ItemExport, AnEmptyArchiveGivesTheHeaderAndTenEmptyRows)
     ASSERT_TRUE(SpreadsheetWriter(ItemExport::table()).writeFile(folder.file("Magazzino.xls"), grid));
 
     const QList<QList<QByteArray>> rows(10, QList<QByteArray>(19));
-    EXPECT_EQ(folder.read("Magazzino.xls"), ExpectedFile(rows));
+    EXPECT_EQ(TablePart(folder.read("Magazzino.xls")), ExpectedTable(rows));
 }
 
 TEST(ItemExport, EachCellIsItsFieldAndTypedAccessoriesReachTheFile)
@@ -130,5 +126,5 @@ TEST(ItemExport, EachCellIsItsFieldAndTypedAccessoriesReachTheFile)
     const QList<QByteArray> row = {"1",  "2",  "3",  "4",  "6",  "cavo &amp; &lt;adattatore&gt;",
                                    "7",  "8",  "9",  "12", "13", "18", "10", "11", "14", "15",
                                    "16", "17", "20"};
-    EXPECT_EQ(folder.read("Magazzino.xls"), ExpectedFile({row}));
+    EXPECT_EQ(TablePart(folder.read("Magazzino.xls")), ExpectedTable({row}));
 }

@@ -50,6 +50,19 @@ TSchedaArticolo FilledCard()
     return card;
 }
 
+// The number fields of a new card, as stored.
+const QMap<QString, QByteArray> kStartValues = {
+    {"Costo", "0,00"},  {"Valore", "0,00"},   {"Prezzo", "0,00"},    {"PercIva", "0"},
+    {"Prezzo_con_Iva", "0,00"}, {"Giacenza", "0"}, {"Sottoscorta", "0"},
+};
+
+QMap<QString, QByteArray> StartValuesWith(const QMap<QString, QByteArray> &texts)
+{
+    QMap<QString, QByteArray> all = kStartValues;
+    all.insert(texts);
+    return all;
+}
+
 }  // namespace
 
 TEST(TSchedaArticolo, FieldsLieAtTheirOffsets)
@@ -88,14 +101,7 @@ TEST(TSchedaArticolo, FieldsLieAtTheirOffsets)
 
 TEST(TSchedaArticolo, ACodeOnlyCardIsStoredWithItsStartValues)
 {
-    const QByteArray expected = RecordOf({{"Codice", "ART-1"},
-                                          {"Costo", "0,00"},
-                                          {"Valore", "0,00"},
-                                          {"Prezzo", "0,00"},
-                                          {"PercIva", "0"},
-                                          {"Prezzo_con_Iva", "0,00"},
-                                          {"Giacenza", "0"},
-                                          {"Sottoscorta", "0"}});
+    const QByteArray expected = RecordOf(StartValuesWith({{"Codice", "ART-1"}}));
     ASSERT_EQ(expected.size(), TSchedaArticolo::Size);
 
     // Typed on a new card, whose number fields show their start values, or
@@ -113,15 +119,8 @@ TEST(TSchedaArticolo, ACodeOnlyCardIsStoredWithItsStartValues)
 
 TEST(TSchedaArticolo, DeleteLeavesABlankCardOfZeroAmounts)
 {
-    const QByteArray expected = RecordOf({{"Codice", "SCHEDA VUOTA"},
-                                          {"Costo", "0,00"},
-                                          {"Valore", "0,00"},
-                                          {"Prezzo", "0,00"},
-                                          {"PercIva", "0"},
-                                          {"Prezzo_con_Iva", "0,00"},
-                                          {"Giacenza", "0"},
-                                          {"Sottoscorta", "0"},
-                                          {"Note", "Scheda disponibile per registrare nuovi dati."}});
+    const QByteArray expected = RecordOf(StartValuesWith(
+        {{"Codice", "SCHEDA VUOTA"}, {"Note", "Scheda disponibile per registrare nuovi dati."}}));
     EXPECT_EQ(TSchedaArticolo::blankCard().toRecord(), expected);
 }
 
