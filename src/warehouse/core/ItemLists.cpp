@@ -1,0 +1,148 @@
+#include "warehouse/core/ItemLists.h"
+
+#include "shared/core/TextFunctions.h"
+
+#include <QStringList>
+
+namespace ItemLists {
+
+namespace {
+
+constexpr int Codice = ItemField("Codice");
+constexpr int Marca = ItemField("Marca");
+constexpr int Modello = ItemField("Modello");
+constexpr int Costo = ItemField("Costo");
+constexpr int Prezzo_con_Iva = ItemField("Prezzo_con_Iva");
+constexpr int Giacenza = ItemField("Giacenza");
+constexpr int Sottoscorta = ItemField("Sottoscorta");
+
+// Code, two blanks, make and model, then the caption and the padded field
+// that tell the two lines apart, and the stock.
+QString ItemLine(const QByteArray &record, QStringView caption, int field)
+{
+    ListLines::LineBuilder line(160);
+    line.padded(Field(record, Codice), 30)
+        .caption(u"  ")
+        .padded(MakeAndModel(Field(record, Marca), Field(record, Modello)), 40)
+        .caption(caption)
+        .padded(Field(record, field), 15)
+        .caption(u"  Giacenza: ")
+        .last(Field(record, Giacenza));
+    return line.text();
+}
+
+}  // namespace
+
+QString Field(const QByteArray &record, int field)
+{
+    return RecordField::load(record.constData(), ItemLayout.slot(std::size_t(field)));
+}
+
+const QList<CriterionField> &Criteria()
+{
+    static const QList<CriterionField> criteria = [] {
+        const std::pair<int, const char *> table[] = {
+            {ItemField("Codice"), "Codice articolo:"},
+            {ItemField("Tipologia"), "Tipologia:"},
+            {ItemField("Marca"), "Marca:"},
+            {ItemField("Modello"), "Modello:"},
+            {ItemField("Descrizione"), "Descrizione:"},
+            {ItemField("Accessori"), "Accessori:"},
+            {ItemField("Fornitore"), "Fornitore:"},
+            {ItemField("Documento"), "Estremi documento di acquisto:"},
+            {ItemField("Collocazione"), "Collocazione in magazzino:"},
+            {ItemField("Note"), "Note:"},
+        };
+        QList<CriterionField> list;
+        for (const auto &[field, label] : table)
+            list.append({ItemEditorControls()[field], QString::fromUtf8(label), field});
+        return list;
+    }();
+    return criteria;
+}
+
+QString MakeAndModel(const QString &make, const QString &model)
+{
+    return Trim(make) + QLatin1Char(' ') + Trim(model);
+}
+
+QString FinderLine(const QByteArray &record)
+{
+    return ItemLine(record, u"  Prezzo: ", Prezzo_con_Iva);
+}
+
+QString UnderStockLine(const QByteArray &record)
+{
+    return ItemLine(record, u"  Costo: ", Costo);
+}
+
+RecordTake UnderStock(const QByteArray &record)
+{
+    const std::optional<double> stock = TextToNumber(Field(record, Giacenza));
+    const std::optional<double> minimum = TextToNumber(Field(record, Sottoscorta));
+    if (!stock || !minimum)
+        return RecordTake::Unreadable;
+    return *stock <= *minimum ? RecordTake::Taken : RecordTake::Left;
+}
+
+QString SkippedRecords::warning() const
+{
+    if (positions_.isEmpty())
+        return {};
+    QStringList named;
+    for (qsizetype i = 0; i < positions_.size() && i < NamedPositions; ++i)
+        named.append(QString::number(positions_[i]));
+    if (positions_.size() > NamedPositions)
+        named.append(QStringLiteral("..."));
+    return QStringLiteral("Attenzione: non sono compresi nell'elenco gli articoli in archivio con "
+                          "valori non validi (posizioni: %1).")
+        .arg(named.join(QStringLiteral(", ")));
+}
+
+HandBack EditorLoad(const TSchedaArticolo &card, qint64 number)
+{
+    HandBack load{QStringLiteral("frmMagazzino"), {}};
+    const QStringList &controls = ItemEditorControls();
+    for (std::size_t i = 0; i < ItemFields.size(); ++i)
+        load.writes.append({controls[qsizetype(i)], card.*(ItemFields[i].member)});
+    load.writes.append({QStringLiteral("lblPosizione"), QString::number(number)});
+    return load;
+}
+
+std::optional<HandBack> FinderHandBack(const QString &key, const TSchedaArticolo &card, qint64 number)
+{
+    if (Trim(key) != u"magazzino")
+        return std::nullopt;
+    return EditorLoad(card, number);
+}
+
+QList<CardLine> CardLines(const std::function<QString(const QString &control)> &textOf)
+{
+    const std::pair<const char *, const char *> table[] = {
+        {"Codice articolo:", "txtCodice"},
+        {"Tipologia:", "txtTipologia"},
+        {"Marca:", "txtMarca"},
+        {"Modello:", "txtModello"},
+        {"Descrizione:", "txtDescrizione"},
+        {"Accessori:", "txtAccessori"},
+        {"Fornitore:", "txtFornitore"},
+        {"Recapiti:", "txtRecapiti"},
+        {"Data acquisto:", "txtData"},
+        {"Documento acquisto:", "txtDocumento"},
+        {"Modalità ordine merce:", "txtOrdine"},
+        {"Giacenza:", "txtGiacenza"},
+        {"Costo:", "txtCosto"},
+        {"Valore (costo x giacenza):", "txtValore"},
+        {"Prezzo senza IVA:", "txtPrezzo"},
+        {"Perc. IVA:", "txtPercIva"},
+        {"Prezzo con IVA:", "txtPrezzo_con_Iva"},
+        {"Collocazione in magazzino:", "txtCollocazione"},
+        {"Note:", "txtNote"},
+    };
+    QList<CardLine> lines;
+    for (const auto &[label, control] : table)
+        lines.append({QString::fromUtf8(label), Trim(textOf(QString::fromLatin1(control)))});
+    return lines;
+}
+
+}  // namespace ItemLists
