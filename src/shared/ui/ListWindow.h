@@ -145,4 +145,5 @@ private:
     QStackedLayout *m_panels = nullptr;
     ListLinesModel *m_model = nullptr;
     ListLines::ListFind m_find;
+    bool m_searchClicked = false;  // the last press on "Cerca" became a click
 };

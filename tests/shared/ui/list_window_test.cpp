@@ -4,6 +4,7 @@
 #include "shared/ui/ListWindow.h"
 
 #include "support/FixedClock.h"
+#include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
@@ -242,11 +243,20 @@ TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
     EXPECT_EQ(finder->lblMemory->text(), "lblMemory");
     EXPECT_TRUE(finder->panContainer->isHidden());
 
+    // A press and a release at one point of the screen, delivered through the
+    // window system as a mouse click is: the button under the pointer gets
+    // both only when nothing moves it in between.
     finder->findChild<QLineEdit *>("txtCitta")->setText("ROMA");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finder.get()));
     auto *search = finder->findChild<QPushButton *>("btnCerca");
-    QTest::mousePress(search, Qt::LeftButton);
+    const QRect before = search->geometry();
+    const QPoint point = search->mapTo(finder.get(), search->rect().center());
+    QTest::mousePress(finder->windowHandle(), Qt::LeftButton, {}, point);
     EXPECT_FALSE(finder->lblAttendere->isHidden());  // as soon as the button goes down
-    QTest::mouseRelease(search, Qt::LeftButton);
+    EXPECT_TRUE(search->isDown());
+    QCoreApplication::processEvents();  // the wait line is laid out and painted
+    EXPECT_EQ(search->geometry(), before) << "the wait line moves the button";
+    QTest::mouseRelease(finder->windowHandle(), Qt::LeftButton, {}, point);
     EXPECT_EQ(Names(*finder), (QStringList{"Rossi", "Verdi"}));
     EXPECT_EQ(finder->lblConta->text(), "1");
     EXPECT_EQ(finder->lblTrovate->text(), "Il presente elenco contiene 2 schede.");
@@ -254,6 +264,38 @@ TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
 
     finder->close();
     EXPECT_TRUE(finder->lblAttendere->isHidden());
+}
+
+// A press on "Cerca" taken off the button before the release runs no search,
+// and the wait line does not stay to say one runs.
+TEST_F(ListWindows, APressTakenOffCercaSearchesNothingAndLeavesNoWaitLine)
+{
+    ListWindowSpec config = ProvaSpec();
+    config.criteria = {{"txtNome", "Nome:", 0}};
+    auto finder = shown(config);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finder.get()));
+    auto *search = finder->findChild<QPushButton *>("btnCerca");
+    const QPoint on = search->mapTo(finder.get(), search->rect().center());
+    const QPoint off = search->mapTo(finder.get(), QPoint(-search->width(), search->height() / 2));
+
+    QTest::mousePress(finder->windowHandle(), Qt::LeftButton, {}, on);
+    EXPECT_FALSE(finder->lblAttendere->isHidden());
+    QTest::mouseMove(finder->windowHandle(), off);
+    QTest::mouseRelease(finder->windowHandle(), Qt::LeftButton, {}, off);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finder->lblAttendere->isHidden());
+    EXPECT_FALSE(finder->panAvvio->isHidden());
+    EXPECT_EQ(finder->lblConta->text(), "0");
+
+    // Taken back onto the button before the release, the press is a click.
+    QTest::mousePress(finder->windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseMove(finder->windowHandle(), off);
+    QTest::mouseMove(finder->windowHandle(), on);
+    EXPECT_FALSE(finder->lblAttendere->isHidden());
+    QTest::mouseRelease(finder->windowHandle(), Qt::LeftButton, {}, on);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finder->lines().size(), 4);
+    EXPECT_TRUE(finder->panAvvio->isHidden());
 }
 
 TEST_F(ListWindows, CardPrintMakesOneFullJobPerCopyInTheCurrentOrientation)
