@@ -298,7 +298,41 @@ TEST_F(ListWindows, APressTakenOffCercaSearchesNothingAndLeavesNoWaitLine)
     EXPECT_TRUE(finder->panAvvio->isHidden());
 }
 
-TEST_F(ListWindows, CardPrintMakesOneFullJobPerCopyInTheCurrentOrientation)
+// The program has one printer: a card comes out upright after a list printed
+// across the page, and a list that keeps the printer's orientation takes the
+// one the print before it left.
+TEST_F(ListWindows, ACardPrintsUprightWhateverTheListBeforeIt)
+{
+    ListWindowSpec across = ProvaSpec();
+    across.printOrientation = PageOrientation::Landscape;
+    auto summary = shown(across);
+    auto list = shown(ProvaSpec());  // keeps the printer's orientation
+
+    enum Print { Summary, Card, List };
+    const struct {
+        Print print;
+        bool landscape;
+    } steps[] = {{Summary, true}, {Card, false}, {List, false}, {Summary, true}, {List, true}, {Card, false}};
+
+    RecordingPrinter printer;
+    for (const auto &step : steps) {
+        messages.answerYes();
+        messages.answerInput("1");
+        printer.confirmDialog();
+        switch (step.print) {
+        case Summary: summary->btnStampaClick(); break;
+        case List: list->btnStampaClick(); break;
+        case Card: CardPrint::printCard(nullptr, "SCHEDA PROVA", {{"Nome:", "Rossi"}}); break;
+        }
+    }
+    ASSERT_EQ(printer.jobs().size(), std::size(steps));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const RecordingCanvas &job = *printer.jobs()[i];
+        EXPECT_EQ(job.pageWidth() > job.pageHeight(), steps[i].landscape) << "print " << i + 1;
+    }
+}
+
+TEST_F(ListWindows, CardPrintMakesOneFullJobPerCopyUpright)
 {
     FixedClock clock(QDate(2024, 1, 2), QTime(8, 0, 0));
     RecordingPrinter printer;
@@ -309,7 +343,7 @@ TEST_F(ListWindows, CardPrintMakesOneFullJobPerCopyInTheCurrentOrientation)
 
     EXPECT_EQ(messages.texts(), QStringList{"Si vuole stampare la presente scheda?"});
     ASSERT_EQ(printer.prints().size(), 1);
-    EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Unchanged);
+    EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Portrait);
     ASSERT_EQ(printer.jobs().size(), 3u);
     for (const auto &job : printer.jobs()) {
         EXPECT_EQ(job->textStrings(), (QStringList{"SCHEDA PROVA", "Nome:", "Rossi", "Città:", "Roma",
