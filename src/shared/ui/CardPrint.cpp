@@ -29,7 +29,9 @@ void CardPrint::printWithCopies(QWidget *parent, const QString &question, PageOr
 
 void CardPrint::printCard(QWidget *editor, const QString &title, const QList<CardLine> &lines)
 {
-    printWithCopies(editor, Question, PageOrientation::Unchanged, [&](Canvas &canvas) {
+    // The printer is shared by the whole program: a list printed across the
+    // page just before must not turn the card.
+    printWithCopies(editor, Question, PageOrientation::Portrait, [&](Canvas &canvas) {
         DrawCardPrint(canvas, {title, lines, PrintLayout::PrintedOnLine()});
     });
 }

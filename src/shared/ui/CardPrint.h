@@ -24,7 +24,8 @@ public:
     // The card print of the computer, customer and warehouse editors: asks
     // "Si vuole stampare la presente scheda?" and prints the title and the
     // lines (values as the editor shows them, saved or not), each copy with
-    // its printed-on line, in the printer's current orientation.
+    // its printed-on line, on an upright page whatever the last print set, as
+    // every document printout.
     static void printCard(QWidget *editor, const QString &title, const QList<CardLine> &lines);
 
     static const QString Question;

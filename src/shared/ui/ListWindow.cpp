@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,14 +112,38 @@ QWidget *ListWindow::buildCriteriaPanel()
                                     "nelle schede da trovare e premere il pulsante Cerca."));
     AddLabel(layout, QStringLiteral("Lasciare in bianco tutti gli altri campi."));
     AddLabel(layout, QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
+    // The wait line has a place of its own even while hidden: were the
+    // buttons below to move when it shows, the release of the mouse would
+    // land beside "Cerca" and the click would be lost.
     lblAttendere = AddLabel(layout, QStringLiteral("Ricerca schede in corso. Attendere..."),
                             QStringLiteral("lblAttendere"));
+    QSizePolicy keepsItsPlace = lblAttendere->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    lblAttendere->setSizePolicy(keepsItsPlace);
     lblAttendere->hide();
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *search = addButton(QStringLiteral("btnCerca"), QStringLiteral("Cerca"), &ListWindow::btnCercaClick);
-    // The wait line shows as soon as the button goes down, before the search.
-    connect(search, &QPushButton::pressed, this, &ListWindow::btnCercaMouseDown);
+    auto *search = new QPushButton(QStringLiteral("Cerca"));
+    search->setObjectName(QStringLiteral("btnCerca"));
+    search->setAutoDefault(false);
+    // The wait line shows as soon as the button goes down, before the
+    // search. A press that ends without a click (the pointer taken off the
+    // button) runs nothing, so the line goes again.
+    connect(search, &QPushButton::pressed, this, [this] {
+        m_searchClicked = false;
+        btnCercaMouseDown();
+    });
+    connect(search, &QPushButton::clicked, this, [this] {
+        m_searchClicked = true;
+        btnCercaClick();
+    });
+    connect(search, &QPushButton::released, this, [this] {
+        // A click follows its release: look once it has had its turn.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_searchClicked)
+                lblAttendere->hide();
+        });
+    });
     buttons->addStretch();
     buttons->addWidget(search);
     buttons->addWidget(addButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), &ListWindow::btnAnnullaClick));

@@ -70,6 +70,10 @@ struct ListWindowSpec {
     // The print of the list.
     QString printQuestion;
     QString printTitle;
+    // The summaries of computers, work sheets and documents are printed
+    // across the page (Landscape); the lists of customers, items and the
+    // inventory keep the orientation the printer has (Unchanged), which may
+    // be that of the print before.
     PageOrientation printOrientation = PageOrientation::Unchanged;
     // Lines printed after the list (the totals of summaries).
     std::function<QStringList()> printTotals;
@@ -145,4 +149,5 @@ private:
     QStackedLayout *m_panels = nullptr;
     ListLinesModel *m_model = nullptr;
     ListLines::ListFind m_find;
+    bool m_searchClicked = false;  // the last press on "Cerca" became a click
 };

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QInputDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 
 #include <utility>
 
@@ -65,6 +68,7 @@ public:
         dialog.setWindowTitle(caption);
         dialog.setLabelText(prompt);
         dialog.setTextValue(value);
+        widenForTitle(dialog, caption);
         centreOnScreen(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
@@ -72,6 +76,25 @@ public:
     }
 
 private:
+    // A title bar wide enough for the whole caption, in the bold title font
+    // most window managers use, centred between the window's icon and its
+    // three buttons (room for three on each side): a small box would
+    // otherwise cut its own title ("Numero copie da...").
+    // The dialog takes its size from its layout, made as it is shown, so the
+    // width goes to the prompt, which spans it between the layout's margins.
+    static void widenForTitle(QInputDialog &dialog, const QString &caption)
+    {
+        QFont titleFont = dialog.font();
+        titleFont.setBold(true);
+        const QStyle &style = *dialog.style();
+        const int titleBar = style.pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+        const int margins = style.pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog)
+            + style.pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + 6 * titleBar;
+        if (auto *prompt = dialog.findChild<QLabel *>())
+            prompt->setMinimumWidth(width - margins);
+    }
+
     static QMessageBox::Icon iconOf(MessageKind kind)
     {
         switch (kind) {

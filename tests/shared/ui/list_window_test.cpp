@@ -4,6 +4,7 @@
 #include "shared/ui/ListWindow.h"
 
 #include "support/FixedClock.h"
+#include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
@@ -242,11 +243,20 @@ TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
     EXPECT_EQ(finder->lblMemory->text(), "lblMemory");
     EXPECT_TRUE(finder->panContainer->isHidden());
 
+    // A press and a release at one point of the screen, delivered through the
+    // window system as a mouse click is: the button under the pointer gets
+    // both only when nothing moves it in between.
     finder->findChild<QLineEdit *>("txtCitta")->setText("ROMA");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finder.get()));
     auto *search = finder->findChild<QPushButton *>("btnCerca");
-    QTest::mousePress(search, Qt::LeftButton);
+    const QRect before = search->geometry();
+    const QPoint point = search->mapTo(finder.get(), search->rect().center());
+    QTest::mousePress(finder->windowHandle(), Qt::LeftButton, {}, point);
     EXPECT_FALSE(finder->lblAttendere->isHidden());  // as soon as the button goes down
-    QTest::mouseRelease(search, Qt::LeftButton);
+    EXPECT_TRUE(search->isDown());
+    QCoreApplication::processEvents();  // the wait line is laid out and painted
+    EXPECT_EQ(search->geometry(), before) << "the wait line moves the button";
+    QTest::mouseRelease(finder->windowHandle(), Qt::LeftButton, {}, point);
     EXPECT_EQ(Names(*finder), (QStringList{"Rossi", "Verdi"}));
     EXPECT_EQ(finder->lblConta->text(), "1");
     EXPECT_EQ(finder->lblTrovate->text(), "Il presente elenco contiene 2 schede.");
@@ -256,7 +266,73 @@ TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
     EXPECT_TRUE(finder->lblAttendere->isHidden());
 }
 
-TEST_F(ListWindows, CardPrintMakesOneFullJobPerCopyInTheCurrentOrientation)
+// A press on "Cerca" taken off the button before the release runs no search,
+// and the wait line does not stay to say one runs.
+TEST_F(ListWindows, APressTakenOffCercaSearchesNothingAndLeavesNoWaitLine)
+{
+    ListWindowSpec config = ProvaSpec();
+    config.criteria = {{"txtNome", "Nome:", 0}};
+    auto finder = shown(config);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finder.get()));
+    auto *search = finder->findChild<QPushButton *>("btnCerca");
+    const QPoint on = search->mapTo(finder.get(), search->rect().center());
+    const QPoint off = search->mapTo(finder.get(), QPoint(-search->width(), search->height() / 2));
+
+    QTest::mousePress(finder->windowHandle(), Qt::LeftButton, {}, on);
+    EXPECT_FALSE(finder->lblAttendere->isHidden());
+    QTest::mouseMove(finder->windowHandle(), off);
+    QTest::mouseRelease(finder->windowHandle(), Qt::LeftButton, {}, off);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finder->lblAttendere->isHidden());
+    EXPECT_FALSE(finder->panAvvio->isHidden());
+    EXPECT_EQ(finder->lblConta->text(), "0");
+
+    // Taken back onto the button before the release, the press is a click.
+    QTest::mousePress(finder->windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseMove(finder->windowHandle(), off);
+    QTest::mouseMove(finder->windowHandle(), on);
+    EXPECT_FALSE(finder->lblAttendere->isHidden());
+    QTest::mouseRelease(finder->windowHandle(), Qt::LeftButton, {}, on);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finder->lines().size(), 4);
+    EXPECT_TRUE(finder->panAvvio->isHidden());
+}
+
+// The program has one printer: a card comes out upright after a list printed
+// across the page, and a list that keeps the printer's orientation takes the
+// one the print before it left.
+TEST_F(ListWindows, ACardPrintsUprightWhateverTheListBeforeIt)
+{
+    ListWindowSpec across = ProvaSpec();
+    across.printOrientation = PageOrientation::Landscape;
+    auto summary = shown(across);
+    auto list = shown(ProvaSpec());  // keeps the printer's orientation
+
+    enum Print { Summary, Card, List };
+    const struct {
+        Print print;
+        bool landscape;
+    } steps[] = {{Summary, true}, {Card, false}, {List, false}, {Summary, true}, {List, true}, {Card, false}};
+
+    RecordingPrinter printer;
+    for (const auto &step : steps) {
+        messages.answerYes();
+        messages.answerInput("1");
+        printer.confirmDialog();
+        switch (step.print) {
+        case Summary: summary->btnStampaClick(); break;
+        case List: list->btnStampaClick(); break;
+        case Card: CardPrint::printCard(nullptr, "SCHEDA PROVA", {{"Nome:", "Rossi"}}); break;
+        }
+    }
+    ASSERT_EQ(printer.jobs().size(), std::size(steps));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const RecordingCanvas &job = *printer.jobs()[i];
+        EXPECT_EQ(job.pageWidth() > job.pageHeight(), steps[i].landscape) << "print " << i + 1;
+    }
+}
+
+TEST_F(ListWindows, CardPrintMakesOneFullJobPerCopyUpright)
 {
     FixedClock clock(QDate(2024, 1, 2), QTime(8, 0, 0));
     RecordingPrinter printer;
@@ -267,7 +343,7 @@ TEST_F(ListWindows, CardPrintMakesOneFullJobPerCopyInTheCurrentOrientation)
 
     EXPECT_EQ(messages.texts(), QStringList{"Si vuole stampare la presente scheda?"});
     ASSERT_EQ(printer.prints().size(), 1);
-    EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Unchanged);
+    EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Portrait);
     ASSERT_EQ(printer.jobs().size(), 3u);
     for (const auto &job : printer.jobs()) {
         EXPECT_EQ(job->textStrings(), (QStringList{"SCHEDA PROVA", "Nome:", "Rossi", "Città:", "Roma",

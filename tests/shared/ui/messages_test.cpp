@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -185,12 +186,14 @@ TEST_F(RealBoxes, InputQueryOffersItsValueAndReturnsTheAnswer)
     QString title;
     QString prompt;
     QString offered;
+    int width = 0;
     whenShown([&](QWidget *widget) {
         auto *dialog = qobject_cast<QInputDialog *>(widget);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
         prompt = dialog->labelText();
         offered = dialog->textValue();
+        width = dialog->width();
         dialog->setTextValue(QStringLiteral("4"));
         dialog->accept();
     });
@@ -200,6 +203,13 @@ TEST_F(RealBoxes, InputQueryOffersItsValueAndReturnsTheAnswer)
     EXPECT_EQ(title, QStringLiteral("Numero copie da stampare"));
     EXPECT_EQ(prompt, QStringLiteral("Copie:"));
     EXPECT_EQ(offered, QStringLiteral("1"));
+    // The title bar holds the whole title in the bold title font of most
+    // window managers, centred between the window's icon and its three
+    // buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + 6 * titleBar);
 
     whenShown([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
     EXPECT_EQ(Messages::inputQuery(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),

@@ -48,6 +48,26 @@ QByteArray pngOfColour(QRgb colour)
     return bytes;
 }
 
+// The program's printer replaced by one of the test's, whose print dialog
+// confirms the copies it is given.
+class PrintingOn : public PrintBackend {
+public:
+    explicit PrintingOn(QPrinter &printer) : m_printer(printer), m_previous(PrintService::setBackend(this)) {}
+    ~PrintingOn() override { PrintService::setBackend(m_previous); }
+    PrintingOn(const PrintingOn &) = delete;
+    PrintingOn &operator=(const PrintingOn &) = delete;
+
+    std::optional<int> printDialog(QWidget *, int copies) override { return copies; }
+    bool print(int copies, PageOrientation orientation, const DrawJob &drawJob) override
+    {
+        return PrintService::printOn(m_printer, copies, orientation, drawJob);
+    }
+
+private:
+    QPrinter &m_printer;
+    PrintBackend *m_previous;
+};
+
 class PdfPrinter : public ::testing::Test {
 protected:
     void SetUp() override
@@ -140,20 +160,7 @@ TEST_F(PdfPrinter, APrinterThatCannotBeOpenedIsReported)
     EXPECT_FALSE(PrintService::printOn(printer, 1, PageOrientation::Unchanged, [&](Canvas &) { ++drawn; }));
     EXPECT_EQ(drawn, 0);
 
-    class Refusing : public PrintBackend {
-    public:
-        explicit Refusing(QPrinter &printer) : m_printer(printer) { m_previous = PrintService::setBackend(this); }
-        ~Refusing() override { PrintService::setBackend(m_previous); }
-        std::optional<int> printDialog(QWidget *, int copies) override { return copies; }
-        bool print(int copies, PageOrientation orientation, const DrawJob &drawJob) override
-        {
-            return PrintService::printOn(m_printer, copies, orientation, drawJob);
-        }
-
-    private:
-        QPrinter &m_printer;
-        PrintBackend *m_previous = nullptr;
-    } refusing(printer);
+    const PrintingOn refusing(printer);
     ScriptedMessages messages;
     messages.answerYes();
     messages.answerInput(QStringLiteral("2"));
@@ -169,6 +176,37 @@ TEST_F(PdfPrinter, APrinterThatCannotBeOpenedIsReported)
     CardPrint::printCard(nullptr, QStringLiteral("SCHEDA"), {});
     EXPECT_EQ(messages.kinds(), QList{MessageKind::Confirmation});
     EXPECT_TRUE(QFile::exists(pdf()));
+}
+
+// A card printed on the printer a list has just turned across the page
+// comes out upright.
+TEST_F(PdfPrinter, ACardAfterALandscapeListIsPrintedUpright)
+{
+    const PrintingOn printing(printer);
+    ScriptedMessages messages;
+    const auto pageSize = [&] {
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf()});
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+        return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
+    };
+
+    messages.answerYes();
+    messages.answerInput(QStringLiteral("1"));
+    CardPrint::printWithCopies(nullptr, QStringLiteral("Si vuole stampare il presente riepilogo?"),
+                               PageOrientation::Landscape, [](Canvas &canvas) {
+                                   canvas.drawText(QRectF(200, 200, 4000, 400), QStringLiteral("Listino computer"));
+                               });
+    const QSizeF list = pageSize();
+    EXPECT_GT(list.width(), list.height()) << "the list, across the page";
+
+    messages.answerYes();
+    messages.answerInput(QStringLiteral("1"));
+    CardPrint::printCard(nullptr, QStringLiteral("SCHEDA COMPUTER"), {{QStringLiteral("Marca:"), QStringLiteral("HP")}});
+    const QSizeF card = pageSize();
+    EXPECT_LT(card.width(), card.height()) << "the card, upright";
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(messages.unanswered(), 0u);
 }
 
 // The dialog carries the number of copies in and out.
