@@ -10,12 +10,19 @@ namespace PrintLayout {
 
 CanvasFont CourierNew(double size, bool bold, bool underline)
 {
+    CanvasFont font = Font(QStringLiteral("Courier New"), size, bold ? FontStyle::Bold : FontStyle::Regular);
+    font.underline = underline;
+    return font;
+}
+
+CanvasFont Font(const QString &family, double size, FontStyle style)
+{
     constexpr double PointsPerUnit = 72.0 / 96.0;
     CanvasFont font;
-    font.family = QStringLiteral("Courier New");
+    font.family = family;
     font.size = size * PointsPerUnit;
-    font.bold = bold;
-    font.underline = underline;
+    font.bold = style == FontStyle::Bold;
+    font.italic = style == FontStyle::Italic;
     return font;
 }
 

@@ -16,6 +16,11 @@ namespace PrintLayout {
 // lines fits on one page in either orientation.
 CanvasFont CourierNew(double size, bool bold = false, bool underline = false);
 
+enum class FontStyle { Regular, Bold, Italic };
+
+// Any print font, in the same unit: Font("Tahoma", 8, FontStyle::Bold).
+CanvasFont Font(const QString &family, double size, FontStyle style = FontStyle::Regular);
+
 // A height measured on the canvas, as the layouts use it: whole printer dots.
 double RoundedTextHeight(const Canvas &canvas, const QString &text);
 

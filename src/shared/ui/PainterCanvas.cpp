@@ -1,11 +1,32 @@
 #include "shared/ui/PainterCanvas.h"
 
+#include "shared/ui/WindowFont.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The faces a printed family is drawn in where the Windows face is missing:
+// free faces of the same widths, so that texts end where the page expects
+// them. The desktop's own choice for Tahoma (DejaVu Sans) is wider and runs
+// the long lines of a page past their boxes.
+QStringList PrintFaces(const QString &family)
+{
+    if (family == u"Tahoma")
+        return {family, u"Liberation Sans"_s};
+    if (family == u"Courier New")
+        return {family, u"Liberation Mono"_s};
+    return {family};
+}
+
+}  // namespace
 
 PainterCanvas::PainterCanvas(QPainter &painter, QPagedPaintDevice &device)
     : m_painter(painter), m_device(device)
@@ -36,7 +57,8 @@ void PainterCanvas::setFont(const CanvasFont &font)
 
 QFont PainterCanvas::qtFont(const CanvasFont &font)
 {
-    QFont qt(font.family);
+    QFont qt;
+    qt.setFamilies(InstalledFace(PrintFaces(font.family)));
     qt.setPointSizeF(font.size);
     qt.setBold(font.bold);
     qt.setItalic(font.italic);

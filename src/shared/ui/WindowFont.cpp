@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-QFont WindowFont(const QStringList &families, int pixelSize, bool bold)
+QStringList InstalledFace(const QStringList &families)
 {
     // Only the first installed face is named. Given a missing face, the font
     // engine would first ask the system for that face's own substitutes, a
@@ -13,8 +13,13 @@ QFont WindowFont(const QStringList &families, int pixelSize, bool bold)
     // goes to Qt, which then substitutes as it can.
     const auto installed = std::find_if(families.begin(), families.end(),
                                         [](const QString &family) { return QFontDatabase::hasFamily(family); });
+    return installed != families.end() ? QStringList{*installed} : families;
+}
+
+QFont WindowFont(const QStringList &families, int pixelSize, bool bold)
+{
     QFont font;
-    font.setFamilies(installed != families.end() ? QStringList{*installed} : families);
+    font.setFamilies(InstalledFace(families));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

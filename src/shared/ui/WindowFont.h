@@ -9,3 +9,7 @@
 // font takes the first face of the list that is installed (the whole list,
 // left to Qt's own substitution, when none is).
 QFont WindowFont(const QStringList &families, int pixelSize, bool bold = false);
+
+// The families a font is given from such a list: the first installed face
+// alone, or the whole list when none is installed.
+QStringList InstalledFace(const QStringList &families);
