@@ -79,6 +79,8 @@ std::optional<int> RecordingPrinter::printDialog(QWidget *, int copies)
 bool RecordingPrinter::print(int copies, PageOrientation orientation, const DrawJob &drawJob)
 {
     m_prints.append({copies, orientation});
+    if (m_refusing)
+        return copies < 1;
     // One printer for the whole program: an orientation left unchanged is
     // the one the last print set.
     if (orientation != PageOrientation::Unchanged)

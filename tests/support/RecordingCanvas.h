@@ -91,6 +91,9 @@ public:
     // The dialog closes with the number of copies it was given.
     void confirmDialog() { m_script.push_back(KeepCopies); }
     void cancelDialog() { m_script.push_back(std::nullopt); }
+    // From now on the printer refuses every print: nothing is drawn and the
+    // print fails, as a printer that cannot be opened.
+    void refuseJobs() { m_refusing = true; }
 
     // The number of copies each dialog was shown with.
     const QList<int> &dialogs() const { return m_dialogs; }
@@ -107,6 +110,7 @@ private:
     PrintBackend *m_previous;
     std::deque<std::optional<int>> m_script;
     bool m_landscape = false;
+    bool m_refusing = false;
     QList<int> m_dialogs;
     QList<Print> m_prints;
     std::vector<std::unique_ptr<RecordingCanvas>> m_jobs;
