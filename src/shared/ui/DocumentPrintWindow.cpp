@@ -2,6 +2,7 @@
 
 #include "shared/core/ListPrintLayout.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/ui/Accessibility.h"
 #include "shared/ui/ApplyDialog.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/FieldBehaviour.h"
@@ -39,6 +40,7 @@ QLabel *HiddenPicture(const QString &name, QWidget *parent)
     picture->setObjectName(name);
     picture->setFixedSize(TfrmLogo::AdvisedSize);
     picture->hide();
+    KeepFromAssistiveTechnology(picture);
     return picture;
 }
 

@@ -1,0 +1,573 @@
+#include "worksheets/ui/StampaLav.h"
+
+#include "shared/core/TextFunctions.h"
+#include "shared/ui/CardPrint.h"
+#include "shared/ui/FieldBehaviour.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/Logo.h"
+#include "shared/ui/PrintService.h"
+#include "worksheets/core/WorkSheetPrintout.h"
+#include "worksheets/ui/Lavoro.h"
+
+#include "support/FixedClock.h"
+#include "support/RecordingCanvas.h"
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
+#include "support/ShownAs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QAccessible>
+#include <QBuffer>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+using Call = RecordingCanvas::Call;
+
+// A card as the work sheet editor shows it, with blanks around some values.
+const QMap<QString, QString> kCard{
+    {"txtDitta", "Tecno Service Srl"},
+    {"txtViaDitta", "Via Roma 1"},
+    {"txtCapDitta", "20100"},
+    {"txtCittaDitta", "Milano"},
+    {"txtProvDitta", "MI"},
+    {"txtIvaDitta", "01234567890"},
+    {"txtCodFiscDitta", "TCNSRV80A01F205Z"},
+    {"txtLibero01", "Tel. 02 1234567"},
+    {"txtLibero02", "www.tecnoservice.it"},
+    {"txtCliente", "  Rossi Mario "},
+    {"txtViaCliente", "Via Verdi 2"},
+    {"txtCapCliente", "20121"},
+    {"txtCittaCliente", "Sesto San Giovanni"},
+    {"txtProvCliente", "MI"},
+    {"txtIvaCliente", "09876543210"},
+    {"txtCodFiscCliente", "RSSMRA80A01F205X"},
+    {"txtRecapito", "333 1234567"},
+    {"txtEmail", "mario.rossi@example.it"},
+    {"txtNumScheda", "12"},
+    {"txtData", "05/03/2024"},
+    {"txtPagamento", "Contanti alla consegna"},
+    {"txtStato", "In riparazione"},
+    {"txtFattura", "Ric. n. 7 del 06/03/2024"},
+    {"txtCodice", "NB-450"},
+    {"txtMarca", "HP 250 G8"},
+    {"txtOS", "Windows 11 Home"},
+    {"txtProcessore", "Intel Core i5-1135G7"},
+    {"txtRAM", "8 GB DDR4"},
+    {"txtDisco", "512 GB SSD"},
+    {"txtAccessori", "Alimentatore e borsa"},
+    {"txtGuasto", "Non si accende dopo un temporale"},
+    {"txtDati", "Documenti e fotografie"},
+    {"txtSoftware", "Office 2021"},
+    {"txtPassword", "1234"},
+    {"txtIntervento", "Sostituito l'alimentatore, verificata la scheda madre"},
+    {"txtOre", "2"},
+    {"txtRicambi", "Alimentatore 65W"},
+    {"chkGaranzia", "No"},
+    {"chkSaldato", "Sì"},
+};
+
+ControlText CardText(const QMap<QString, QString> &card = kCard)
+{
+    return [card](const QString &name) { return card.value(name); };
+}
+
+QByteArray Encoded(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+QImage Picture(int width, int height, QColor colour = Qt::blue)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// The rectangle of the logo on an A4 page of the recording canvas, in page
+// units.
+QRectF InUnits(const QRectF &rect)
+{
+    const double u = RecordingCanvas::A4Width / 200.5;
+    return QRectF(rect.left() / u, rect.top() / u, rect.width() / u, rect.height() / u);
+}
+
+class StampaLav : public ::testing::Test {
+protected:
+    // Opens the print window as the work sheet editor does, with the card's
+    // texts, and hands it to `step`; tells whether the window was still open
+    // when the step ended.
+    bool openPrintWindow(const std::function<void(TfrmStampaLav &)> &step, const ControlText &card = CardText())
+    {
+        bool open = false;
+        modal.then([&](QWidget &window) {
+            auto &print = ShownAs<TfrmStampaLav>(window);
+            print.setControlText(card);
+            step(print);
+            open = print.isVisible();
+        });
+        Forms::showFresh<TfrmStampaLav>(&editor);
+        return open;
+    }
+
+    // Presses Stampa with this copies text.
+    bool printWithCopies(const QString &copies)
+    {
+        return openPrintWindow([&](TfrmStampaLav &print) {
+            print.txtCopie->setText(copies);
+            print.btnStampa->click();
+        });
+    }
+
+    TempProgramFolder folder;
+    ScriptedModalRunner modal;
+    ScriptedMessages messages;
+    RecordingPrinter printer;
+    QWidget editor;
+};
+
+}  // namespace
+
+TEST_F(StampaLav, TheWindowAsItOpens)
+{
+    openPrintWindow([](TfrmStampaLav &print) {
+        EXPECT_EQ(print.objectName(), "frmStampaLav");
+        EXPECT_EQ(print.windowTitle(), "Stampa Scheda di Lavoro");
+        EXPECT_EQ(print.size(), QSize(364, 287));
+        EXPECT_EQ(print.minimumSize(), print.maximumSize()) << "a fixed size";
+        EXPECT_EQ(print.lblTitolo->text(), "STAMPA SCHEDA DI LAVORO");
+        EXPECT_TRUE(print.lblTitolo->font().bold());
+        EXPECT_EQ(print.lblTitolo->palette().color(QPalette::WindowText), QColor(0xA5, 0x2A, 0x2A));
+        EXPECT_EQ(print.lblInfo01->text(), "Indicare il numero di copie nel");
+        EXPECT_EQ(print.lblInfo02->text(), "campo sottostante e premere il");
+        EXPECT_EQ(print.lblInfo03->text(), "il pulsante Stampa.");
+        EXPECT_EQ(print.titCopie->text(), "Copie da stampare:");
+        EXPECT_EQ(print.txtCopie->text(), "1");
+        EXPECT_EQ(print.txtCopie->accessibleName(), "Copie da stampare:");
+        EXPECT_EQ(print.btnAnnulla->text(), "Annulla");
+        EXPECT_EQ(print.btnStampa->text(), "Stampa");
+        EXPECT_FALSE(print.btnStampa->autoDefault()) << "Enter in the field is not a click";
+        EXPECT_FALSE(print.imgLogo->isVisible());
+        EXPECT_FALSE(print.imgTemp->isVisible());
+        EXPECT_EQ(print.imgTemp->pixmap().size(), QSize(297, 184));
+
+        // The whole title reads within the window.
+        EXPECT_LE(print.lblTitolo->sizeHint().width(), print.width());
+        EXPECT_TRUE(print.rect().contains(print.lblTitolo->geometry()));
+        EXPECT_TRUE(print.rect().contains(print.btnStampa->geometry()));
+
+        // The copies field: digits, Enter to Stampa, cut to 5, a whole number
+        // with 1 for a blank on leaving.
+        const FieldBehaviour *copies = FieldBehaviour::of(print.txtCopie);
+        ASSERT_NE(copies, nullptr);
+        EXPECT_EQ(copies->config().next, "btnStampa");
+        EXPECT_EQ(copies->config().length, 5);
+        EXPECT_EQ(copies->config().filter, KeyFilter::Digits);
+        EXPECT_EQ(copies->config().clearingLimit, 15);
+        ASSERT_TRUE(copies->numberRule().has_value());
+        EXPECT_EQ(FieldRules::exit(copies->config(), copies->numberRule(), ""), "1");
+        EXPECT_EQ(FieldRules::exit(copies->config(), copies->numberRule(), "0003"), "3");
+        EXPECT_NE(copies->glow(), nullptr);
+    });
+    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmStampaLav"});
+    EXPECT_TRUE(printer.prints().isEmpty());
+}
+
+// Screen readers meet the controls a person uses, not the pictures the
+// window keeps for printing.
+TEST_F(StampaLav, TheHiddenPicturesAreNotAnnounced)
+{
+    openPrintWindow([](TfrmStampaLav &print) {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&print);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Dialog);
+        QStringList announced;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            ASSERT_NE(child, nullptr);
+            announced.append(child->object()->objectName());
+            EXPECT_EQ(window->indexOfChild(child), i);
+        }
+        EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(print.imgLogo)), -1);
+        EXPECT_FALSE(announced.contains("imgLogo")) << announced.join(' ').toStdString();
+        EXPECT_FALSE(announced.contains("imgTemp"));
+        EXPECT_TRUE(announced.contains("txtCopie"));
+        EXPECT_TRUE(announced.contains("btnStampa"));
+        EXPECT_TRUE(announced.contains("lblTitolo"));
+    });
+}
+
+TEST_F(StampaLav, OpensCentredOnTheEditor)
+{
+    editor.setGeometry(100, 80, 700, 500);
+    editor.show();
+    openPrintWindow([&](TfrmStampaLav &print) {
+        EXPECT_EQ(print.parentWidget(), &editor);
+        EXPECT_LE((print.frameGeometry().center() - editor.frameGeometry().center()).manhattanLength(), 2);
+    });
+}
+
+// Each copy is a print job of its own, of one page, with the printer's own
+// count at 1: the number comes from the copies field, whatever the print
+// dialog says.
+TEST_F(StampaLav, CopiesFromTheCopiesField)
+{
+    const struct {
+        QString copies;
+        std::optional<int> dialogAnswer;  // nullopt: the dialog keeps its number
+        int shownWith;
+        int jobs;
+    } cases[] = {
+        {"3", std::nullopt, 3, 3}, {"1", std::nullopt, 1, 1},  {"", std::nullopt, 1, 1},
+        {"  ", std::nullopt, 1, 1}, {"abc", std::nullopt, 1, 1}, {"00003", std::nullopt, 3, 3},
+        {" 2 ", std::nullopt, 2, 2}, {"3", 5, 3, 3},              {"0", std::nullopt, 0, 0},
+        {"0", 4, 0, 0},
+    };
+    for (const auto &c : cases) {
+        const std::string what = "copies \"" + c.copies.toStdString() + "\"";
+        RecordingPrinter printing;
+        if (c.dialogAnswer)
+            printing.confirmDialog(*c.dialogAnswer);
+        else
+            printing.confirmDialog();
+        const bool open = printWithCopies(c.copies);
+        EXPECT_FALSE(open) << what << ": the window closes after printing";
+        EXPECT_EQ(printing.dialogs(), QList<int>{c.shownWith}) << what;
+        ASSERT_EQ(printing.prints().size(), 1) << what;
+        EXPECT_EQ(printing.prints()[0].copies, c.jobs) << what;
+        EXPECT_EQ(printing.prints()[0].orientation, PageOrientation::Portrait) << what;
+        ASSERT_EQ(printing.jobs().size(), std::size_t(c.jobs)) << what;
+        for (const auto &job : printing.jobs()) {
+            EXPECT_EQ(job->pages(), 1) << what;
+            EXPECT_LT(job->pageWidth(), job->pageHeight()) << what << ": upright";
+        }
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(StampaLav, CancellingTheDialogPrintsNothingAndKeepsTheWindow)
+{
+    printer.cancelDialog();
+    printer.confirmDialog();
+    const bool open = openPrintWindow([&](TfrmStampaLav &print) {
+        print.txtCopie->setText("2");
+        print.btnStampa->click();
+        EXPECT_TRUE(print.isVisible());
+        EXPECT_EQ(print.txtCopie->text(), "2");
+        EXPECT_TRUE(printer.prints().isEmpty());
+        // The user may press Stampa again.
+        print.btnStampa->click();
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(printer.dialogs(), (QList<int>{2, 2}));
+    EXPECT_EQ(printer.jobs().size(), 2u);
+}
+
+TEST_F(StampaLav, AnnullaClosesWithoutPrinting)
+{
+    const bool open = openPrintWindow([](TfrmStampaLav &print) { print.btnAnnulla->click(); });
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(printer.dialogs().isEmpty());
+}
+
+// A printer that refuses the job is reported before the window closes.
+TEST_F(StampaLav, ARefusedPrintIsReportedAndTheWindowCloses)
+{
+    printer.refuseJobs();
+    printer.confirmDialog();
+    const bool open = printWithCopies("2");
+    EXPECT_FALSE(open);
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+    EXPECT_EQ(messages.texts(), QStringList{CardPrint::PrintFailed});
+    EXPECT_TRUE(printer.jobs().empty());
+}
+
+// The page is drawn from the editor's controls as they stand when Stampa is
+// pressed.
+TEST_F(StampaLav, ThePageIsTheCardAsTheEditorShowsIt)
+{
+    FixedClock clock(QDate(2024, 3, 5), QTime(9, 7, 3));
+    QMap<QString, QString> card = kCard;
+    printer.confirmDialog();
+    printer.confirmDialog();
+    openPrintWindow(
+        [&](TfrmStampaLav &print) {
+            print.btnStampa->click();
+        },
+        [&card](const QString &name) { return card.value(name); });
+    card["txtCliente"] = "Bianchi Anna";
+    card["chkGaranzia"] = "Sì";
+    clock.set(QDateTime(QDate(2024, 3, 5), QTime(9, 8, 0)));
+    openPrintWindow([&](TfrmStampaLav &print) { print.btnStampa->click(); },
+                    [&card](const QString &name) { return card.value(name); });
+
+    ASSERT_EQ(printer.jobs().size(), 2u);
+    RecordingCanvas expected;
+    clock.set(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
+    WorkSheetPrintout::Draw(expected, WorkSheetPrintout::TextsFrom(CardText(kCard)), {});
+    QStringList first = printer.jobs()[0]->textStrings();
+    EXPECT_EQ(first, expected.textStrings());
+    EXPECT_TRUE(first.contains("Rossi Mario"));
+
+    const QStringList second = printer.jobs()[1]->textStrings();
+    EXPECT_TRUE(second.contains("Bianchi Anna"));
+    EXPECT_TRUE(second.contains("PRODOTTO IN GARANZIA:  SI'"));
+    EXPECT_TRUE(second.contains("Scheda di Lavoro stampata in data 05/03/2024 alle ore 09:08:00"));
+}
+
+// By default the window reads the controls of the global work sheet editor.
+TEST_F(StampaLav, ReadsTheGlobalWorkSheetEditor)
+{
+    Forms::createGlobal(frmLavoro);
+    auto *marca = Forms::control<QLineEdit>(u"frmLavoro", "txtMarca");
+    ASSERT_NE(marca, nullptr);
+    marca->setText("  Lenovo ThinkPad  ");
+    printer.confirmDialog();
+    modal.then([](QWidget &window) { ShownAs<TfrmStampaLav>(window).btnStampa->click(); });
+    Forms::showFresh<TfrmStampaLav>(frmLavoro);
+    Forms::destroyGlobals();
+
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    const double u = RecordingCanvas::A4Width / 200.5;
+    bool found = false;
+    for (const Call &text : printer.jobs()[0]->texts()) {
+        if (text.text == "Lenovo ThinkPad") {
+            found = true;
+            EXPECT_NEAR(text.rect.left(), 102.5 * u, 1e-6);
+            EXPECT_NEAR(text.rect.top(), 106.5 * u, 1e-6);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+// The logo printed is the whole of Logo.bmp fitted into its box, or the
+// built-in picture, silently, when there is none.
+TEST_F(StampaLav, TheLogoOfTheProgramFolder)
+{
+    const struct {
+        const char *what;
+        std::optional<QSize> stored;
+        QRectF drawn;  // page units
+    } cases[] = {
+        {"advised size", QSize(297, 184), QRectF(12, 12, 297 * 48.0 / 184, 48)},
+        {"wide", QSize(600, 184), QRectF(12, 12, 78, 184 * 78.0 / 600)},
+        {"none", std::nullopt, QRectF(12, 12, 297 * 48.0 / 184, 48)},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(folder.file("Logo.bmp"));
+        if (c.stored)
+            folder.write("Logo.bmp", Encoded(Picture(c.stored->width(), c.stored->height()), "BMP"));
+        RecordingPrinter printing;
+        printing.confirmDialog();
+        QImage held;
+        printWithCopies("1");
+        modal.then([&](QWidget &window) { held = ShownAs<TfrmStampaLav>(window).imgLogo->pixmap().toImage(); });
+        Forms::showFresh<TfrmStampaLav>(&editor);
+
+        EXPECT_EQ(held.size(), c.stored.value_or(QSize(297, 184))) << c.what;
+        if (!c.stored) {
+            EXPECT_EQ(held, TfrmLogo::defaultPicture().convertToFormat(held.format())) << c.what;
+        }
+        ASSERT_EQ(printing.jobs().size(), 1u) << c.what;
+        const auto &calls = printing.jobs()[0]->calls();
+        const auto image = std::find_if(calls.begin(), calls.end(),
+                                        [](const Call &call) { return call.op == Call::Op::Image; });
+        ASSERT_NE(image, calls.end()) << c.what;
+        const QRectF drawn = InUnits(image->rect);
+        EXPECT_NEAR(drawn.left(), c.drawn.left(), 1e-9) << c.what;
+        EXPECT_NEAR(drawn.top(), c.drawn.top(), 1e-9) << c.what;
+        EXPECT_NEAR(drawn.width(), c.drawn.width(), 1e-9) << c.what;
+        EXPECT_NEAR(drawn.height(), c.drawn.height(), 1e-9) << c.what;
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+namespace {
+
+QString RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word of `pdftotext -bbox`, in page units from the top left corner of the
+// printable area.
+struct Word {
+    QString text;
+    double left, top, right;
+};
+
+}  // namespace
+
+// The page on a real printer: a PDF of A4 with margins of 4.75 mm, where a
+// page unit is one millimetre. Read back as text, as words with their
+// places, and as a picture.
+TEST(StampaLavPdf, ThePageOnPaper)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    FixedClock clock(QDate(2024, 3, 5), QTime(9, 7, 3));
+    TempProgramFolder folder;
+    const QString pdf = folder.file("scheda_lavoro.pdf");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(4.75, 4.75, 4.75, 4.75), QPageLayout::Millimeter);
+    const QImage blue = Picture(297, 184, QColor(0, 0, 255));
+    const PageLogo logo{Encoded(blue, "PNG"), blue.size()};
+    ASSERT_TRUE(PrintService::printOn(printer, 1, PageOrientation::Portrait, [&](Canvas &canvas) {
+        TfrmStampaLav::Spec().drawPage(canvas, logo, CardText());
+    }));
+
+    // Page units in PDF points.
+    const double unit = printer.width() / 200.5 * 72.0 / PrintService::Resolution;
+    const QPointF origin = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    EXPECT_NEAR(unit * 25.4 / 72, 1.0, 0.005) << "a unit is about a millimetre";
+
+    // What the page should show.
+    RecordingCanvas expected;
+    WorkSheetPrintout::Draw(expected, WorkSheetPrintout::TextsFrom(CardText()), logo);
+
+    // Every text is there, blanks collapsed.
+    const QString layout = RunTool(pdftotext, {"-layout", pdf, "-"}).simplified();
+    ASSERT_FALSE(layout.isEmpty());
+    for (const QString &text : expected.textStrings()) {
+        if (!text.simplified().isEmpty()) {
+            EXPECT_TRUE(layout.contains(text.simplified())) << text.toStdString();
+        }
+    }
+
+    // Words where they belong.
+    const QString bbox = RunTool(pdftotext, {"-bbox", pdf, "-"});
+    QList<Word> words;
+    static const QRegularExpression wordPattern(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    for (const QRegularExpressionMatch &m : wordPattern.globalMatch(bbox)) {
+        QString text = m.captured(4);
+        text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
+        text.replace("&amp;", "&");
+        words.append({text, (m.captured(1).toDouble() - origin.x()) / unit,
+                      (m.captured(2).toDouble() - origin.y()) / unit, (m.captured(3).toDouble() - origin.x()) / unit});
+    }
+    ASSERT_FALSE(words.isEmpty());
+    const auto firstWord = [&](const QString &text) -> std::optional<Word> {
+        for (const Word &word : words) {
+            if (word.text == text)
+                return word;
+        }
+        return std::nullopt;
+    };
+    const struct {
+        const char *word;
+        double x, y;
+    } placed[] = {
+        {"Tecno", 12, 64},        {"SCHEDA", 96, 15},      {"Spettabile", 94, 29}, {"Pagamento:", 96, 69},
+        {"Estremi", 12, 90.5},    {"Ric.", 50, 90.5},      {"DATI", 13, 97.5},     {"MARCA", 100.5, 103.5},
+        {"DETTAGLI", 13, 171.5},  {"ORE", 13, 194.5},      {"PRODOTTO", 71, 194.5}, {"CONTO", 129, 194.5},
+        {"TIMBRO", 13, 234.5},
+    };
+    for (const auto &p : placed) {
+        const std::optional<Word> word = firstWord(QString::fromUtf8(p.word));
+        ASSERT_TRUE(word.has_value()) << p.word;
+        EXPECT_NEAR(word->left, p.x, 1.0) << p.word;
+        EXPECT_NEAR(word->top, p.y, 1.0) << p.word;
+    }
+
+    // The conditions and the privacy notice stay inside their box, whose
+    // right side is at 187.
+    struct Line {
+        QString text;
+        double x, y;
+    };
+    QList<Line> lines;
+    double y = 205.5;
+    for (const QString &line : WorkSheetPrintout::ConditionLines()) {
+        lines.append({line, 15, y});
+        y += 3;
+    }
+    lines.append({WorkSheetPrintout::PrivacyLines()[0], 12, 264.8});
+    lines.append({WorkSheetPrintout::PrivacyLines()[1], 12, 268.5});
+    for (const Line &line : lines) {
+        QStringList found;
+        double left = 200;
+        double right = 0;
+        for (const Word &word : words) {
+            if (std::abs(word.top - line.y) < 1.0) {
+                found.append(word.text);
+                left = std::min(left, word.left);
+                right = std::max(right, word.right);
+            }
+        }
+        const std::string what = line.text.toStdString();
+        EXPECT_EQ(found.join(' ').toStdString(), line.text.simplified().toStdString());
+        EXPECT_NEAR(left, line.x, 1.0) << what;
+        EXPECT_LT(right, 187) << what;
+        std::printf("line at y %.1f ends at x %.1f\n", line.y, right);
+    }
+
+    // The colours, on a picture of the page at 100 dots per inch.
+    const QString pngBase = folder.file("scheda_lavoro");
+    RunTool(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf, pngBase});
+    const QImage page(pngBase + ".png");
+    ASSERT_FALSE(page.isNull());
+    const auto colourAt = [&](double x, double y) {
+        const double scale = 100.0 / 72.0;
+        return page.pixelColor(int((origin.x() + x * unit) * scale), int((origin.y() + y * unit) * scale));
+    };
+    const auto near = [](const QColor &actual, QRgb expected) {
+        return std::abs(actual.red() - qRed(expected)) <= 6 && std::abs(actual.green() - qGreen(expected)) <= 6 &&
+               std::abs(actual.blue() - qBlue(expected)) <= 6;
+    };
+    const struct {
+        const char *what;
+        double x, y;
+        QRgb colour;
+    } colours[] = {
+        {"the device band", 150, 100.5, qRgb(0xFF, 0xA5, 0x00)},
+        {"the request band", 150, 137.5, qRgb(0xFF, 0xA5, 0x00)},
+        {"the repair band", 150, 174.5, qRgb(0xFF, 0xA5, 0x00)},
+        {"the title box", 180, 18, qRgb(0xFF, 0xDA, 0xB9)},
+        {"the logo", 40, 35, qRgb(0, 0, 255)},
+        {"the page", 150, 245, qRgb(0xFF, 0xFF, 0xFF)},
+        {"the separator", 100, 89.05, qRgb(0, 0, 0)},
+    };
+    for (const auto &c : colours) {
+        const QColor actual = colourAt(c.x, c.y);
+        EXPECT_TRUE(near(actual, c.colour)) << c.what << ": " << actual.name().toStdString();
+    }
+
+    // Kept for a look at the page when TECNODESK_SCREENSHOTS names a folder.
+    if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty()) {
+        for (const QString &name : {QStringLiteral("scheda_lavoro.pdf"), QStringLiteral("scheda_lavoro.png")}) {
+            QFile::remove(dir + "/" + name);
+            QFile::copy(folder.file(name), dir + "/" + name);
+        }
+    }
+}
