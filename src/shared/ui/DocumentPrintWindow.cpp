@@ -91,6 +91,11 @@ TDocumentPrintWindow::TDocumentPrintWindow(const DocumentPrintSpec &spec, QWidge
     imgTemp = HiddenPicture(u"imgTemp"_s, this);
     imgTemp->setPixmap(QPixmap::fromImage(TfrmLogo::defaultPicture()));
 
+    // Enter in the copies field only moves on to Stampa; Enter on a button
+    // with the focus presses it, as a person pressing Enter twice expects.
+    for (QPushButton *button : {btnAnnulla, btnStampa})
+        button->setAutoDefault(true);
+    btnStampa->setDefault(true);
     connect(btnStampa, &QPushButton::clicked, this, &TDocumentPrintWindow::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TDocumentPrintWindow::btnAnnullaClick);
 
@@ -142,6 +147,10 @@ void TDocumentPrintWindow::showEvent(QShowEvent *event)
 void TDocumentPrintWindow::FormShow()
 {
     setLogo(TfrmLogo::storedOrDefault());
+    // The count is typed over the "1", not after it: "2" asks for two
+    // copies, not twelve.
+    txtCopie->setFocus();
+    txtCopie->selectAll();
 }
 
 void TDocumentPrintWindow::setLogo(const QImage &picture)

@@ -17,6 +17,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -166,7 +168,6 @@ TEST_F(StampaLav, TheWindowAsItOpens)
         EXPECT_EQ(print.txtCopie->accessibleName(), "Copie da stampare:");
         EXPECT_EQ(print.btnAnnulla->text(), "Annulla");
         EXPECT_EQ(print.btnStampa->text(), "Stampa");
-        EXPECT_FALSE(print.btnStampa->autoDefault()) << "Enter in the field is not a click";
         EXPECT_FALSE(print.imgLogo->isVisible());
         EXPECT_FALSE(print.imgTemp->isVisible());
         EXPECT_EQ(print.imgTemp->pixmap().size(), QSize(297, 184));
@@ -263,6 +264,37 @@ TEST_F(StampaLav, CopiesFromTheCopiesField)
         }
     }
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// From the keyboard: the count typed over the "1", Enter to Stampa, Enter
+// again prints.
+TEST_F(StampaLav, TypedCountThenEnterTwice)
+{
+    printer.confirmDialog();
+    const bool open = openPrintWindow([&](TfrmStampaLav &print) {
+        print.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&print));
+        EXPECT_EQ(QApplication::focusWidget(), print.txtCopie);
+        QTest::keyClicks(print.txtCopie, "2");
+        EXPECT_EQ(print.txtCopie->text(), "2");
+        QTest::keyClick(print.txtCopie, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), print.btnStampa);
+        EXPECT_TRUE(printer.dialogs().isEmpty()) << "Enter in the field does not print";
+        QTest::keyClick(print.btnStampa, Qt::Key_Return);
+    });
+    EXPECT_FALSE(open);
+    EXPECT_EQ(printer.dialogs(), QList<int>{2});
+    EXPECT_EQ(printer.jobs().size(), 2u);
+
+    // Enter on Annulla closes without printing.
+    const bool cancelled = openPrintWindow([&](TfrmStampaLav &print) {
+        print.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&print));
+        print.btnAnnulla->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(print.btnAnnulla, Qt::Key_Return);
+    });
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(printer.dialogs(), QList<int>{2});
 }
 
 TEST_F(StampaLav, CancellingTheDialogPrintsNothingAndKeepsTheWindow)
