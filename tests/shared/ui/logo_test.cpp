@@ -2,13 +2,13 @@
 
 #include "shared/ui/Forms.h"
 
+#include "support/EncodedImage.h"
 #include "support/ScriptedFilePicker.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -30,15 +30,6 @@ QImage Sample(const QSize &size = {120, 80})
             picture.setPixelColor(x, y, Qt::red);
     }
     return picture;
-}
-
-QByteArray Encoded(const QImage &picture, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
 }
 
 bool SamePixels(const QImage &a, const QImage &b)

@@ -9,16 +9,17 @@
 #include "worksheets/core/WorkSheetPrintout.h"
 #include "worksheets/ui/Lavoro.h"
 
+#include "support/EncodedImage.h"
 #include "support/FixedClock.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
+#include "support/WorkSheetCard.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -42,61 +43,29 @@ namespace {
 
 using Call = RecordingCanvas::Call;
 
-// A card as the work sheet editor shows it, with blanks around some values.
-const QMap<QString, QString> kCard{
-    {"txtDitta", "Tecno Service Srl"},
-    {"txtViaDitta", "Via Roma 1"},
-    {"txtCapDitta", "20100"},
-    {"txtCittaDitta", "Milano"},
-    {"txtProvDitta", "MI"},
-    {"txtIvaDitta", "01234567890"},
-    {"txtCodFiscDitta", "TCNSRV80A01F205Z"},
-    {"txtLibero01", "Tel. 02 1234567"},
-    {"txtLibero02", "www.tecnoservice.it"},
-    {"txtCliente", "  Rossi Mario "},
-    {"txtViaCliente", "Via Verdi 2"},
-    {"txtCapCliente", "20121"},
-    {"txtCittaCliente", "Sesto San Giovanni"},
-    {"txtProvCliente", "MI"},
-    {"txtIvaCliente", "09876543210"},
-    {"txtCodFiscCliente", "RSSMRA80A01F205X"},
-    {"txtRecapito", "333 1234567"},
-    {"txtEmail", "mario.rossi@example.it"},
-    {"txtNumScheda", "12"},
-    {"txtData", "05/03/2024"},
-    {"txtPagamento", "Contanti alla consegna"},
-    {"txtStato", "In riparazione"},
-    {"txtFattura", "Ric. n. 7 del 06/03/2024"},
-    {"txtCodice", "NB-450"},
-    {"txtMarca", "HP 250 G8"},
-    {"txtOS", "Windows 11 Home"},
-    {"txtProcessore", "Intel Core i5-1135G7"},
-    {"txtRAM", "8 GB DDR4"},
-    {"txtDisco", "512 GB SSD"},
-    {"txtAccessori", "Alimentatore e borsa"},
-    {"txtGuasto", "Non si accende dopo un temporale"},
-    {"txtDati", "Documenti e fotografie"},
-    {"txtSoftware", "Office 2021"},
-    {"txtPassword", "1234"},
-    {"txtIntervento", "Sostituito l'alimentatore, verificata la scheda madre"},
-    {"txtOre", "2"},
-    {"txtRicambi", "Alimentatore 65W"},
-    {"chkGaranzia", "No"},
-    {"chkSaldato", "Sì"},
-};
+// A card as the work sheet editor shows it, with blanks around a value and
+// the longer texts of a real repair.
+const QMap<QString, QString> kCard = [] {
+    QMap<QString, QString> card = FilledWorkSheet();
+    card["txtCliente"] = "  Rossi Mario ";
+    card["txtCittaCliente"] = "Sesto San Giovanni";
+    card["txtProvCliente"] = "MI";
+    card["txtPagamento"] = "Contanti alla consegna";
+    card["txtFattura"] = "Ric. n. 7 del 06/03/2024";
+    card["txtOS"] = "Windows 11 Home";
+    card["txtProcessore"] = "Intel Core i5-1135G7";
+    card["txtRAM"] = "8 GB DDR4";
+    card["txtAccessori"] = "Alimentatore e borsa";
+    card["txtGuasto"] = "Non si accende dopo un temporale";
+    card["txtDati"] = "Documenti e fotografie";
+    card["txtSoftware"] = "Office 2021";
+    card["txtIntervento"] = "Sostituito l'alimentatore, verificata la scheda madre";
+    return card;
+}();
 
 ControlText CardText(const QMap<QString, QString> &card = kCard)
 {
     return [card](const QString &name) { return card.value(name); };
-}
-
-QByteArray Encoded(const QImage &picture, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
 }
 
 QImage Picture(int width, int height, QColor colour = Qt::blue)
