@@ -1,10 +1,12 @@
 #include "customers/core/SchedaCliente.h"
 
+#include "shared/core/RecordEditorRules.h"
+
 TSchedaCliente TSchedaCliente::blankCard()
 {
     TSchedaCliente card;
-    card.CodCliente = BlankCode;
-    card.Note = BlankNote;
+    card.CodCliente = RecordEditorRules::kBlankCardKey;
+    card.Note = RecordEditorRules::kBlankCardNote;
     card.Ricontatta = YesNo::No;
     card.Pubblicita = YesNo::No;
     return card;

@@ -50,13 +50,9 @@ struct TSchedaCliente {
     static constexpr qsizetype Size = 3002;
     inline static const QString FileName = QStringLiteral("Clienti.pro");
 
-    inline static const QString BlankCode = QStringLiteral("SCHEDA VUOTA");
-    inline static const QString BlankNote =
-        QStringLiteral("Scheda disponibile per registrare nuovi dati.");
-
     // The card Delete leaves in the archive in place of a customer: the code
-    // "SCHEDA VUOTA", the note saying the card is free, both marks "No",
-    // every other field empty.
+    // "SCHEDA VUOTA", the note saying the card is free (kBlankCardKey and
+    // kBlankCardNote), both marks "No", every other field empty.
     static TSchedaCliente blankCard();
 
     // Every field decoded and trimmed. A record that is not Size bytes long
