@@ -104,8 +104,8 @@ QList<PickerWrite> ContractCustomer()
 
 const QList<CriterionField> &Criteria()
 {
-    static const QList<CriterionField> criteria = [] {
-        const std::pair<int, const char *> table[] = {
+    static const QList<CriterionField> criteria = ListLines::CriteriaOf(
+        {
             {CodCliente, "Codice Cliente:"},
             {Cliente, "Cognome e nome:"},
             {Citta, "Città:"},
@@ -116,12 +116,8 @@ const QList<CriterionField> &Criteria()
             {Marca, "Marca e modello:"},
             {Questioni, "Questioni in sospeso:"},
             {Note, "Note:"},
-        };
-        QList<CriterionField> list;
-        for (const auto &[field, label] : table)
-            list.append({EditorControl(field), QString::fromUtf8(label), field});
-        return list;
-    }();
+        },
+        &EditorControl);
     return criteria;
 }
 
