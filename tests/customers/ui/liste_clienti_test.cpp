@@ -12,9 +12,6 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -49,16 +46,6 @@ protected:
     void SetUp() override
     {
         Forms::createGlobal(frmAnagrafica);
-        // The controls a load writes, where the editor does not have them yet.
-        for (const QString &name : {"txtCodCliente", "txtNote", "txtVia", "chkRicontatta", "chkPubblicita",
-                                    "lblFile01", "lblPosizione"}) {
-            if (frmAnagrafica->findChild<QWidget *>(name))
-                continue;
-            QWidget *control = name.startsWith(u"chk")   ? static_cast<QWidget *>(new QCheckBox(frmAnagrafica))
-                               : name.startsWith(u"lbl") ? static_cast<QWidget *>(new QLabel(frmAnagrafica))
-                                                         : static_cast<QWidget *>(new QLineEdit(frmAnagrafica));
-            control->setObjectName(name);
-        }
     }
     void TearDown() override { Forms::destroyGlobals(); }
 

@@ -63,24 +63,20 @@ protected:
         Forms::createGlobal(frmFatture);
         Forms::createGlobal(frmLavoro);
         Forms::createGlobal(frmContratti);
-        // The customer editor has every control of the card; while it is a
-        // stand-in, the test gives it those it lacks.
+        // The customer editor has a control of the kind the load expects
+        // for every field of the card, and its position label.
         const CustomerLists::PickerCaller &editor = CustomerLists::PickerCallers().first();
-        for (const CustomerLists::PickerWrite &write : editor.writes)
-            ensureControl(frmAnagrafica, write.control);
-        ensureControl(frmAnagrafica, QStringLiteral("lblPosizione"));
+        for (const CustomerLists::PickerWrite &write : editor.writes) {
+            QWidget *control = frmAnagrafica->findChild<QWidget *>(write.control);
+            ASSERT_NE(control, nullptr) << write.control.toStdString();
+            if (write.control.startsWith(u"chk"))
+                EXPECT_NE(qobject_cast<QCheckBox *>(control), nullptr) << write.control.toStdString();
+            if (write.control.startsWith(u"lbl"))
+                EXPECT_TRUE(control->isHidden()) << write.control.toStdString();
+        }
+        ASSERT_NE(frmAnagrafica->findChild<QLabel *>("lblPosizione"), nullptr);
     }
     void TearDown() override { Forms::destroyGlobals(); }
-
-    static void ensureControl(QWidget *window, const QString &name)
-    {
-        if (window->findChild<QWidget *>(name))
-            return;
-        QWidget *control = name.startsWith(u"chk")   ? static_cast<QWidget *>(new QCheckBox(window))
-                           : name.startsWith(u"lbl") ? static_cast<QWidget *>(new QLabel(window))
-                                                     : static_cast<QWidget *>(new QLineEdit(window));
-        control->setObjectName(name);
-    }
 
     // Every control the picker can write, in every caller, shows "prima";
     // the marks the opposite of the full card's.
