@@ -552,6 +552,7 @@ QWidget *RecordEditor::buildCard()
         auto *frame = new QGroupBox(section.title);
         auto *form = new QFormLayout(frame);
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        std::vector<QPushButton *> besideButtons;
         for (const CardEntry &entry : section.entries) {
             switch (entry.kind) {
             case CardEntry::Kind::CheckBox: {
@@ -573,10 +574,17 @@ QWidget *RecordEditor::buildCard()
                 break;
             }
             case CardEntry::Kind::Text:
-                addField(form, entry);
+                addField(form, entry, besideButtons);
                 break;
             }
         }
+        // The buttons beside the fields of one section take one width, so
+        // the fields before them end on one line.
+        int widest = 0;
+        for (const QPushButton *button : besideButtons)
+            widest = std::max(widest, button->sizeHint().width());
+        for (QPushButton *button : besideButtons)
+            button->setMinimumWidth(widest);
         const int column = std::clamp(section.column, 0, int(columns.size()) - 1);
         columns[column]->addWidget(frame);
     }
@@ -591,7 +599,7 @@ QWidget *RecordEditor::buildCard()
     return scroll;
 }
 
-void RecordEditor::addField(QFormLayout *form, const CardEntry &entry)
+void RecordEditor::addField(QFormLayout *form, const CardEntry &entry, std::vector<QPushButton *> &besideButtons)
 {
     QWidget *field = nullptr;
     if (entry.choices.isEmpty()) {
@@ -625,6 +633,8 @@ void RecordEditor::addField(QFormLayout *form, const CardEntry &entry)
             push->setObjectName(beside.name);
             push->setAutoDefault(false);
             push->setAccessibleName(beside.caption);
+            push->setToolTip(beside.hint.isEmpty() ? beside.caption : beside.hint);
+            besideButtons.push_back(push);
             button = push;
         }
         line->addWidget(button);

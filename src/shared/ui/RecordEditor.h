@@ -280,7 +280,9 @@ private:
 
     void buildWindow();
     QWidget *buildCard();
-    void addField(class QFormLayout *form, const CardEntry &entry);
+    // A text field with its label and the buttons beside it; the push
+    // buttons among them are added to `besideButtons`.
+    void addField(class QFormLayout *form, const CardEntry &entry, std::vector<QPushButton *> &besideButtons);
     QWidget *buildStartPanel();
     QWidget *buildCommandColumn();
     QWidget *buildNavigationBar();
