@@ -118,6 +118,12 @@ QWidget *ListWindow::buildCriteriaPanel()
     AddLabel(layout, QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
     lblAttendere = AddLabel(layout, QStringLiteral("Ricerca schede in corso. Attendere..."),
                             QStringLiteral("lblAttendere"));
+    // The wait line keeps its room while hidden: it shows as the mouse goes
+    // down on "Cerca", and the buttons below it must not move away from the
+    // mouse before it comes up.
+    QSizePolicy waitRoom = lblAttendere->sizePolicy();
+    waitRoom.setRetainSizeWhenHidden(true);
+    lblAttendere->setSizePolicy(waitRoom);
     lblAttendere->hide();
 
     auto *buttons = new QHBoxLayout;
@@ -252,8 +258,11 @@ QString ListWindow::callerKey() const
 void ListWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    if (!m_spec.fixedSize.isEmpty())
+        Forms::centreOnScreen(*this);
+    FormShow();
 }
 
 void ListWindow::done(int result)

@@ -244,8 +244,11 @@ TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
 
     finder->findChild<QLineEdit *>("txtCitta")->setText("ROMA");
     auto *search = finder->findChild<QPushButton *>("btnCerca");
+    const QPoint place = search->mapTo(finder.get(), QPoint());
     QTest::mousePress(search, Qt::LeftButton);
     EXPECT_FALSE(finder->lblAttendere->isHidden());  // as soon as the button goes down
+    QCoreApplication::processEvents();                // the window laid out again
+    EXPECT_EQ(search->mapTo(finder.get(), QPoint()), place) << "the button stays under the mouse";
     QTest::mouseRelease(search, Qt::LeftButton);
     EXPECT_EQ(Names(*finder), (QStringList{"Rossi", "Verdi"}));
     EXPECT_EQ(finder->lblConta->text(), "1");
