@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 
@@ -195,6 +196,8 @@ TEST_F(ExpClientiTest, GridHeadingsWidthsAndOnlyTheHardDiskTakesTyping)
     }
     EXPECT_EQ(window.windowTitle(), " Esporta archivio Clienti in Microsoft Excel");
     EXPECT_EQ(window.size(), QSize(862, 560));
+    const QPoint centre = window.screen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 1) << "centred on the screen";
 }
 
 TEST_F(ExpClientiTest, ATypedHardDiskReachesTheFileAndNotTheArchive)

@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QMap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -274,9 +275,13 @@ TEST_F(CustomerPickerTest, AnArchiveThatCannotBeOpenedStopsTheSearchWithANotice)
     EXPECT_TRUE(picker->panContainer->isHidden());
 }
 
-TEST_F(CustomerPickerTest, AFixedWindowWithNoTitleBarButtons)
+TEST_F(CustomerPickerTest, AFixedWindowCentredOnTheScreenWithNoTitleBarButtons)
 {
-    TfrmTrovaClienti picker;
+    frmFatture->move(0, 0);
+    TfrmTrovaClienti picker(frmFatture);
+    picker.show();
+    const QPoint centre = picker.screen()->availableGeometry().center();
+    EXPECT_LE((picker.frameGeometry().center() - centre).manhattanLength(), 1) << "not over its opener";
     EXPECT_EQ(picker.windowTitle(), " Trova Clienti in archivio");
     EXPECT_EQ(picker.minimumSize(), QSize(862, 560));
     EXPECT_EQ(picker.maximumSize(), QSize(862, 560));
