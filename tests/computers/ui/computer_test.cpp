@@ -8,6 +8,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
 
+#include "support/EditorWindowChecks.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -512,14 +511,7 @@ TEST(ComputerEditorWindow, IsTheGlobalFrmComputerAndClosesBackToTheStartMenu)
 {
     Forms::createGlobal(frmAvvio);
     Forms::createGlobal(frmComputer);
-    EXPECT_EQ(Forms::global(u"frmComputer"), frmComputer);
-    EXPECT_EQ(Forms::control<QLabel>(u"frmComputer", "lblPosizione"), frmComputer->positionLabel());
-
-    frmComputer->showWindow();
-    EXPECT_TRUE(frmComputer->isVisible());
-    frmComputer->command("cmdEsci")->click();
-    EXPECT_FALSE(frmComputer->isVisible());
-    EXPECT_TRUE(frmAvvio->isVisible());
+    ExpectGlobalEditorClosesToTheStartMenu(*frmComputer, "frmComputer");
     Forms::destroyGlobals();
 }
 
@@ -530,29 +522,5 @@ TEST(ComputerEditorWindow, TheCardFitsAScreenOf1280By800)
 {
     TempProgramFolder folder;
     TfrmComputer editor;
-    editor.setWindowState(Qt::WindowNoState);
-    editor.resize(1280, 800);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    QApplication::processEvents();
-
-    const auto *card = editor.findChild<QScrollArea *>("panScheda");
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(card->horizontalScrollBar()->maximum(), 0);
-    for (const QLabel *label : card->findChildren<QLabel *>()) {
-        if (label->buddy())
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-    }
-    const int usual = editor.fontMetrics().horizontalAdvance(QString(24, 'x'));
-    for (const QString &name : editor.config().controls.mid(0, 30))
-        EXPECT_GE(editor.control(name)->width(), usual) << name.toStdString();
-    for (const char *name : {"cmdNuovo", "cmdEsci", "cmdPrimo", "cmdUltimo", "lblPosizione", "panInfo"}) {
-        const QWidget *w = editor.findChild<QWidget *>(name);
-        const QRect shown(w->mapTo(&editor, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(editor.rect().contains(shown)) << name;
-    }
-
-    if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty())
-        editor.grab().save(dir + "/computer-1280x800.png");
+    ExpectCardFitsA1280By800Screen(editor, editor.config().controls.mid(0, 30), 24, "computer-1280x800");
 }

@@ -8,6 +8,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/ListWindow.h"
 
+#include "support/EditorWindowChecks.h"
 #include "support/FixedClock.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingOpener.h"
@@ -22,8 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -751,53 +750,22 @@ TEST(CustomerEditorWindow, IsTheGlobalFrmAnagraficaAndClosesBackToTheStartMenu)
     TempProgramFolder folder;
     Forms::createGlobal(frmAvvio);
     Forms::createGlobal(frmAnagrafica);
-    EXPECT_EQ(Forms::global(u"frmAnagrafica"), frmAnagrafica);
-    EXPECT_EQ(Forms::control<QLabel>(u"frmAnagrafica", "lblPosizione"), frmAnagrafica->positionLabel());
-
-    frmAnagrafica->showWindow();
-    EXPECT_TRUE(frmAnagrafica->isVisible());
-    frmAnagrafica->command("cmdEsci")->click();
-    EXPECT_FALSE(frmAnagrafica->isVisible());
-    EXPECT_TRUE(frmAvvio->isVisible());
+    ExpectGlobalEditorClosesToTheStartMenu(*frmAnagrafica, "frmAnagrafica");
     Forms::destroyGlobals();
 }
 
-// On a screen of 1280 x 800 the whole card is readable at once: no scrolling,
-// every label and button whole, every field wide enough for a usual value.
-// Set TECNODESK_SCREENSHOTS to a folder to keep a picture of the window.
+// On a screen of 1280 x 800 the whole card is readable at once, the
+// buttons beside the fields whole and the province wide enough for its code.
 TEST(CustomerEditorWindow, TheCardFitsAScreenOf1280By800)
 {
     TempProgramFolder folder;
     TfrmAnagrafica editor;
-    editor.setWindowState(Qt::WindowNoState);
-    editor.resize(1280, 800);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    QApplication::processEvents();
-
-    const auto *card = editor.findChild<QScrollArea *>("panScheda");
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(card->horizontalScrollBar()->maximum(), 0);
-    for (const QLabel *label : card->findChildren<QLabel *>()) {
-        if (label->buddy())
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-    }
-    for (const QAbstractButton *button : card->findChildren<QAbstractButton *>())
-        EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
-    const int usual = editor.fontMetrics().horizontalAdvance(QString(20, 'x'));
-    for (const QString &name : editor.config().controls.mid(0, 26)) {
-        if (name != "txtProv")
-            EXPECT_GE(editor.control(name)->width(), usual) << name.toStdString();
-    }
+    QStringList fields = editor.config().controls.mid(0, 26);
+    fields.removeOne("txtProv");
+    ExpectCardFitsA1280By800Screen(editor, fields, 20, "anagrafica-1280x800");
     EXPECT_GE(editor.control("txtProv")->width(), editor.fontMetrics().horizontalAdvance("WW") * 2);
-    for (const char *name : {"cmdNuovo", "cmdElimina", "cmdEsci", "cmdPrimo", "cmdUltimo", "lblPosizione",
-                             "panInfo", "impComputer", "btnIban"}) {
+    for (const char *name : {"impComputer", "btnIban", "btnEmail"}) {
         const QWidget *w = editor.findChild<QWidget *>(name);
-        const QRect shown(w->mapTo(&editor, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(editor.rect().contains(shown)) << name;
+        EXPECT_TRUE(editor.rect().contains(QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()))) << name;
     }
-
-    if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty())
-        editor.grab().save(dir + "/anagrafica-1280x800.png");
 }
