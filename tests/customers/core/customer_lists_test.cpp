@@ -107,14 +107,10 @@ TEST(CustomerPicker, EachKeyWritesItsCallersControlsAndNothingElse)
         {"memRAM", "16 GB"},
         {"memDisco", "SSD 1 TB"},
     };
-    const QList<ControlWrite> sheet{
-        {"txtCliente", "Rossi Mario"},
-        {"txtViaCliente", "Via Roma 1"},
-        {"txtCapCliente", "00100"},
-        {"txtCittaCliente", "Roma"},
-        {"txtProvCliente", "RM"},
-        {"txtCodFiscCliente", "RSSMRA80A01H501U"},
-        {"txtIvaCliente", "01234567890"},
+    // The work sheet: the document's seven edits, then its own computer
+    // edits, the preferred contact and the mail.
+    QList<ControlWrite> sheet = document.first(7);
+    sheet += QList<ControlWrite>{
         {"txtCodice", "NB-001"},
         {"txtMarca", "Lumina Aria 14"},
         {"txtOS", "Linux"},

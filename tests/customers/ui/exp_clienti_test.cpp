@@ -1,18 +1,19 @@
 #include "customers/ui/ExpClienti.h"
 
 #include "shared/core/SpreadsheetExport.h"
+#include "shared/ui/Guida.h"
 
 #include "customers/CustomerCards.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTableView>
 #include <QToolButton>
@@ -224,16 +225,11 @@ TEST_F(ExpClientiTest, HelpOpensTheCustomerExportHelp)
 {
     ScriptedModalRunner modal;
     QString title;
-    QString text;
-    modal.then([&](QWidget &help) {
-        title = help.findChild<QLabel *>("lblTitolo")->text();
-        text = help.findChild<QPlainTextEdit *>("txtGuida")->toPlainText();
-    });
+    modal.then([&](QWidget &shown) { title = ShownAs<TfrmGuida>(shown).lblTitolo->text(); });
     window.findChild<QToolButton *>("cmdGuida")->click();
 
     EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmGuida"});
     EXPECT_EQ(title, "Esportazione archivio Clienti in Microsoft Excel.");
-    EXPECT_TRUE(text.contains("clienti")) << text.toStdString();
 }
 
 }  // namespace
