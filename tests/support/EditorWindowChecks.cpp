@@ -1,11 +1,15 @@
 #include "EditorWindowChecks.h"
 
+#include "shared/ui/AllegaCartella.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
+
+#include "support/ScriptedModalRunner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,4 +61,22 @@ void ExpectGlobalEditorClosesToTheStartMenu(RecordEditor &editor, const QString 
     EXPECT_FALSE(editor.isVisible());
     ASSERT_NE(Forms::global(Forms::startMenu), nullptr);
     EXPECT_TRUE(Forms::global(Forms::startMenu)->isVisible());
+}
+
+QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, const QString &path,
+                                const QString &description)
+{
+    ScriptedModalRunner modal;
+    QStringList offered;
+    modal.then([&](QWidget &window) {
+        auto &dialog = static_cast<TfrmAllegaCartella &>(window);
+        offered << dialog.lblMemory->text() << dialog.txtFile[0]->text() << dialog.txtDesc[0]->text()
+                << dialog.txtFile[1]->text();
+        dialog.txtFile[1]->setText(path);
+        dialog.txtDesc[1]->setText(description);
+        dialog.btnApplica->click();
+    });
+    editor.command(command)->click();
+    EXPECT_EQ(modal.shownClasses(), QStringList{QStringLiteral("TfrmAllegaCartella")});
+    return offered;
 }

@@ -20,3 +20,10 @@ void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fie
 // its global name with its position label, shows itself, and its exit
 // command hands back to the start menu.
 void ExpectGlobalEditorClosesToTheStartMenu(RecordEditor &editor, const QString &globalName);
+
+// Runs the editor's attachments command `command` and, in the dialog it
+// opens, adds a second file `path` described as `description` and applies.
+// Gives what the dialog was offered: its caller key, the first path and
+// description, and the second path.
+QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, const QString &path,
+                                const QString &description);

@@ -8,6 +8,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
 
+#include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
@@ -39,27 +40,8 @@ namespace {
 
 const QString kArchive = QStringLiteral("Computer.pro");
 
-class ComputerEditorTest : public ::testing::Test {
+class ComputerEditorTest : public EditorTest<TfrmComputer> {
 protected:
-    void SetUp() override
-    {
-        editor.show();
-        editor.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-        messages.clear();
-    }
-
-    QString text(const QString &name) const { return RecordEditor::textOf(editor.control(name)); }
-    void set(const QString &name, const QString &value) { RecordEditor::setTextOf(editor.control(name), value); }
-    QString position() const { return editor.positionLabel()->text(); }
-    QString focused() const
-    {
-        QWidget *w = editor.focusWidget();
-        // A combo edit's own line edit stands for the combo.
-        if (w && qobject_cast<QComboBox *>(w->parentWidget()))
-            w = w->parentWidget();
-        return w ? w->objectName() : QString();
-    }
     void fillRequired()
     {
         set("txtCodice", "PC-001");
@@ -72,10 +54,6 @@ protected:
     {
         return record.mid(ComputerLayout.offset(field), ComputerLayout.capacity(field) + 1);
     }
-
-    TempProgramFolder folder;
-    ScriptedMessages messages;
-    TfrmComputer editor;
 };
 
 }  // namespace
@@ -266,12 +244,7 @@ TEST_F(ComputerEditorTest, EveryFieldHasItsLabelAndItsLength)
         order << row.control;
         QWidget *field = editor.control(row.control);
         ASSERT_NE(field, nullptr);
-        QString label;
-        for (const QLabel *candidate : editor.findChildren<QLabel *>()) {
-            if (candidate->buddy() == field)
-                label = candidate->text();
-        }
-        EXPECT_EQ(label, QString::fromUtf8(row.label));
+        EXPECT_EQ(labelOf(row.control), QString::fromUtf8(row.label));
 
         // The price takes digits only, and empties itself past 15 of them.
         const QString typed = field->objectName() == "txtPrezzo" ? QString(row.length, '7')
@@ -471,12 +444,7 @@ TEST_F(ComputerEditorTest, HintsOfTheCommandsAndTheCheckBox)
         {"txtMarca", "Spunta questa casella per annotare che il computer è disponibile subito."},  // kept
         {"lblPosizione", ""},
     };
-    for (const auto &[name, hint] : hints) {
-        QWidget *target = editor.findChild<QWidget *>(name);
-        ASSERT_NE(target, nullptr) << name;
-        QTest::mouseMove(target, target->rect().center());
-        EXPECT_EQ(editor.hintLine()->text(), QString::fromUtf8(hint)) << name;
-    }
+    expectHints(hints);
 }
 
 TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabels)
@@ -486,19 +454,7 @@ TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabel
     RecordEditor::setTextOf(frmComputer->control("lblFile01"), " /tmp/scheda.pdf ");
     RecordEditor::setTextOf(frmComputer->control("lblDesc01"), "Scheda tecnica");
 
-    ScriptedModalRunner modal;
-    QStringList offered;
-    modal.then([&](QWidget &window) {
-        auto &dialog = static_cast<TfrmAllegaCartella &>(window);
-        offered << dialog.lblMemory->text() << dialog.txtFile[0]->text() << dialog.txtDesc[0]->text()
-                << dialog.txtFile[1]->text();
-        dialog.txtFile[1]->setText("/tmp/foto.png");
-        dialog.txtDesc[1]->setText("Foto");
-        dialog.btnApplica->click();
-    });
-    frmComputer->command("cmdAllega")->click();
-
-    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmAllegaCartella"});
+    const QStringList offered = AddSecondAttachment(*frmComputer, "cmdAllega", "/tmp/foto.png", "Foto");
     EXPECT_EQ(offered, (QStringList{"computer", "/tmp/scheda.pdf", "Scheda tecnica", ""}));
     EXPECT_EQ(RecordEditor::textOf(frmComputer->control("lblFile02")), "/tmp/foto.png");
     EXPECT_EQ(RecordEditor::textOf(frmComputer->control("lblDesc02")), "Foto");

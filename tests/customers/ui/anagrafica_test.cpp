@@ -8,6 +8,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/ListWindow.h"
 
+#include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
 #include "support/FixedClock.h"
 #include "support/RecordingCanvas.h"
@@ -75,27 +76,8 @@ QByteArray Customers(int count)
     return bytes;
 }
 
-class CustomerEditorTest : public ::testing::Test {
+class CustomerEditorTest : public EditorTest<TfrmAnagrafica> {
 protected:
-    void SetUp() override
-    {
-        editor.show();
-        editor.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-        messages.clear();
-    }
-
-    QString text(const QString &name) const { return RecordEditor::textOf(editor.control(name)); }
-    void set(const QString &name, const QString &value) { RecordEditor::setTextOf(editor.control(name), value); }
-    QString position() const { return editor.positionLabel()->text(); }
-    QString focused() const
-    {
-        QWidget *w = editor.focusWidget();
-        // A combo edit's own line edit stands for the combo.
-        if (w && qobject_cast<QComboBox *>(w->parentWidget()))
-            w = w->parentWidget();
-        return w ? w->objectName() : QString();
-    }
     // Everything the card shows, in record order, and its number.
     QStringList card() const
     {
@@ -123,9 +105,6 @@ protected:
         return archive.mid((card - 1) * TSchedaCliente::Size, TSchedaCliente::Size);
     }
 
-    TempProgramFolder folder;
-    ScriptedMessages messages;
-    TfrmAnagrafica editor;
 };
 
 }  // namespace
@@ -456,12 +435,7 @@ TEST_F(CustomerEditorTest, EveryFieldHasItsLabelAndItsLength)
         order << row.control;
         QWidget *field = editor.control(row.control);
         ASSERT_NE(field, nullptr);
-        QString label;
-        for (const QLabel *candidate : editor.findChildren<QLabel *>()) {
-            if (candidate->buddy() == field)
-                label = candidate->text();
-        }
-        EXPECT_EQ(label, QString::fromUtf8(row.label));
+        EXPECT_EQ(labelOf(row.control), QString::fromUtf8(row.label));
         EXPECT_EQ(field->accessibleName(), QString::fromUtf8(row.label));
         const bool digits = order.last() == "txtCarta" || order.last() == "txtPartitaIva";
         const QString typed = digits ? QString(row.length + 3, u'7') : QString(row.length + 3, u'X');
@@ -701,12 +675,7 @@ TEST_F(CustomerEditorTest, HintsOfTheCommandsButtonsAndMarks)
                      "contattato per scopi promozionali."},  // a text field keeps the line
         {"lblPosizione", ""},
     };
-    for (const auto &[name, hint] : hints) {
-        QWidget *target = editor.findChild<QWidget *>(name);
-        ASSERT_NE(target, nullptr) << name;
-        QTest::mouseMove(target, target->rect().center());
-        EXPECT_EQ(editor.hintLine()->text(), QString::fromUtf8(hint)) << name;
-    }
+    expectHints(hints);
 }
 
 TEST(CustomerEditorWindow, AttachmentsAppliedInTheDialogReachTheRecordWithSave)
@@ -719,19 +688,8 @@ TEST(CustomerEditorWindow, AttachmentsAppliedInTheDialogReachTheRecordWithSave)
     RecordEditor::setTextOf(frmAnagrafica->control("lblFile01"), " /tmp/contratto.pdf ");
     RecordEditor::setTextOf(frmAnagrafica->control("lblDesc01"), "Contratto");
 
-    ScriptedModalRunner modal;
-    QStringList offered;
-    modal.then([&](QWidget &window) {
-        auto &dialog = static_cast<TfrmAllegaCartella &>(window);
-        offered << dialog.lblMemory->text() << dialog.txtFile[0]->text() << dialog.txtDesc[0]->text()
-                << dialog.txtFile[1]->text();
-        dialog.txtFile[1]->setText("/tmp/documento.pdf");
-        dialog.txtDesc[1]->setText("Documento");
-        dialog.btnApplica->click();
-    });
-    frmAnagrafica->command("cmdFile")->click();
-
-    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmAllegaCartella"});
+    const QStringList offered =
+        AddSecondAttachment(*frmAnagrafica, "cmdFile", "/tmp/documento.pdf", "Documento");
     EXPECT_EQ(offered, (QStringList{"anagrafica", "/tmp/contratto.pdf", "Contratto", ""}));
     EXPECT_FALSE(folder.exists(kArchive));  // kept only by the next Save
 
