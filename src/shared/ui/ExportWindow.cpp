@@ -1,6 +1,7 @@
 #include "shared/ui/ExportWindow.h"
 
 #include "shared/core/ProgramFolder.h"
+#include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/HintLine.h"
 #include "shared/ui/Messages.h"
@@ -210,8 +211,10 @@ void ExportWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Shown by the program, not brought back by the window manager.
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    Forms::centreOnScreen(*this);
+    FormShow();
 }
 
 void ExportWindow::FormShow()

@@ -63,7 +63,12 @@ const QString ListWindow::EmptyPrintNotice =
 ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent), m_spec(std::move(config))
 {
     setWindowTitle(m_spec.caption);
-    resize(900, 600);
+    if (m_spec.fixedSize.isEmpty()) {
+        resize(900, 600);
+    } else {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setFixedSize(m_spec.fixedSize);
+    }
 
     // The criteria and the results take the same place, one at a time.
     m_panels = new QStackedLayout(this);
@@ -272,8 +277,11 @@ QString ListWindow::callerKey() const
 void ListWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    if (!m_spec.fixedSize.isEmpty())
+        Forms::centreOnScreen(*this);
+    FormShow();
 }
 
 void ListWindow::done(int result)
