@@ -611,7 +611,7 @@ TEST_F(CustomerEditorTest, TheCardPrintsTheTwentyLinesOnScreen)
 
     EXPECT_EQ(messages.texts(), QStringList{"Si vuole stampare la presente scheda?"});
     ASSERT_EQ(printer.prints().size(), 1);
-    EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Unchanged);
+    EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Portrait);
     ASSERT_EQ(printer.jobs().size(), 1u);
     const QStringList texts = printer.jobs()[0]->textStrings();
     const QStringList expected = {
