@@ -3,6 +3,7 @@
 #include "worksheets/core/SchedaLavoro.h"
 #include "shared/core/RecordFile.h"
 
+#include "support/ExportFile.h"
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
 
@@ -10,17 +11,9 @@
 
 namespace {
 
-const QByteArray kHeaderCell = "<td style=\"text-align: left; font-weight: bold;\" width=";
-const QByteArray kCell = "<td style=\"text-align: left;\">";
+using ExportFile::Heading;
 
-// The 25 columns as the file and the grid head them.
-struct Column {
-    const char *fileHeader;
-    int fileWidth;
-    const char *gridHeader;
-    int gridWidth;
-};
-const Column kColumns[25] = {
+const Heading kHeadings[25] = {
     {"Scheda Lavoro", 250, "Scheda di Lavoro", 250},
     {"Pagamento", 250, "Pagamento", 250},
     {"Stato lavori", 250, "Stato lavori", 200},
@@ -50,29 +43,12 @@ const Column kColumns[25] = {
 
 QByteArray ExpectedTable(const QList<QList<QByteArray>> &rows)
 {
-    QByteArray table = "<table x:str><tr>";
-    for (const Column &column : kColumns) {
-        table += kHeaderCell + QByteArray::number(column.fileWidth) + '>'
-                 + QString::fromUtf8(column.fileHeader).toLatin1() + "</td>";
-    }
-    table += "</tr>";
-    for (const QList<QByteArray> &row : rows) {
-        table += "<tr>";
-        for (const QByteArray &cell : row)
-            table += kCell + cell + "</td>";
-        table += "</tr>";
-    }
-    return table + "</table></body></html>";
+    return ExportFile::ExpectedTable(kHeadings, rows);
 }
 
-// The exported file from its table on, after the sheet's name.
 QByteArray TablePart(const QByteArray &file)
 {
-    const QByteArray sheetName = "<x:Name>Riepilogo Schede Lavoro</x:Name>";
-    const qsizetype named = file.indexOf(sheetName);
-    if (named < 0)
-        return "<no sheet named Riepilogo Schede Lavoro>";
-    return file.mid(file.indexOf("<table x:str>", named));
+    return ExportFile::TablePart(file, "Riepilogo Schede Lavoro");
 }
 
 // The table over the year 2024 of the program folder.
@@ -91,16 +67,8 @@ TEST(WorkSheetExport, TwentyFiveColumnsTheLastSixEditable)
     EXPECT_EQ(table.sheetName, "Riepilogo Schede Lavoro");
     EXPECT_EQ(table.source.recordSize, 2771);
     EXPECT_EQ(table.source.archivePath(), folder.file("2024.lav"));
-    ASSERT_EQ(table.columns.size(), 25u);
-    for (int i = 0; i < 25; ++i) {
-        const ExportColumn &column = table.columns[std::size_t(i)];
-        EXPECT_EQ(column.fileHeader, QString::fromUtf8(kColumns[i].fileHeader)) << i;
-        EXPECT_EQ(column.fileWidth, kColumns[i].fileWidth) << i;
-        EXPECT_EQ(column.gridHeader, QString::fromUtf8(kColumns[i].gridHeader)) << i;
-        EXPECT_EQ(column.gridWidth, kColumns[i].gridWidth) << i;
-        EXPECT_EQ(column.editable, i >= 19) << i;
-        EXPECT_EQ(column.alignment, CellAlignment::Left) << i;
-    }
+    // Columns 20 to 25: software, password, work, parts, hours, paid.
+    ExportFile::ExpectHeadings(table, kHeadings, {19, 20, 21, 22, 23, 24});
 }
 
 TEST(WorkSheetExport, AnEmptyYearGivesTheHeaderRowAndTenEmptyRows)
