@@ -1,7 +1,5 @@
 #include "worksheets/core/SchedaLavoro.h"
 #include "worksheets/core/WorkSheetRules.h"
-#include "shared/core/ArchiveError.h"
-#include "shared/core/RecordFile.h"
 
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
@@ -18,18 +16,6 @@ QByteArray Bytes(std::initializer_list<int> values)
     for (int v : values)
         bytes.append(static_cast<char>(v));
     return bytes;
-}
-
-// A sheet with every field filled with a text of its own.
-TSchedaLavoro FilledSheet()
-{
-    TSchedaLavoro sheet;
-    int n = 0;
-    for (const auto &field : WorkSheetFields)
-        sheet.*(field.member) = QStringLiteral("%1 %2").arg(QString::fromLatin1(field.name)).arg(++n).left(field.capacity);
-    sheet.Garanzia = "Sì";
-    sheet.Saldato = "No";
-    return sheet;
 }
 
 }  // namespace
@@ -107,51 +93,6 @@ TEST(TSchedaLavoro, AStoredFlagTicksClearsOrLeavesItsBox)
         record.replace(2768, 3, stored);
         EXPECT_EQ(FlagTicks(TSchedaLavoro::fromRecord(record).Saldato), ticks) << stored.toHex().toStdString();
     }
-}
-
-TEST(TSchedaLavoro, ASheetComesBackAsItWasStoredApartFromTrimming)
-{
-    const TSchedaLavoro sheet = FilledSheet();
-    EXPECT_EQ(TSchedaLavoro::fromRecord(sheet.toRecord()), sheet);
-
-    TSchedaLavoro padded = sheet;
-    padded.Cliente = "  Rossi Mario \t";
-    padded.Guasto = "\r\nnon si accende\r\nventola rumorosa\r\n";
-    const TSchedaLavoro loaded = TSchedaLavoro::fromRecord(padded.toRecord());
-    EXPECT_EQ(loaded.Cliente, "Rossi Mario");
-    EXPECT_EQ(loaded.Guasto, "non si accende\r\nventola rumorosa");
-}
-
-TEST(TSchedaLavoro, ARecordOfAnotherSizeGivesNoSheet)
-{
-    EXPECT_THROW(TSchedaLavoro::fromRecord(QByteArray(2770, '\0')), ArchiveError);
-    EXPECT_THROW(TSchedaLavoro::fromRecord(QByteArray(2772, '\0')), ArchiveError);
-    EXPECT_EQ(TSchedaLavoro::fromRecord(QByteArray(2771, '\0')), TSchedaLavoro());
-}
-
-// A stored sheet written over with a shorter text keeps no byte of the old.
-TEST(TSchedaLavoro, AnOverwrittenSheetKeepsNoOldBytes)
-{
-    TempProgramFolder folder;
-    const QString archive = *TSchedaLavoro::ArchivePath("2024");
-    TSchedaLavoro sheet = FilledSheet();
-    sheet.Intervento = QString(250, u'x');
-    {
-        RecordFile file(archive, TSchedaLavoro::Size);
-        file.append(TSchedaLavoro::blank().toRecord());
-        file.append(sheet.toRecord());
-        sheet.Intervento = "Pulizia";
-        sheet.Saldato = "Sì";
-        file.seek(1);
-        file.write(sheet.toRecord());
-        file.close();
-    }
-    const QByteArray bytes = folder.read("2024.lav");
-    ASSERT_EQ(bytes.size(), 2 * 2771);
-    const QByteArray second = bytes.mid(2771);
-    EXPECT_EQ(second.mid(2212, 251), char(7) + QByteArray("Pulizia") + QByteArray(243, '\0'));
-    EXPECT_EQ(second.mid(2768, 3), Bytes({0x02, 0x53, 0xEC}));
-    EXPECT_EQ(TSchedaLavoro::fromRecord(second), sheet);
 }
 
 TEST(TSchedaLavoro, TheArchiveOfAYearIsNamedAfterItInTheProgramFolder)

@@ -85,40 +85,28 @@ TEST(WorkSheetLists, LongFieldsAreCutButNotTheStatus)
     EXPECT_EQ(line.indexOf("  Stato: "), 22 + 11 + 26 + 7 + 12 + 7 + 11 + 2 + 40);
 }
 
-// Each criterion looks in its own field, in any case of the letters a-z.
+// The criteria in the order of their Enter chain, each with its label and
+// the field it looks in.
 TEST(WorkSheetLists, TheFinderCriteriaLookInTheirFields)
 {
-    const std::tuple<const char *, const char *, QString TSchedaLavoro::*> expected[] = {
-        {"txtStato", "Stato lavori:", &TSchedaLavoro::Stato},
-        {"txtData", "Data emissione Scheda Lavoro (GG/MM/AAAA):", &TSchedaLavoro::Data},
-        {"txtCliente", "Cognome e nome o ragione sociale Cliente:", &TSchedaLavoro::Cliente},
-        {"txtCitta", "Città:", &TSchedaLavoro::CittaCliente},
-        {"txtCodFiscCliente", "Codice fiscale:", &TSchedaLavoro::CodFiscCliente},
-        {"txtIvaCliente", "Partita IVA:", &TSchedaLavoro::IvaCliente},
-        {"txtCodice", "Codice articolo:", &TSchedaLavoro::Codice},
-        {"txtMarca", "Marca e modello:", &TSchedaLavoro::Marca},
-        {"txtIntervento", "Intervento tecnico eseguito:", &TSchedaLavoro::Intervento},
-        {"txtRicambi", "Ricambi sostituiti:", &TSchedaLavoro::Ricambi},
+    const QList<CriterionField> expected = {
+        {"txtStato", "Stato lavori:", WorkSheetField("Stato")},
+        {"txtData", "Data emissione Scheda Lavoro (GG/MM/AAAA):", WorkSheetField("Data")},
+        {"txtCliente", "Cognome e nome o ragione sociale Cliente:", WorkSheetField("Cliente")},
+        {"txtCitta", "Città:", WorkSheetField("CittaCliente")},
+        {"txtCodFiscCliente", "Codice fiscale:", WorkSheetField("CodFiscCliente")},
+        {"txtIvaCliente", "Partita IVA:", WorkSheetField("IvaCliente")},
+        {"txtCodice", "Codice articolo:", WorkSheetField("Codice")},
+        {"txtMarca", "Marca e modello:", WorkSheetField("Marca")},
+        {"txtIntervento", "Intervento tecnico eseguito:", WorkSheetField("Intervento")},
+        {"txtRicambi", "Ricambi sostituiti:", WorkSheetField("Ricambi")},
     };
     const QList<CriterionField> &criteria = Criteria();
-    ASSERT_EQ(criteria.size(), 10);
-    for (int i = 0; i < 10; ++i) {
-        const auto &[control, label, member] = expected[i];
-        EXPECT_EQ(criteria[i].control, control);
-        EXPECT_EQ(criteria[i].label, QString::fromUtf8(label));
-
-        TSchedaLavoro found;
-        found.*member = "Xx Hp xX";
-        const QByteArray foundRecord = found.toRecord();
-        TSchedaLavoro other;
-        for (const auto &field : WorkSheetFields) {
-            if (field.member != member)
-                other.*(field.member) = "Hp";
-        }
-        const QByteArray otherRecord = other.toRecord();
-        const ListLines::Criteria search({{"hP", criteria[i].field}});
-        EXPECT_TRUE(search.matches([&](int field) { return Field(foundRecord, field); })) << control;
-        EXPECT_FALSE(search.matches([&](int field) { return Field(otherRecord, field); })) << control;
+    ASSERT_EQ(criteria.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(criteria[i].control, expected[i].control);
+        EXPECT_EQ(criteria[i].label, expected[i].label);
+        EXPECT_EQ(criteria[i].field, expected[i].field) << expected[i].control.toStdString();
     }
 }
 

@@ -71,7 +71,8 @@ TEST(WorkSheetNew, AStartThatIsNoWholeNumberFails)
 TEST(WorkSheetSave, TheFourChecksRunInOrderWithTheirTexts)
 {
     const FixedClock clock(QDate(2026, 3, 5));
-    const QString number = "Attenzione: per salvare la scheda è necessario indicare il numero della Scheda di Lavoro.";
+    const QString number =
+        "Attenzione: per salvare la scheda è necessario indicare il numero della Scheda di Lavoro.";
     const QString date = "Attenzione: per salvare la scheda è necessario indicare la data di emissione.";
     const QString invalid = "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
                             "necessario indicare una data valida nel formato gg/mm/anno.";
@@ -97,7 +98,8 @@ TEST(WorkSheetSave, TheFourChecksRunInOrderWithTheirTexts)
         {"x", "01/02/24", "Rossi", "", ""},  // the number is free text
     };
     for (const Case &c : cases) {
-        const QHash<QString, QString> card{{"txtNumScheda", c.number}, {"txtData", c.date}, {"txtCliente", c.customer}};
+        const QHash<QString, QString> card{
+            {"txtNumScheda", c.number}, {"txtData", c.date}, {"txtCliente", c.customer}};
         const std::optional<SaveRule> failed = FirstFailedRule([&](const QString &control) {
             EXPECT_TRUE(card.contains(control)) << control.toStdString();
             return card.value(control);
