@@ -4,6 +4,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/FieldBehaviour.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 
@@ -60,7 +61,7 @@ QLineEdit *PasswordField(const QString &name, QWidget *parent)
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : GlobalWindow(parent)
 {
     // No title-bar buttons: Chiudi is the way back to the login.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FixedWindow::Apply(*this);
     setWindowTitle(u" Modifica Password"_s);
 
     txtPasswordOld = PasswordField(u"txtPasswordOld"_s, this);

@@ -3,6 +3,7 @@
 #include "app/core/Login.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/WindowFont.h"
@@ -43,7 +44,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : GlobalWindow(parent)
 {
     Q_INIT_RESOURCE(AppPictures);
     // No title-bar buttons: Esci is the way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FixedWindow::Apply(*this);
     setWindowTitle(u" Tecnodesk - Lampadinerosso"_s);
 
     auto *picture = new QLabel(this);
