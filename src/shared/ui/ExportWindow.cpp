@@ -2,6 +2,7 @@
 
 #include "shared/core/ProgramFolder.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/HintLine.h"
 #include "shared/ui/Messages.h"
@@ -127,7 +128,7 @@ void ExportWindow::buildControls(const QString &caption)
 {
     setWindowTitle(caption);
     // A window of fixed size with no title-bar buttons, closed with cmdEsci.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FixedWindow::Apply(*this);
     setFixedSize(862, 560);
 
     m_model = new ExportGridModel(m_table.columns, this);

@@ -3,6 +3,7 @@
 #include "shared/core/ListPrintLayout.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/ui/Accessibility.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/FieldBehaviour.h"
@@ -42,14 +43,6 @@ QLabel *AddLabel(QLayout *layout, const QString &text, const QString &name = {})
     label->setObjectName(name);
     label->setWordWrap(true);
     layout->addWidget(label);
-    return label;
-}
-
-QLabel *HiddenLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->hide();
     return label;
 }
 
@@ -155,8 +148,8 @@ QWidget *ListWindow::buildCriteriaPanel()
     layout->addLayout(buttons);
     layout->addStretch();
 
-    lblConta = HiddenLabel(panel, QStringLiteral("lblConta"), QStringLiteral("0"));
-    lblMemory = HiddenLabel(panel, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
+    lblConta = Accessibility::MemoryLabel(panel, QStringLiteral("lblConta"), QStringLiteral("0"));
+    lblMemory = Accessibility::MemoryLabel(panel, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
     return panel;
 }
 

@@ -4,6 +4,7 @@
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/ui/Accessibility.h"
 #include "shared/ui/AllegaCartella.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/Guida.h"
@@ -511,11 +512,8 @@ void RecordEditor::buildWindow()
     }
     outer->addWidget(m_workPanel, 1);
 
-    for (const QString &name : m_spec.hiddenLabels) {
-        auto *label = new QLabel(this);
-        label->setObjectName(name);
-        label->hide();
-    }
+    for (const QString &name : m_spec.hiddenLabels)
+        Accessibility::MemoryLabel(this, name);
 
     std::vector<FieldSpec> card;
     for (const CardSection &section : m_spec.card) {
@@ -745,7 +743,8 @@ QWidget *RecordEditor::buildNavigationBar()
 
     m_position = new QLabel;
     m_position->setObjectName(QStringLiteral("lblPosizione"));
-    m_position->setAccessibleName(QStringLiteral("Numero della scheda"));
+    // Read as "Scheda 6", whoever writes the number (a finder too).
+    Accessibility::ReadWithCaption(*m_position, QStringLiteral("Scheda"), QStringLiteral("non salvata"));
     QFont bold = m_position->font();
     bold.setBold(true);
     m_position->setFont(bold);

@@ -3,13 +3,16 @@
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "support/AccessibleTree.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -437,6 +440,65 @@ TEST_F(RecordEditorTest, TheCommandButtonsRunTheCommands)
     EXPECT_EQ(editor.text("txtCodice"), "C1");
     QTest::mouseClick(editor.command("cmdNuovo"), Qt::LeftButton);
     EXPECT_EQ(editor.position(), "");
+}
+
+// A screen reader reads the card number with its word: the card loaded,
+// whoever loads it (a finder writes the label itself), and "non salvata" on
+// a card not stored yet. Qt alone gave only a fixed name.
+TEST_F(RecordEditorTest, AScreenReaderReadsTheCardNumber)
+{
+    folder.write(kArchive, Archive(6));
+    const auto read = [&] {
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(editor.positionLabel());
+        return std::pair{label->text(QAccessible::Name), label->text(QAccessible::Value)};
+    };
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda non salvata"), QString()}));
+    editor.cmdPrimoClick();
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda 1"), QStringLiteral("1")}));
+    editor.cmdUltimoClick();
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda 6"), QStringLiteral("6")}));
+    editor.cmdNuovoClick();
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda non salvata"), QString()}));
+    RecordEditor::setTextOf(editor.positionLabel(), QStringLiteral("4"));
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda 4"), QStringLiteral("4")}));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// A combo edit of the card is announced by its label, whatever it holds;
+// its hidden labels (the attachment's path) are announced not at all.
+TEST(RecordEditorAccessibility, TheCardsComboEditIsNamedByItsLabelAndItsHiddenLabelsByNothing)
+{
+    class ComboEditor : public RecordEditor {
+    public:
+        ComboEditor()
+            : RecordEditor([] {
+                  RecordEditorSpec config = SampleSpec(QStringLiteral("TfrmComputer"));
+                  FieldSpec kind;
+                  kind.name = QStringLiteral("txtTipo");
+                  kind.label = QStringLiteral("Tipologia:");
+                  kind.length = 20;
+                  config.card.front().entries.insert(
+                      config.card.front().entries.begin(),
+                      CardEntry::combo(kind, {QStringLiteral("Desktop"), QStringLiteral("Portatile")}));
+                  return config;
+              }())
+        {
+        }
+    };
+    TempProgramFolder folder;
+    ComboEditor editor;
+    editor.show();
+    auto *kind = qobject_cast<QComboBox *>(editor.control(QStringLiteral("txtTipo")));
+    ASSERT_NE(kind, nullptr);
+    kind->setCurrentIndex(1);
+    QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(kind);
+    EXPECT_EQ(combo->text(QAccessible::Name), "Tipologia:");
+    EXPECT_EQ(combo->text(QAccessible::Value), "Portatile");
+
+    RecordEditor::setTextOf(editor.control(QStringLiteral("lblAllegato")), QStringLiteral("/tmp/allegato.pdf"));
+    QAccessibleInterface *attachment = QAccessible::queryAccessibleInterface(editor.control(QStringLiteral("lblAllegato")));
+    EXPECT_EQ(attachment->text(QAccessible::Name), "");
+    EXPECT_TRUE(NodesHolding(editor, QStringLiteral("allegato.pdf")).isEmpty());
 }
 
 TEST_F(RecordEditorTest, EnterRunsAlongTheCardAndBackToItsStart)
