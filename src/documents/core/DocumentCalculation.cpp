@@ -240,6 +240,27 @@ std::optional<QString> Result::writtenTo(const QString &control) const
     return std::nullopt;
 }
 
+Texts TextsOf(const std::function<QString(const QString &control)> &textOf)
+{
+    Texts texts;
+    for (int row = 1; row <= kDocumentRows; ++row) {
+        RowTexts &r = texts.rows[std::size_t(row - 1)];
+        r.quant = textOf(DocumentRowControl(kQuant, row));
+        r.prezzo = textOf(DocumentRowControl(kPrezzo, row));
+        r.percSconto = textOf(DocumentRowControl(kPercSconto, row));
+        r.importo = textOf(DocumentRowControl(kImporto, row));
+        r.esente = textOf(DocumentRowControl(QStringLiteral("chkEs"), row)) == YesNo::Si;
+    }
+    texts.percIva = textOf(kPercIva);
+    const std::array<QString, 5> &totals = TotalControls();
+    texts.totImponibile = textOf(totals[0]);
+    texts.totImposta = textOf(totals[1]);
+    texts.totIva = textOf(totals[2]);
+    texts.totEsente = textOf(totals[3]);
+    texts.totFattura = textOf(totals[4]);
+    return texts;
+}
+
 const std::array<QString, 5> &TotalControls()
 {
     static const std::array<QString, 5> controls = {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct Result {
     // The text written into the control; nothing when it was not written.
     std::optional<QString> writtenTo(const QString &control) const;
 };
+
+// The texts of a window, each control's text asked by its name; a check box
+// gives "Sì" when ticked.
+Texts TextsOf(const std::function<QString(const QString &control)> &textOf);
 
 // The five total labels, in the order they lie on the window.
 const std::array<QString, 5> &TotalControls();

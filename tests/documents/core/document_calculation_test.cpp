@@ -230,6 +230,25 @@ TEST(DocumentCalculation, TheStepsWriteInTheirOrder)
     EXPECT_EQ(result.writtenTo("txtQuant02"), std::nullopt);
 }
 
+TEST(DocumentCalculation, ReadsTheWindowByControlName)
+{
+    const QMap<QString, QString> window = {
+        {"txtQuant01", "2"},        {"txtPrezzo01", "19,99"},      {"txtPercSconto01", "5"},
+        {"txtImporto01", "1,00"},   {"chkEs01", "No"},             {"txtQuant30", "1"},
+        {"txtPrezzo30", "7,50"},    {"chkEs30", "Sì"},             {"txtPercIva", "22"},
+        {"txtTotImponibile", "a"},  {"txtTotImposta", "b"},        {"txtTotIva", "c"},
+        {"txtTotEsente", "d"},      {"txtTotFattura", "e"},        {"txtCodice01", "ART"},
+    };
+    const Texts texts = TextsOf([&](const QString &control) { return window.value(control); });
+    Texts expected = Shown({{1, "2", "19,99", "5", false, "1,00"}, {30, "1", "7,50", "", true}}, "22");
+    expected.totImponibile = "a";
+    expected.totImposta = "b";
+    expected.totIva = "c";
+    expected.totEsente = "d";
+    expected.totFattura = "e";
+    EXPECT_EQ(texts, expected);
+}
+
 TEST(DocumentCalculation, SaveRefusesAnAmountTooLongOrAFailedCalculation)
 {
     const QString tooLong = QStringLiteral(
