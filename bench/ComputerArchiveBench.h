@@ -69,30 +69,42 @@ inline QByteArray generatedArchive()
     return bytes;
 }
 
+// Writes a generated archive into the run's program folder.
+inline void writeArchive(const QString &fileName, const QByteArray &bytes)
+{
+    QFile archive(ProgramFolder::file(fileName));
+    if (!archive.open(QIODevice::WriteOnly) || archive.write(bytes) != bytes.size())
+        qFatal("cannot write the archive");
+}
+
 // The program folder of the run, holding the generated archive.
 class ArchiveFolder {
 public:
     ArchiveFolder()
     {
         ProgramFolder::setPathForTesting(m_dir.path());
-        QFile archive(ProgramFolder::file(TSchedaComputer::FileName));
-        const QByteArray bytes = generatedArchive();
-        if (!archive.open(QIODevice::WriteOnly) || archive.write(bytes) != bytes.size())
-            qFatal("cannot write the archive");
+        writeArchive(TSchedaComputer::FileName, generatedArchive());
     }
 
 private:
     QTemporaryDir m_dir;
 };
 
-// Every record read through the archive reader, with no decoding.
-inline qint64 readRaw()
+// Every record of an archive in the program folder read through the
+// archive reader, with no decoding.
+inline qint64 readRawRecords(const QString &fileName, qsizetype recordSize)
 {
-    RecordFile archive(TSchedaComputer::FileName, TSchedaComputer::Size);
+    RecordFile archive(fileName, recordSize);
     qint64 bytes = 0;
     for (qint64 n = archive.size(); n > 0; --n)
         bytes += archive.read().size();
     return bytes;
+}
+
+// Every record of the price list read raw.
+inline qint64 readRaw()
+{
+    return readRawRecords(TSchedaComputer::FileName, TSchedaComputer::Size);
 }
 
 template <class Work>

@@ -9,11 +9,20 @@
 //   FillVsRawRead     both in turn on every iteration; its "ratio" counter is
 //                     the fill time over the raw read time
 //
+// and the same for the customer finder over a registry of 100,000 cards,
+// each case repeated five times for its median:
+//
+//   ReadCustomersRaw          every record of Clienti.pro read raw, alone
+//   CustomerFinderFill        "Cerca" with no criterion in the customer finder
+//   CustomerFillVsRawRead     both in turn; "ratio" is fill over raw read
+//
 // Run from a Release build: build/<dir>/bench/bench_list_fill
 
 #include "computers/ui/TrovaComputer.h"
+#include "customers/ui/TrovaClienti.h"
 
 #include "ComputerArchiveBench.h"
+#include "CustomerArchiveBench.h"
 
 #include <QApplication>
 
@@ -22,34 +31,32 @@ namespace {
 using namespace bench;
 
 // The time of "Cerca" until the list is on screen, in a finder opened
-// beforehand as its caller opens it.
-double fillFinder()
+// beforehand as its caller opens it; it must list all `cards` of its archive.
+template <class Finder>
+double fillFinder(int cards)
 {
-    TfrmTrovaComputer finder;
+    Finder finder;
     finder.show();
     QApplication::processEvents();
     const double time = seconds([&] {
         finder.btnCercaClick();
         QApplication::processEvents();  // the list laid out and painted
     });
-    if (finder.lines().size() != kCards)
+    if (finder.lines().size() != cards)
         qFatal("the finder did not list every card");
     return time;
 }
 
-void FinderFill(benchmark::State &state)
-{
-    for (auto _ : state)
-        state.SetIterationTime(fillFinder());
-}
-
-void FillVsRawRead(benchmark::State &state)
+// The raw read of the finder's archive and the fill in turn on every
+// iteration, timed apart.
+template <class Finder>
+void fillVsRawRead(benchmark::State &state, qint64 (*readArchive)(), int cards)
 {
     double raw = 0;
     double filled = 0;
     for (auto _ : state) {
-        raw += seconds([] { benchmark::DoNotOptimize(readRaw()); });
-        const double once = fillFinder();
+        raw += seconds([&] { benchmark::DoNotOptimize(readArchive()); });
+        const double once = fillFinder<Finder>(cards);
         filled += once;
         state.SetIterationTime(once);
     }
@@ -58,10 +65,37 @@ void FillVsRawRead(benchmark::State &state)
     state.counters["ratio"] = filled / raw;
 }
 
+void FinderFill(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(fillFinder<TfrmTrovaComputer>(kCards));
+}
+
+void FillVsRawRead(benchmark::State &state)
+{
+    fillVsRawRead<TfrmTrovaComputer>(state, &readRaw, kCards);
+}
+
+void CustomerFinderFill(benchmark::State &state)
+{
+    ensureCustomerArchive();
+    for (auto _ : state)
+        state.SetIterationTime(fillFinder<TfrmTrovaClienti>(kCustomers));
+}
+
+void CustomerFillVsRawRead(benchmark::State &state)
+{
+    ensureCustomerArchive();
+    fillVsRawRead<TfrmTrovaClienti>(state, &readCustomersRaw, kCustomers);
+}
+
 BENCHMARK(ReadArchiveRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadArchiveBulk)->Unit(benchmark::kMillisecond);
 BENCHMARK(FinderFill)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(FillVsRawRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadCustomersRaw)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomerFinderFill)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomerFillVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

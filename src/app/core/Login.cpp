@@ -46,31 +46,31 @@ std::optional<QString> ReadStored(const QString &path)
     }
 }
 
-Check CheckPassword(const QString &typed, const QString &path)
+CheckOutcome CheckPassword(const QString &typed, const QString &path)
 {
     const std::optional<QString> stored = ReadStored(path);
     if (!stored)
-        return {CheckOutcome::ReadFailed, std::nullopt};
-    return {Matches(*stored, typed) ? CheckOutcome::Accepted : CheckOutcome::Refused, stored};
+        return CheckOutcome::ReadFailed;
+    return Matches(*stored, typed) ? CheckOutcome::Accepted : CheckOutcome::Refused;
 }
 
-Change ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmation,
-                      const QString &path)
+ChangeOutcome ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmation,
+                             const QString &path)
 {
     const std::optional<QString> stored = ReadStored(path);
     if (!stored)
-        return {ChangeOutcome::Failed, std::nullopt};
+        return ChangeOutcome::Failed;
     if (!Matches(*stored, oldTyped))
-        return {ChangeOutcome::WrongOldPassword, stored};
+        return ChangeOutcome::WrongOldPassword;
     if (Trim(newTyped) != Trim(confirmation))
-        return {ChangeOutcome::NotConfirmed, stored};
+        return ChangeOutcome::NotConfirmed;
 
     const QString password = Normalised(newTyped);
     if (const std::optional<ChangeOutcome> problem = ProblemWith(password))
-        return {*problem, stored};
+        return *problem;
     if (!PasswordFile::write(Trim(TCrypt::Encripta(password)), path))
-        return {ChangeOutcome::Failed, stored};
-    return {ChangeOutcome::Changed, stored};
+        return ChangeOutcome::Failed;
+    return ChangeOutcome::Changed;
 }
 
 }  // namespace Login

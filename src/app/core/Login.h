@@ -35,15 +35,11 @@ enum class CheckOutcome {
     ReadFailed,  // the file could not be read or its value is damaged
 };
 
-struct Check {
-    CheckOutcome outcome;
-    std::optional<QString> stored;  // the deciphered value; nothing when ReadFailed
-};
-
 // The login: compares the typed password with the stored one. Never writes
 // the file. Nothing typed is never accepted, not even when no password is
-// stored.
-Check CheckPassword(const QString &typed, const QString &path = PasswordFile::defaultPath());
+// stored. The deciphered password never leaves this function: a window
+// that kept it in a control would show it to every accessibility tool.
+CheckOutcome CheckPassword(const QString &typed, const QString &path = PasswordFile::defaultPath());
 
 enum class ChangeOutcome {
     Changed,           // the new password is stored
@@ -54,18 +50,14 @@ enum class ChangeOutcome {
     Failed,            // the file could not be read, or not written
 };
 
-struct Change {
-    ChangeOutcome outcome;
-    std::optional<QString> stored;  // the deciphered old value; nothing when it could not be read
-};
-
 // The password change: checks the old password, the confirmation and the
 // new password, in that order, and stores the new one, keeping every other
 // section and key of the file. Only Changed writes the file. A password the
 // cipher would not give back whole (a character above U+00FF, or more than
 // MaxLength characters) is refused: stored, it would match nothing the user
-// can type, and the program has no other way in.
-Change ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmation,
-                      const QString &path = PasswordFile::defaultPath());
+// can type, and the program has no other way in. Like the login, it hands
+// back no password.
+ChangeOutcome ChangePassword(const QString &oldTyped, const QString &newTyped, const QString &confirmation,
+                             const QString &path = PasswordFile::defaultPath());
 
 }  // namespace Login

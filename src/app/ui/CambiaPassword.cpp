@@ -2,7 +2,9 @@
 
 #include "app/core/Login.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/ui/Accessibility.h"
 #include "shared/ui/FieldBehaviour.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 
@@ -59,7 +61,7 @@ QLineEdit *PasswordField(const QString &name, QWidget *parent)
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : GlobalWindow(parent)
 {
     // No title-bar buttons: Chiudi is the way back to the login.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FixedWindow::Apply(*this);
     setWindowTitle(u" Modifica Password"_s);
 
     txtPasswordOld = PasswordField(u"txtPasswordOld"_s, this);
@@ -72,9 +74,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : GlobalWindow(parent)
     cmdEsci = new QPushButton(u"Chiudi"_s, this);
     cmdEsci->setObjectName(u"cmdEsci"_s);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(u"lblMemory"_s);
-    lblMemory->hide();
+    lblMemory = Accessibility::MemoryLabel(this, u"lblMemory"_s);
 
     auto *fields = new QFormLayout;
     fields->setHorizontalSpacing(12);
@@ -134,13 +134,11 @@ void TfrmCambiaPassword::cmdOKClick()
     if (!allTyped())
         return;
 
-    const Login::Change change =
+    // As at the login, the stored password stays inside Login.
+    const Login::ChangeOutcome outcome =
         Login::ChangePassword(txtPasswordOld->text(), txtPasswordNew->text(), txtConferma->text());
-    if (change.stored)
-        lblMemory->setText(*change.stored);
-
-    Messages::notice(MessageFor(change.outcome));
-    switch (change.outcome) {
+    Messages::notice(MessageFor(outcome));
+    switch (outcome) {
     case Login::ChangeOutcome::Changed:
         close();
         break;
@@ -162,10 +160,15 @@ void TfrmCambiaPassword::cmdEsciClick()
     close();
 }
 
-void TfrmCambiaPassword::FormShow()
+void TfrmCambiaPassword::emptyFields()
 {
     for (QLineEdit *field : {txtPasswordOld, txtPasswordNew, txtConferma})
         field->clear();
+}
+
+void TfrmCambiaPassword::FormShow()
+{
+    emptyFields();
     lblMemory->clear();
     Forms::centreOnScreen(*this);
     txtPasswordOld->setFocus();
@@ -173,6 +176,8 @@ void TfrmCambiaPassword::FormShow()
 
 void TfrmCambiaPassword::FormClose()
 {
+    // The passwords typed do not stay behind in the hidden window.
+    emptyFields();
     auto *password = Forms::control<QLineEdit>(LoginWindow, u"txtPassword"_s);
     if (password)
         password->clear();

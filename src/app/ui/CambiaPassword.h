@@ -28,7 +28,7 @@ public:
     QLineEdit *txtConferma = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdEsci = nullptr;
-    QLabel *lblMemory = nullptr;  // hidden: the stored password, deciphered
+    QLabel *lblMemory = nullptr;  // hidden, and always empty: no password is kept in a control
 
 protected:
     void FormShow() override;
@@ -36,6 +36,7 @@ protected:
 
 private:
     bool allTyped() const;
+    void emptyFields();
     void startAgainFrom(QLineEdit *field, std::initializer_list<QLineEdit *> emptied);
 };
 

@@ -1,6 +1,7 @@
 #include "app/ui/LinkDialog.h"
 
 #include "app/core/Maker.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/LinkLabel.h"
 #include "shared/ui/Opener.h"
@@ -13,8 +14,9 @@
 using namespace Qt::StringLiterals;
 
 TLinkDialog::TLinkDialog(const Content &content, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_content(content)
+    : QDialog(parent), m_content(content)
 {
+    FixedWindow::Apply(*this);
     Q_INIT_RESOURCE(AppPictures);
     setWindowTitle(content.caption);
     setFixedSize(content.size);

@@ -2,6 +2,8 @@
 
 #include "app/core/Login.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/ui/Accessibility.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/WindowFont.h"
@@ -42,7 +44,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : GlobalWindow(parent)
 {
     Q_INIT_RESOURCE(AppPictures);
     // No title-bar buttons: Esci is the way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FixedWindow::Apply(*this);
     setWindowTitle(u" Tecnodesk - Lampadinerosso"_s);
 
     auto *picture = new QLabel(this);
@@ -72,9 +74,9 @@ TfrmPassword::TfrmPassword(QWidget *parent) : GlobalWindow(parent)
     cmdEsci = new QPushButton(u"Esci"_s, this);
     cmdEsci->setObjectName(u"cmdEsci"_s);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(u"lblMemory"_s);
-    lblMemory->hide();
+    // The change window empties this label when it hands back to the login;
+    // it holds no password (see cmdOKClick).
+    lblMemory = Accessibility::MemoryLabel(this, u"lblMemory"_s);
 
     auto *text = new QVBoxLayout;
     text->setSpacing(4);
@@ -121,16 +123,19 @@ bool TfrmPassword::passwordTyped() const
     return !Trim(txtPassword->text()).isEmpty();
 }
 
+// The stored password is deciphered and compared inside Login and never
+// written into a control: a hidden label still reaches accessibility tools,
+// and the password would be read there by anyone at the login.
 void TfrmPassword::cmdOKClick()
 {
-    const Login::Check check = Login::CheckPassword(txtPassword->text());
-    switch (check.outcome) {
+    switch (Login::CheckPassword(txtPassword->text())) {
     case Login::CheckOutcome::Accepted:
-        lblMemory->setText(*check.stored);
+        // The window stays hidden for the rest of the run: nothing typed
+        // stays behind in it.
+        txtPassword->clear();
         handOverTo(Forms::startMenu);
         break;
     case Login::CheckOutcome::Refused:
-        lblMemory->setText(*check.stored);
         Messages::warning(WrongPassword);
         txtPassword->clear();
         txtPassword->setFocus();

@@ -26,7 +26,7 @@ public:
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdEsci = nullptr;
     QPushButton *btnCambiaPassword = nullptr;
-    QLabel *lblMemory = nullptr;  // hidden: the stored password, deciphered
+    QLabel *lblMemory = nullptr;  // hidden, and always empty: no password is kept in a control
 
 protected:
     void FormShow() override;

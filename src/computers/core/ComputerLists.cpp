@@ -51,8 +51,8 @@ bool DisponibileIs(const QByteArray &record, const QString &value)
 
 const QList<CriterionField> &Criteria()
 {
-    static const QList<CriterionField> criteria = [] {
-        const std::pair<int, const char *> table[] = {
+    static const QList<CriterionField> criteria = ListLines::CriteriaOf(
+        {
             {Tipologia, "Tipologia computer:"},
             {Codice, "Codice articolo:"},
             {Marca, "Marca:"},
@@ -63,12 +63,8 @@ const QList<CriterionField> &Criteria()
             {RAM, "RAM:"},
             {Accessori, "Accessori:"},
             {Note, "Note:"},
-        };
-        QList<CriterionField> list;
-        for (const auto &[field, label] : table)
-            list.append({EditorControl(field), QString::fromUtf8(label), field});
-        return list;
-    }();
+        },
+        &EditorControl);
     return criteria;
 }
 

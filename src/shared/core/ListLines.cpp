@@ -53,6 +53,15 @@ LineBuilder &LineBuilder::last(const QString &text)
     return *this;
 }
 
+QList<CriterionField> CriteriaOf(std::initializer_list<std::pair<int, const char *>> table,
+                                 const std::function<QString(int field)> &controlOf)
+{
+    QList<CriterionField> criteria;
+    for (const auto &[field, label] : table)
+        criteria.append({controlOf(field), QString::fromUtf8(label), field});
+    return criteria;
+}
+
 Criteria::Criteria(const QList<Criterion> &criteria)
 {
     for (const Criterion &c : criteria) {

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 // The rules every list window shares, kept apart from the list widget: how a
 // record becomes one line of padded columns, which records a finder's
 // criteria let through, the order of a sorted list, find-in-list, and which
@@ -37,6 +41,12 @@ struct CriterionField {
     QString label;
     int field = 0;
 };
+
+// A finder's criterion fields from a table of record fields and their
+// labels (UTF-8), in the order of the Enter chain; each criterion's control
+// is named by controlOf(field), as the archive's editor names its field.
+QList<CriterionField> CriteriaOf(std::initializer_list<std::pair<int, const char *>> table,
+                                 const std::function<QString(int field)> &controlOf);
 
 // One criterion of a finder: the text as typed and the record field it is
 // looked for in.

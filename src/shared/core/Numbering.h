@@ -1,8 +1,13 @@
 #pragma once
 
+#include "shared/core/CallerKeys.h"
 #include "shared/core/IniFile.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The numbering of quotes, invoices and receipts in the settings file: each
 // kind has its own section ("Numerazione Fatture") holding the first number
@@ -26,5 +31,29 @@ Setting Read(const IniFile &settings, const QString &section);
 
 // Stores the trimmed start and "Sì" or "No".
 void Write(IniFile &settings, const QString &section, const Setting &setting);
+
+// A numbering window as a row of values: the document numbering window
+// TfrmNumerazione, and its twin of the work sheets, which has one caller,
+// no year box and only the key "Inizio".
+struct WindowTable {
+    QString windowClass;        // its txtInizio follows NumberRuleFor of this class
+    QStringList lines;          // the sentence that tells what the window is for
+    QStringList warningLines;   // the warning below it, in red
+    QList<CallerKeys::Caller> callers;  // each key with its settings section
+    bool yearBox = false;       // chkTipo and the key "Indicazione Anno Solare"
+};
+
+// The document numbering window: quotes, invoices and receipts.
+const WindowTable &DocumentWindow();
+
+// What the window shows for the caller key: the setting of its section as
+// stored (the year only with a year box); nothing for a key that matches no
+// caller.
+std::optional<Setting> Shown(const WindowTable &window, const IniFile &settings, const QString &key);
+
+// "Applica e chiudi": stores the setting in the section of the caller key,
+// the start trimmed, the year as "Sì" or "No" only with a year box. False,
+// with nothing written, for a key that matches no caller.
+bool Store(const WindowTable &window, IniFile &settings, const QString &key, const Setting &setting);
 
 }  // namespace Numbering

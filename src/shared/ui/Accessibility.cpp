@@ -1,79 +1,207 @@
 #include "shared/ui/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDialog>
-#include <QFocusFrame>
-#include <QWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Accessibility {
 
 namespace {
 
-constexpr char KeptProperty[] = "tecnodesk_keptFromAccessibility";
-constexpr char HoldsKeptProperty[] = "tecnodesk_holdsKeptControls";
+// The mark a control carries, as dynamic properties; the interface reads
+// them each time it is asked, so it always answers for the control as it is.
+constexpr char KindProperty[] = "tecnodeskAccessible";
+constexpr char CaptionProperty[] = "tecnodeskAccessibleCaption";
+constexpr char WhenEmptyProperty[] = "tecnodeskAccessibleWhenEmpty";
 
-bool IsKept(const QObject *object)
-{
-    return object->property(KeptProperty).toBool();
-}
+enum Kind { Memory = 1, Captioned, ComboEdit };
 
-// A window, or any control, as Qt presents it, less its kept controls.
-class WithoutKeptControls : public QAccessibleWidget {
+// The program's own interfaces, told apart from Qt's.
+class OwnInterface : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
+};
 
-    int childCount() const override { return int(children().size()); }
+// A label of program memory: an invisible filler with nothing to read.
+class MemoryLabelInterface : public OwnInterface {
+public:
+    explicit MemoryLabelInterface(QLabel *label) : OwnInterface(label, QAccessible::Client) {}
 
-    QAccessibleInterface *child(int index) const override
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
     {
-        const QList<QWidget *> shown = children();
-        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
     }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
     {
-        if (!child || !child->object() || !child->object()->isWidgetType())
-            return -1;
-        return int(children().indexOf(static_cast<QWidget *>(child->object())));
+        return {};
+    }
+    QStringList actionNames() const override { return {}; }
+};
+
+// A label read as its caption followed by what it shows.
+class CaptionedLabelInterface : public OwnInterface {
+public:
+    explicit CaptionedLabelInterface(QLabel *label) : OwnInterface(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString shown = label()->text();
+        switch (kind) {
+        case QAccessible::Name: {
+            const QString said = shown.isEmpty() ? label()->property(WhenEmptyProperty).toString() : shown;
+            return label()->property(CaptionProperty).toString() + u' ' + said;
+        }
+        case QAccessible::Value:
+            return shown;
+        default:
+            return QAccessibleWidget::text(kind);
+        }
     }
 
 private:
-    // The children Qt itself would list, in the same order.
-    QList<QWidget *> children() const
+    QLabel *label() const { return static_cast<QLabel *>(object()); }
+};
+
+// A combo box named by its accessible name or its buddy label, with its
+// text as its value; its children are the drop-down list and, when it is
+// editable, the edit, as Qt's own combo box has them.
+class ComboEditInterface : public OwnInterface {
+public:
+    explicit ComboEditInterface(QComboBox *combo) : OwnInterface(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override
     {
-        QList<QWidget *> shown;
-        for (QObject *object : widget()->children()) {
-            auto *child = qobject_cast<QWidget *>(object);
-            if (!child || child->isWindow() || IsKept(child) || qobject_cast<QFocusFrame *>(child))
-                continue;
-            const QString name = child->objectName();
-            if (name == u"qt_rubberband" || name == u"qt_spinbox_lineedit" ||
-                name == u"qt_qmainwindow_extended_splitter")
-                continue;
-            shown.append(child);
+        switch (kind) {
+        case QAccessible::Name: {
+            const QString name = QAccessibleWidget::text(kind);
+            return name.isEmpty() ? current() : name;
         }
-        return shown;
+        case QAccessible::Value:
+            return current();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
     }
+
+    int childCount() const override { return edit() ? 2 : 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && edit())
+            return QAccessible::queryAccessibleInterface(edit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        if (edit() && child->object() == edit())
+            return 1;
+        return -1;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = edit() != nullptr;
+        state.expandable = true;
+        state.expanded = combo()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QComboBox *combo() const { return static_cast<QComboBox *>(object()); }
+    QLineEdit *edit() const { return combo()->isEditable() ? combo()->lineEdit() : nullptr; }
+    QString current() const { return edit() ? edit()->text() : combo()->currentText(); }
 };
 
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || !widget->property(HoldsKeptProperty).toBool())
+    if (!object)
         return nullptr;
-    return new WithoutKeptControls(widget, qobject_cast<QDialog *>(widget) ? QAccessible::Dialog
-                                                                            : QAccessible::Client);
+    switch (object->property(KindProperty).toInt()) {
+    case Memory:
+        if (auto *label = qobject_cast<QLabel *>(object))
+            return new MemoryLabelInterface(label);
+        break;
+    case Captioned:
+        if (auto *label = qobject_cast<QLabel *>(object))
+            return new CaptionedLabelInterface(label);
+        break;
+    case ComboEdit:
+        if (auto *combo = qobject_cast<QComboBox *>(object))
+            return new ComboEditInterface(combo);
+        break;
+    default:
+        break;
+    }
+    return nullptr;
 }
 
-}  // namespace
-
-void KeepFromAssistiveTechnology(QWidget *control)
+// Marks the control. The factory goes in with the first mark, after the
+// application has put in Qt's own, so that it is asked first. A control
+// that changed before it was marked (a text set, items added) may already
+// have an interface of Qt's, made for the change's announcement and kept:
+// that one is dropped, and the next question gets the program's own.
+void Mark(QWidget &control, Kind kind)
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
         return true;
     }();
     Q_UNUSED(installed);
-    control->setProperty(KeptProperty, true);
-    if (QWidget *parent = control->parentWidget())
-        parent->setProperty(HoldsKeptProperty, true);
+    control.setProperty(KindProperty, int(kind));
+    QAccessibleInterface *current = QAccessible::queryAccessibleInterface(&control);
+    if (current && !dynamic_cast<OwnInterface *>(current))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
 }
+
+}  // namespace
+
+QLabel *MemoryLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(parent);
+    Mark(*label, Memory);
+    label->setObjectName(name);
+    label->hide();
+    label->setText(text);
+    return label;
+}
+
+void ReadWithCaption(QLabel &label, const QString &caption, const QString &whenEmpty)
+{
+    label.setProperty(CaptionProperty, caption);
+    label.setProperty(WhenEmptyProperty, whenEmpty);
+    Mark(label, Captioned);
+}
+
+void AnnounceByName(QComboBox &combo)
+{
+    Mark(combo, ComboEdit);
+    if (QLineEdit *edit = combo.lineEdit())
+        edit->setAccessibleName(combo.accessibleName());
+}
+
+}  // namespace Accessibility

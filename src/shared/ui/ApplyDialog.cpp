@@ -1,5 +1,7 @@
 #include "shared/ui/ApplyDialog.h"
 
+#include "shared/ui/FixedWindow.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
@@ -16,8 +18,9 @@ QPushButton *DialogButton(const QString &name, const QString &text, QWidget *par
 }
 
 TApplyDialog::TApplyDialog(const QString &objectName, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
+    FixedWindow::Apply(*this);
     setObjectName(objectName);
 
     btnApplica = DialogButton(u"btnApplica"_s, u"Applica e chiudi"_s, this);

@@ -39,11 +39,16 @@ const std::vector<Row> &reportTable()
             QStringLiteral("TfrmTrovaRicevute"),   QStringLiteral("TfrmTrovaContratti"),
             QStringLiteral("TfrmImportaMagazzino"), QStringLiteral("TfrmImportaPreventivi")};
         return std::vector<Row>{
+            // A delete that fails after the user confirmed it is told in
+            // the box of the editor's Save.
             {{QStringLiteral("TfrmComputer"), QStringLiteral("TfrmAnagrafica")},
              Navigation + QStringList{duplicate, save}, Report::Error},
-            {{QStringLiteral("TfrmMagazzino")}, Navigation + QStringList{duplicate, save}, Report::Warning},
+            {{QStringLiteral("TfrmAnagrafica")}, {QStringLiteral("cmdEliminaClick")}, Report::Error},
+            {{QStringLiteral("TfrmMagazzino")},
+             Navigation + QStringList{duplicate, save, QStringLiteral("cmdEliminaClick")}, Report::Warning},
             {{QStringLiteral("TfrmContratti")}, Navigation, Report::Error},
-            {{QStringLiteral("TfrmContratti")}, {duplicate, save}, Report::Warning},
+            {{QStringLiteral("TfrmContratti")}, {duplicate, save, QStringLiteral("cmdCancellaClick")},
+             Report::Warning},
             {{QStringLiteral("TfrmLavoro")}, Navigation + QStringList{newCard}, Report::Error},
             {{QStringLiteral("TfrmLavoro")}, {save}, Report::Warning},
             {documents,

@@ -1,5 +1,7 @@
 #include "shared/ui/CallerKeyDialog.h"
 
+#include "shared/ui/Accessibility.h"
+
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -9,9 +11,7 @@ TCallerKeyDialog::TCallerKeyDialog(const QString &objectName, QWidget *parent)
 {
     // Until an opener writes its key the label reads its own name, which
     // matches no caller.
-    lblMemory = new QLabel(u"lblMemory"_s, this);
-    lblMemory->setObjectName(u"lblMemory"_s);
-    lblMemory->hide();
+    lblMemory = Accessibility::MemoryLabel(this, u"lblMemory"_s, u"lblMemory"_s);
 }
 
 QString TCallerKeyDialog::callerKey() const

@@ -3,6 +3,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Carta.h"
 #include "shared/ui/CodFisc.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Iban.h"
 #include "shared/ui/Messages.h"
@@ -73,8 +74,9 @@ void OpenCardChecker(QWidget *opener, const QString &fieldText)
 }
 
 TCheckerWindow::TCheckerWindow(const Form &form, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_check(form.check)
+    : QDialog(parent), m_check(form.check)
 {
+    FixedWindow::Apply(*this);
     setObjectName(form.objectName);
     setWindowTitle(form.caption);
 

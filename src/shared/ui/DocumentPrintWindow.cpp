@@ -36,11 +36,8 @@ QLabel *Line(const QString &name, const QString &text, QWidget *parent)
 // A picture the window holds for printing and never shows.
 QLabel *HiddenPicture(const QString &name, QWidget *parent)
 {
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(name);
+    QLabel *picture = Accessibility::MemoryLabel(parent, name);
     picture->setFixedSize(TfrmLogo::AdvisedSize);
-    picture->hide();
-    KeepFromAssistiveTechnology(picture);
     return picture;
 }
 

@@ -1,6 +1,8 @@
 #include "shared/ui/ExportWindow.h"
 
 #include "shared/core/ProgramFolder.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/HintLine.h"
 #include "shared/ui/Messages.h"
@@ -126,7 +128,7 @@ void ExportWindow::buildControls(const QString &caption)
 {
     setWindowTitle(caption);
     // A window of fixed size with no title-bar buttons, closed with cmdEsci.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    FixedWindow::Apply(*this);
     setFixedSize(862, 560);
 
     m_model = new ExportGridModel(m_table.columns, this);
@@ -210,8 +212,10 @@ void ExportWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Shown by the program, not brought back by the window manager.
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    Forms::centreOnScreen(*this);
+    FormShow();
 }
 
 void ExportWindow::FormShow()

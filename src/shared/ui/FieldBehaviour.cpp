@@ -1,5 +1,6 @@
 #include "shared/ui/FieldBehaviour.h"
 
+#include "shared/ui/Accessibility.h"
 #include "shared/ui/GlowEffect.h"
 
 #include <QComboBox>
@@ -110,10 +111,13 @@ FieldBehaviour::FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec 
     // Composed input would slip past the key filter.
     if (config.filter != KeyFilter::None)
         field->setAttribute(Qt::WA_InputMethodEnabled, false);
-    // A combo edit holds what was typed: its own inline completion would add
-    // letters that the case rule and the cut then make permanent.
-    if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable())
+    if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable()) {
+        // A combo edit holds what was typed: its own inline completion would
+        // add letters that the case rule and the cut then make permanent.
         combo->setCompleter(nullptr);
+        // It is announced by its label too, not by what it holds.
+        Accessibility::AnnounceByName(*combo);
+    }
     if (config.glow) {
         m_glow = new TGlowEffect(field);
         m_glow->setObjectName(TGlowEffect::nameFor(config.name));

@@ -1,6 +1,7 @@
 #include "shared/ui/Guida.h"
 
 #include "shared/core/ProgramFolder.h"
+#include "shared/ui/FixedWindow.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/LinkLabel.h"
 #include "shared/ui/Messages.h"
@@ -47,8 +48,9 @@ QFont MemoFont()
 }  // namespace
 
 TfrmGuida::TfrmGuida(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
+    FixedWindow::Apply(*this);
     RegisterGuidaPictures();
     setObjectName(u"frmGuida"_s);
     setWindowTitle(u" Guida all'utilizzo del software"_s);

@@ -3,6 +3,7 @@
 #include "shared/core/ListPrintLayout.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/ui/Accessibility.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/FieldBehaviour.h"
@@ -45,14 +46,6 @@ QLabel *AddLabel(QLayout *layout, const QString &text, const QString &name = {})
     return label;
 }
 
-QLabel *HiddenLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->hide();
-    return label;
-}
-
 }  // namespace
 
 const QString ListWindow::EmptyFindNotice =
@@ -63,7 +56,12 @@ const QString ListWindow::EmptyPrintNotice =
 ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent), m_spec(std::move(config))
 {
     setWindowTitle(m_spec.caption);
-    resize(900, 600);
+    if (m_spec.fixedSize.isEmpty()) {
+        resize(900, 600);
+    } else {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setFixedSize(m_spec.fixedSize);
+    }
 
     // The criteria and the results take the same place, one at a time.
     m_panels = new QStackedLayout(this);
@@ -150,8 +148,8 @@ QWidget *ListWindow::buildCriteriaPanel()
     layout->addLayout(buttons);
     layout->addStretch();
 
-    lblConta = HiddenLabel(panel, QStringLiteral("lblConta"), QStringLiteral("0"));
-    lblMemory = HiddenLabel(panel, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
+    lblConta = Accessibility::MemoryLabel(panel, QStringLiteral("lblConta"), QStringLiteral("0"));
+    lblMemory = Accessibility::MemoryLabel(panel, QStringLiteral("lblMemory"), QStringLiteral("lblMemory"));
     return panel;
 }
 
@@ -272,8 +270,11 @@ QString ListWindow::callerKey() const
 void ListWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    if (!m_spec.fixedSize.isEmpty())
+        Forms::centreOnScreen(*this);
+    FormShow();
 }
 
 void ListWindow::done(int result)

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,10 @@ class ListLinesModel;
 struct ListWindowSpec {
     QString windowClass;  // "TfrmTrovaComputer": also names its archive failures
     QString caption;
+    // A window of this fixed size, centred on the screen, with no title-bar
+    // buttons, closed only by its own buttons or a hand-back; empty: a
+    // window the user may resize.
+    QSize fixedSize;
 
     // The archive: a file name in the program's folder or a full path, asked
     // each time the archive is read.

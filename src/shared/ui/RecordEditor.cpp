@@ -4,11 +4,14 @@
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/ui/Accessibility.h"
 #include "shared/ui/AllegaCartella.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/Guida.h"
+#include "shared/ui/Logo.h"
 #include "shared/ui/Messages.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace RecordEditorRules;
@@ -152,8 +156,8 @@ void RecordEditor::focusControl(const QString &name)
 
 void RecordEditor::onCommand(const QString &name, std::function<void()> handler)
 {
-    if (QPushButton *button = command(name))
-        connect(button, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    if (auto *button = findChild<QAbstractButton *>(name))
+        connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
     else
         qWarning("No command %s on %s", qPrintable(name), qPrintable(m_spec.windowClass));
 }
@@ -508,16 +512,13 @@ void RecordEditor::buildWindow()
     }
     outer->addWidget(m_workPanel, 1);
 
-    for (const QString &name : m_spec.hiddenLabels) {
-        auto *label = new QLabel(this);
-        label->setObjectName(name);
-        label->hide();
-    }
+    for (const QString &name : m_spec.hiddenLabels)
+        Accessibility::MemoryLabel(this, name);
 
     std::vector<FieldSpec> card;
     for (const CardSection &section : m_spec.card) {
         for (const CardEntry &entry : section.entries) {
-            if (!entry.checkBox)
+            if (entry.isText())
                 card.push_back(entry.field);
         }
     }
@@ -549,29 +550,39 @@ QWidget *RecordEditor::buildCard()
         auto *frame = new QGroupBox(section.title);
         auto *form = new QFormLayout(frame);
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        std::vector<QPushButton *> besideButtons;
         for (const CardEntry &entry : section.entries) {
-            if (entry.checkBox) {
+            switch (entry.kind) {
+            case CardEntry::Kind::CheckBox: {
                 auto *box = new QCheckBox(entry.field.label);
                 box->setObjectName(entry.field.name);
                 form->addRow(QString(), box);
-                continue;
+                break;
             }
-            QWidget *field = nullptr;
-            if (entry.choices.isEmpty()) {
-                field = new QLineEdit;
-            } else {
-                auto *combo = new QComboBox;
-                combo->setEditable(true);
-                combo->setInsertPolicy(QComboBox::NoInsert);
-                combo->addItems(entry.choices);
-                combo->setCurrentIndex(-1);
-                field = combo;
+            case CardEntry::Kind::Button: {
+                auto *button = new QPushButton(entry.field.label);
+                button->setObjectName(entry.field.name);
+                // Enter in the field before it moves on along the chain;
+                // the button itself is pressed with the mouse or Space.
+                button->setAutoDefault(false);
+                auto *row = new QHBoxLayout;
+                row->addWidget(button);
+                row->addStretch(1);
+                form->addRow(QString(), row);
+                break;
             }
-            field->setObjectName(entry.field.name);
-            auto *label = new QLabel(entry.field.label);
-            label->setBuddy(field);
-            form->addRow(label, field);
+            case CardEntry::Kind::Text:
+                addField(form, entry, besideButtons);
+                break;
+            }
         }
+        // The buttons beside the fields of one section take one width, so
+        // the fields before them end on one line.
+        int widest = 0;
+        for (const QPushButton *button : besideButtons)
+            widest = std::max(widest, button->sizeHint().width());
+        for (QPushButton *button : besideButtons)
+            button->setMinimumWidth(widest);
         const int column = std::clamp(section.column, 0, int(columns.size()) - 1);
         columns[column]->addWidget(frame);
     }
@@ -584,6 +595,49 @@ QWidget *RecordEditor::buildCard()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(card);
     return scroll;
+}
+
+void RecordEditor::addField(QFormLayout *form, const CardEntry &entry, std::vector<QPushButton *> &besideButtons)
+{
+    QWidget *field = nullptr;
+    if (entry.choices.isEmpty()) {
+        field = new QLineEdit;
+    } else {
+        auto *combo = new QComboBox;
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(entry.choices);
+        combo->setCurrentIndex(-1);
+        field = combo;
+    }
+    field->setObjectName(entry.field.name);
+    auto *label = new QLabel(entry.field.label);
+    label->setBuddy(field);
+
+    if (entry.beside.empty()) {
+        form->addRow(label, field);
+        return;
+    }
+    // The buttons follow their field in the Tab order, as they are created
+    // after it.
+    auto *line = new QHBoxLayout;
+    line->addWidget(field, 1);
+    for (const FieldButton &beside : entry.beside) {
+        QAbstractButton *button = nullptr;
+        if (beside.isPicture()) {
+            button = PictureButton(beside.name, beside.picture, beside.caption, nullptr);
+        } else {
+            auto *push = new QPushButton(beside.caption);
+            push->setObjectName(beside.name);
+            push->setAutoDefault(false);
+            push->setAccessibleName(beside.caption);
+            push->setToolTip(beside.hint.isEmpty() ? beside.caption : beside.hint);
+            besideButtons.push_back(push);
+            button = push;
+        }
+        line->addWidget(button);
+    }
+    form->addRow(label, line);
 }
 
 QWidget *RecordEditor::buildStartPanel()
@@ -689,7 +743,8 @@ QWidget *RecordEditor::buildNavigationBar()
 
     m_position = new QLabel;
     m_position->setObjectName(QStringLiteral("lblPosizione"));
-    m_position->setAccessibleName(QStringLiteral("Numero della scheda"));
+    // Read as "Scheda 6", whoever writes the number (a finder too).
+    Accessibility::ReadWithCaption(*m_position, QStringLiteral("Scheda"), QStringLiteral("non salvata"));
     QFont bold = m_position->font();
     bold.setBold(true);
     m_position->setFont(bold);
@@ -714,6 +769,16 @@ HintLine::Table RecordEditor::hintTable() const
         table.emplace_back(entry.name, entry.hint.isEmpty() ? SharedHints().value(entry.name) : entry.hint);
     for (const NavigationButton &entry : kNavigation)
         table.emplace_back(QString::fromLatin1(entry.name), SharedHints().value(QString::fromLatin1(entry.name)));
+    for (const CardSection &section : m_spec.card) {
+        for (const CardEntry &entry : section.entries) {
+            if (!entry.hint.isEmpty())
+                table.emplace_back(entry.field.name, entry.hint);
+            for (const FieldButton &button : entry.beside) {
+                if (!button.hint.isEmpty())
+                    table.emplace_back(button.name, button.hint);
+            }
+        }
+    }
     table.insert(table.end(), m_spec.hints.begin(), m_spec.hints.end());
     return table;
 }

@@ -28,33 +28,70 @@ class QPushButton;
 // the archive, works and closes it again. An editor gives that design a
 // table (RecordEditorSpec) and overrides the few hooks where it differs.
 
+// A button beside a field of the card (a checker, "+", "Calcola"), or a
+// picture used as one (impComputer). A button is visited by Tab after its
+// field; a picture never takes the focus. Neither is in the Enter chain.
+struct FieldButton {
+    QString name;     // "btnCodFisc", "impComputer"
+    QString caption;  // a button's text; a picture's name for assistive technology and its tooltip
+    QString hint;     // its text in the hint line
+    QString picture = {};  // one of the shared dialogs' pictures ("computer.svg"): a picture, not a button
+
+    bool isPicture() const { return !picture.isEmpty(); }
+};
+
 // One entry of the card: a text field (a line edit, or a combo edit when it
-// offers choices) with its label and its field behaviour, or a check box.
+// offers choices) with its label, its field behaviour and the buttons beside
+// it; a check box; or a push button standing on its own line of the card.
 struct CardEntry {
+    enum class Kind { Text, CheckBox, Button };
+
     FieldSpec field;         // name, label, length, filters; `next` is filled in from the order
     QStringList choices;     // the drop-down values of a combo edit
-    bool checkBox = false;   // a check box captioned with field.label; not in the Enter chain
+    Kind kind = Kind::Text;
+    std::vector<FieldButton> beside;  // buttons and pictures right of a text field, in order
+    QString hint;            // a check box's or a push button's text in the hint line
 
-    static CardEntry edit(FieldSpec field) { return {std::move(field), {}, false}; }
+    bool isText() const { return kind == Kind::Text; }
+
+    static CardEntry edit(FieldSpec field) { return {std::move(field), {}, Kind::Text, {}, {}}; }
     static CardEntry combo(FieldSpec field, QStringList choices)
     {
-        return {std::move(field), std::move(choices), false};
+        return {std::move(field), std::move(choices), Kind::Text, {}, {}};
     }
-    static CardEntry check(const QString &name, const QString &caption)
+    // A check box captioned `caption`; not in the Enter chain.
+    static CardEntry check(const QString &name, const QString &caption, const QString &hint = {})
     {
-        FieldSpec box;
-        box.name = name;
-        box.label = caption;
-        return {box, {}, true};
+        return {Named(name, caption), {}, Kind::CheckBox, {}, hint};
+    }
+    // A push button captioned `caption`, visited by Tab in its place on the
+    // card but not by the Enter chain (the contract editor's "Calcola").
+    static CardEntry button(const QString &name, const QString &caption, const QString &hint = {})
+    {
+        return {Named(name, caption), {}, Kind::Button, {}, hint};
     }
     // A plain text field: its name, its label and its length cut.
     static CardEntry text(const QString &name, const QString &label, int length)
     {
+        FieldSpec field = Named(name, label);
+        field.length = length;
+        return edit(field);
+    }
+
+    // The same entry with one more button or picture beside its field.
+    CardEntry with(FieldButton button) &&
+    {
+        beside.push_back(std::move(button));
+        return std::move(*this);
+    }
+
+private:
+    static FieldSpec Named(const QString &name, const QString &label)
+    {
         FieldSpec field;
         field.name = name;
         field.label = label;
-        field.length = length;
-        return edit(field);
+        return field;
     }
 };
 
@@ -216,7 +253,8 @@ protected:
     virtual void beforeClose() {}                         // closing, before the hand-over
     virtual void prepareShow() {}                         // yearly showing, before the blank card
 
-    // Connects an editor's own command to its handler.
+    // Connects an editor's own command, or a button or picture of its card,
+    // to its handler.
     void onCommand(const QString &name, std::function<void()> handler);
 
     void focusControl(const QString &name);
@@ -226,8 +264,9 @@ protected:
     void showAttachments(const QString &callerKey);
 
     // Delete as a blank card under the handler's name (the contract editor
-    // calls its command cmdCancella). A failure of the archive ends it
-    // silently, with the card on screen as it was.
+    // calls its command cmdCancella). A failure of the archive after the
+    // question is reported in the box of that window and handler
+    // (ArchiveGuard), with the card on screen as it was.
     void deleteAsBlankCard(const QString &handler);
 
 private:
@@ -241,6 +280,9 @@ private:
 
     void buildWindow();
     QWidget *buildCard();
+    // A text field with its label and the buttons beside it; the push
+    // buttons among them are added to `besideButtons`.
+    void addField(class QFormLayout *form, const CardEntry &entry, std::vector<QPushButton *> &besideButtons);
     QWidget *buildStartPanel();
     QWidget *buildCommandColumn();
     QWidget *buildNavigationBar();

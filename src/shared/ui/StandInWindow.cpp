@@ -1,6 +1,7 @@
 #include "shared/ui/StandInWindow.h"
 
 #include "shared/core/CallerKeys.h"
+#include "shared/ui/Accessibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,16 +80,15 @@ void StandInWindow::addComputerDataLabels()
 
 void StandInWindow::addControl(const QString &name, ControlKind kind)
 {
+    if (kind == HiddenLabel) {
+        // Kept out of the layout, which would show it.
+        Accessibility::MemoryLabel(this, name);
+        return;
+    }
     QWidget *widget = makeControl(kind);
     widget->setObjectName(name);
     widget->setAccessibleName(name);
-    if (kind == HiddenLabel) {
-        // Kept out of the layout, which would show it.
-        widget->setParent(this);
-        widget->hide();
-    } else {
-        m_controls->addRow(name, widget);
-    }
+    m_controls->addRow(name, widget);
 }
 
 QPushButton *StandInWindow::addButton(const QString &name, const QString &text,

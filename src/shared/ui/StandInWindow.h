@@ -45,12 +45,12 @@ public:
     // The hidden labels the computer-data dialog writes back into
     // (memCodice..memDisco).
     void addComputerDataLabels();
+    // Adds a button named `name` reading `text` that runs `onClick`.
+    QPushButton *addButton(const QString &name, const QString &text, std::function<void()> onClick);
 
 protected:
     explicit StandInWindow(const QString &caption, QWidget *parent = nullptr);
 
-    // Adds a button named `name` reading `text` that runs `onClick`.
-    QPushButton *addButton(const QString &name, const QString &text, std::function<void()> onClick);
     // The exit button `cmdEsci`: it closes the window, which runs FormClose.
     void addExitButton(const QString &text = QStringLiteral("Esci"));
 

@@ -1,5 +1,7 @@
 #include "worksheets/ui/Lavoro.h"
 
+#include "customers/ui/TrovaClienti.h"
+
 TfrmLavoro *frmLavoro = nullptr;
 
 TfrmLavoro::TfrmLavoro(QWidget *parent)
@@ -7,5 +9,6 @@ TfrmLavoro::TfrmLavoro(QWidget *parent)
 {
     addControls({{"txtCodice", Edit}, {"txtMarca", Edit}, {"txtOS", Edit}, {"txtProcessore", Edit},
                  {"txtRAM", Edit}, {"txtDisco", Edit}, {"txtAccessori", Edit}});  // from the computer picker
+    addCustomerPicker(*this, QStringLiteral("lavoro"), QStringLiteral("impCliente"));
     addExitButton();
 }

@@ -33,15 +33,13 @@ TEST_F(LoginTest, TheFirstAccessPasswordOpensWhateverItsCaseAndSpaces)
 {
     const QString accepted[] = {"lampadinerosso", "  lampadinerosso  ", "LAMPADINEROSSO",
                                 "LampadineRosso", "\tlampadinerosso\r\n"};
-    for (const QString &typed : accepted) {
-        const Login::Check check = Login::CheckPassword(typed);
-        EXPECT_EQ(check.outcome, CheckOutcome::Accepted) << typed.toStdString();
-        EXPECT_EQ(check.stored, "LAMPADINEROSSO");
-    }
+    for (const QString &typed : accepted)
+        EXPECT_EQ(Login::CheckPassword(typed), CheckOutcome::Accepted) << typed.toStdString();
+    EXPECT_EQ(Login::ReadStored(), "LAMPADINEROSSO");
 
     const QString refused[] = {"lampadinerossa", "lampadine rosso", "lampadinerosso1", "", "   "};
     for (const QString &typed : refused)
-        EXPECT_EQ(Login::CheckPassword(typed).outcome, CheckOutcome::Refused) << typed.toStdString();
+        EXPECT_EQ(Login::CheckPassword(typed), CheckOutcome::Refused) << typed.toStdString();
 
     EXPECT_EQ(fileBytes(), FirstAccessFile) << "checking a password never writes the file";
 }
@@ -63,13 +61,11 @@ TEST_F(LoginTest, WithoutAStoredPasswordNothingOpensNotEvenAnEmptyText)
         TempProgramFolder empty;
         if (c.content)
             empty.write(FileName, *c.content);
-        for (const QString &typed : {QString(), QStringLiteral(" "), QStringLiteral("lampadinerosso")}) {
-            const Login::Check check = Login::CheckPassword(typed);
-            EXPECT_EQ(check.outcome, CheckOutcome::Refused);
-            EXPECT_EQ(check.stored, QString());
-        }
+        for (const QString &typed : {QString(), QStringLiteral(" "), QStringLiteral("lampadinerosso")})
+            EXPECT_EQ(Login::CheckPassword(typed), CheckOutcome::Refused);
+        EXPECT_EQ(Login::ReadStored(), QString());
         EXPECT_EQ(empty.exists(FileName), c.content.has_value()) << "no file is created";
-        EXPECT_EQ(Login::ChangePassword("", "nuova", "nuova").outcome, ChangeOutcome::WrongOldPassword);
+        EXPECT_EQ(Login::ChangePassword("", "nuova", "nuova"), ChangeOutcome::WrongOldPassword);
         EXPECT_EQ(empty.exists(FileName), c.content.has_value());
     }
 }
@@ -93,37 +89,32 @@ TEST_F(LoginTest, ADamagedOrUnreadableFileIsAReadFailure)
         else
             damaged.write(FileName, c.content);
 
-        const Login::Check check = Login::CheckPassword("lampadinerosso");
-        EXPECT_EQ(check.outcome, CheckOutcome::ReadFailed);
-        EXPECT_EQ(check.stored, std::nullopt);
-
-        const Login::Change change = Login::ChangePassword("lampadinerosso", "nuova", "nuova");
-        EXPECT_EQ(change.outcome, ChangeOutcome::Failed);
+        EXPECT_EQ(Login::CheckPassword("lampadinerosso"), CheckOutcome::ReadFailed);
+        EXPECT_EQ(Login::ReadStored(), std::nullopt);
+        EXPECT_EQ(Login::ChangePassword("lampadinerosso", "nuova", "nuova"), ChangeOutcome::Failed);
         EXPECT_EQ(damaged.read(FileName), c.content) << "a failed change writes nothing";
     }
 }
 
 TEST_F(LoginTest, AChangeStoresTheNewPasswordAndKeepsTheRestOfTheFile)
 {
-    const Login::Change change = Login::ChangePassword(" Lampadinerosso", "  Nuova parola ", "Nuova parola");
-    ASSERT_EQ(change.outcome, ChangeOutcome::Changed);
-    EXPECT_EQ(change.stored, "LAMPADINEROSSO");
+    ASSERT_EQ(Login::ChangePassword(" Lampadinerosso", "  Nuova parola ", "Nuova parola"), ChangeOutcome::Changed);
 
     // Trimmed, a to z in capitals, enciphered; the other section kept.
     const QByteArray stored = TCrypt::Encripta("NUOVA PAROLA").toLatin1();
     EXPECT_EQ(fileBytes(), "\xEF\xBB\xBF[Accesso]\nValore=" + stored + "\n\n[Setup]\nLingua=it\n\n");
     EXPECT_EQ(TCrypt::Desencripta(QString::fromLatin1(stored)), "NUOVA PAROLA");
 
-    EXPECT_EQ(Login::CheckPassword("nuova parola").outcome, CheckOutcome::Accepted);
-    EXPECT_EQ(Login::CheckPassword("lampadinerosso").outcome, CheckOutcome::Refused);
+    EXPECT_EQ(Login::CheckPassword("nuova parola"), CheckOutcome::Accepted);
+    EXPECT_EQ(Login::CheckPassword("lampadinerosso"), CheckOutcome::Refused);
 }
 
 TEST_F(LoginTest, AccentedLettersMustBeTypedAsTheyWereStored)
 {
-    ASSERT_EQ(Login::ChangePassword("lampadinerosso", "caffè", "caffè").outcome, ChangeOutcome::Changed);
-    EXPECT_EQ(Login::CheckPassword("CAFFè").outcome, CheckOutcome::Accepted);
-    EXPECT_EQ(Login::CheckPassword("caffè").outcome, CheckOutcome::Accepted);
-    EXPECT_EQ(Login::CheckPassword("CAFFÈ").outcome, CheckOutcome::Refused);
+    ASSERT_EQ(Login::ChangePassword("lampadinerosso", "caffè", "caffè"), ChangeOutcome::Changed);
+    EXPECT_EQ(Login::CheckPassword("CAFFè"), CheckOutcome::Accepted);
+    EXPECT_EQ(Login::CheckPassword("caffè"), CheckOutcome::Accepted);
+    EXPECT_EQ(Login::CheckPassword("CAFFÈ"), CheckOutcome::Refused);
 }
 
 // Every refusal leaves the file byte for byte as it was.
@@ -151,9 +142,7 @@ TEST_F(LoginTest, ARefusedChangeWritesNothing)
         {"a Greek letter", "lampadinerosso", "alfaα", "alfaα", ChangeOutcome::CharacterNotKept},
     };
     for (const Case &c : cases) {
-        const Login::Change change = Login::ChangePassword(c.oldPassword, c.newPassword, c.confirmation);
-        EXPECT_EQ(change.outcome, c.outcome) << c.what;
-        EXPECT_EQ(change.stored, "LAMPADINEROSSO") << c.what;
+        EXPECT_EQ(Login::ChangePassword(c.oldPassword, c.newPassword, c.confirmation), c.outcome) << c.what;
         EXPECT_EQ(fileBytes(), FirstAccessFile) << c.what;
     }
 }
@@ -164,9 +153,9 @@ TEST_F(LoginTest, ThePasswordsTheCipherKeepsWholeOpenAfterTheChange)
     const QString kept[] = {QString(255, u'k'), "ÿþ ÀÉ ¿?", "a=b;[c]"};
     QString current = "lampadinerosso";
     for (const QString &password : kept) {
-        ASSERT_EQ(Login::ChangePassword(current, password, password).outcome, ChangeOutcome::Changed)
+        ASSERT_EQ(Login::ChangePassword(current, password, password), ChangeOutcome::Changed)
             << password.toStdString();
-        EXPECT_EQ(Login::CheckPassword(password).outcome, CheckOutcome::Accepted) << password.toStdString();
+        EXPECT_EQ(Login::CheckPassword(password), CheckOutcome::Accepted) << password.toStdString();
         current = password;
     }
     EXPECT_EQ(IniFile::open(folder.file(FileName)).value("Setup", "Lingua"), "it");

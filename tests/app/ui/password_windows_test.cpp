@@ -7,6 +7,8 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/GlowEffect.h"
 
+#include "support/AccessibleTree.h"
+#include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 
@@ -94,6 +96,16 @@ protected:
     ScriptedMessages messages;
 };
 
+// The controls of `window` whose accessible texts hold `needle` (case
+// ignored), each with what it exposes.
+QStringList Exposing(QWidget *window, const QString &needle)
+{
+    QStringList found;
+    for (const AccessibleNode &node : NodesHolding(*window, needle))
+        found << (node.object ? node.object->objectName() : u"?"_s) + u": "_s + node.texts().join(u" | "_s);
+    return found;
+}
+
 TEST_F(PasswordWindowsTest, TheLoginWindowSaysHowToGetInTheFirstTime)
 {
     EXPECT_EQ(frmPassword->windowTitle(), " Tecnodesk - Lampadinerosso");
@@ -123,7 +135,8 @@ TEST_F(PasswordWindowsTest, TheFirstAccessPasswordOpensTheStartMenuInAnyCaseAndW
         logIn(typed);
         EXPECT_TRUE(frmAvvio->isVisible());
         EXPECT_FALSE(frmPassword->isVisible());
-        EXPECT_EQ(frmPassword->lblMemory->text(), "LAMPADINEROSSO");
+        EXPECT_EQ(frmPassword->lblMemory->text(), "") << "no password is kept in a control";
+        EXPECT_EQ(frmPassword->txtPassword->text(), "");
     }
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_EQ(folder.read(FileName), firstAccessFile) << "the login never writes the file";
@@ -142,6 +155,60 @@ TEST_F(PasswordWindowsTest, AWrongPasswordIsRefusedAndTheFieldIsReadyForTheNextT
     EXPECT_EQ(frmPassword->focusWidget(), frmPassword->txtPassword);
     EXPECT_FALSE(frmPassword->cmdOK->isEnabled());
     EXPECT_EQ(folder.read(FileName), firstAccessFile);
+}
+
+// Qt exposes a hidden label's text as its accessible name: a password kept
+// there is read by any accessibility inspector at the login. No control of
+// either window ever holds the stored password, and nothing they expose to
+// assistive technology does, whatever the user tries.
+TEST_F(PasswordWindowsTest, TheAccessibilityTreeNeverHoldsTheStoredPassword)
+{
+    ASSERT_TRUE(PasswordFile::write(TCrypt::Encripta(u"SEGRETO DI BOTTEGA"_s)));
+    const QString secret = u"segreto"_s;
+
+    logIn(u"sbagliata"_s);
+    EXPECT_EQ(boxes(), (QList<Box>{{MessageKind::Warning, WrongPassword}}));
+    EXPECT_EQ(Exposing(frmPassword, secret), QStringList());
+
+    // Typed, it shows as bullets only.
+    frmPassword->txtPassword->setText(u"segreto di bottega"_s);
+    EXPECT_EQ(Exposing(frmPassword, secret), QStringList());
+
+    fillChange(u"sbagliata"_s, u"nuova"_s, u"nuova"_s);
+    frmCambiaPassword->cmdOK->click();
+    EXPECT_EQ(boxes().last(), (Box{MessageKind::Notice, WrongOldPassword}));
+    frmCambiaPassword->txtPasswordOld->setText(u"segreto di bottega"_s);
+    frmCambiaPassword->txtConferma->setText(u"nuove"_s);
+    frmCambiaPassword->cmdOK->click();
+    EXPECT_EQ(boxes().last(), (Box{MessageKind::Notice, NotConfirmed}));
+    EXPECT_EQ(Exposing(frmCambiaPassword, secret), QStringList());
+    frmCambiaPassword->cmdEsci->click();
+
+    logIn(u"Segreto di bottega"_s);
+    ASSERT_TRUE(frmAvvio->isVisible());
+    for (QWidget *window : std::initializer_list<QWidget *>{frmPassword, frmCambiaPassword}) {
+        EXPECT_EQ(Exposing(window, secret), QStringList()) << window->objectName().toStdString();
+        for (QLineEdit *field : window->findChildren<QLineEdit *>())
+            EXPECT_EQ(field->text(), "") << field->objectName().toStdString();
+    }
+}
+
+// The case first met: the first-access password, one wrong try. The word
+// is read only where the window shows it on purpose, in its caption and in
+// the line that tells the user the first-access password; no control
+// exposes the password alone.
+TEST_F(PasswordWindowsTest, AfterAWrongTryTheFirstAccessPasswordIsOnlyInItsHint)
+{
+    logIn(u"lampadinerossa"_s);
+    ASSERT_EQ(boxes(), (QList<Box>{{MessageKind::Warning, WrongPassword}}));
+
+    EXPECT_EQ(Exposing(frmPassword, u"lampadinerosso"_s),
+              (QStringList{u"frmPassword:  Tecnodesk - Lampadinerosso"_s,
+                           u"lblRigo04: usare la password \"lampadinerosso\" (senza le virgolette)."_s}));
+    for (const AccessibleNode &node : AccessibleTree(*frmPassword)) {
+        for (const QString &text : node.texts())
+            EXPECT_NE(text.trimmed().compare(u"LAMPADINEROSSO"_s, Qt::CaseInsensitive), 0);
+    }
 }
 
 TEST_F(PasswordWindowsTest, OKWaitsForAPasswordAndEnterDoesNothingWithoutOne)
@@ -262,7 +329,7 @@ TEST_F(PasswordWindowsTest, EachRefusedChangeSaysWhyAndStoresNothing)
             EXPECT_EQ(field->text().isEmpty(), emptied) << field->objectName().toStdString();
         }
         EXPECT_EQ(frmCambiaPassword->focusWidget()->objectName(), c.focused);
-        EXPECT_EQ(frmCambiaPassword->lblMemory->text(), "LAMPADINEROSSO");
+        EXPECT_EQ(frmCambiaPassword->lblMemory->text(), "") << "no password is kept in a control";
         EXPECT_EQ(folder.read(FileName), firstAccessFile);
     }
 }

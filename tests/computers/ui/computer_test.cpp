@@ -12,6 +12,8 @@
 
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
+#include "support/EditorTest.h"
+#include "support/EditorWindowChecks.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -49,27 +51,8 @@ namespace {
 
 const QString kArchive = QStringLiteral("Computer.pro");
 
-class ComputerEditorTest : public ::testing::Test {
+class ComputerEditorTest : public EditorTest<TfrmComputer> {
 protected:
-    void SetUp() override
-    {
-        editor.show();
-        editor.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-        messages.clear();
-    }
-
-    QString text(const QString &name) const { return RecordEditor::textOf(editor.control(name)); }
-    void set(const QString &name, const QString &value) { RecordEditor::setTextOf(editor.control(name), value); }
-    QString position() const { return editor.positionLabel()->text(); }
-    QString focused() const
-    {
-        QWidget *w = editor.focusWidget();
-        // A combo edit's own line edit stands for the combo.
-        if (w && qobject_cast<QComboBox *>(w->parentWidget()))
-            w = w->parentWidget();
-        return w ? w->objectName() : QString();
-    }
     void fillRequired()
     {
         set("txtCodice", "PC-001");
@@ -82,10 +65,6 @@ protected:
     {
         return record.mid(ComputerLayout.offset(field), ComputerLayout.capacity(field) + 1);
     }
-
-    TempProgramFolder folder;
-    ScriptedMessages messages;
-    TfrmComputer editor;
 };
 
 }  // namespace
@@ -276,12 +255,7 @@ TEST_F(ComputerEditorTest, EveryFieldHasItsLabelAndItsLength)
         order << row.control;
         QWidget *field = editor.control(row.control);
         ASSERT_NE(field, nullptr);
-        QString label;
-        for (const QLabel *candidate : editor.findChildren<QLabel *>()) {
-            if (candidate->buddy() == field)
-                label = candidate->text();
-        }
-        EXPECT_EQ(label, QString::fromUtf8(row.label));
+        EXPECT_EQ(labelOf(row.control), QString::fromUtf8(row.label));
 
         // The price takes digits only, and empties itself past 15 of them.
         const QString typed = field->objectName() == "txtPrezzo" ? QString(row.length, '7')
@@ -481,12 +455,7 @@ TEST_F(ComputerEditorTest, HintsOfTheCommandsAndTheCheckBox)
         {"txtMarca", "Spunta questa casella per annotare che il computer è disponibile subito."},  // kept
         {"lblPosizione", ""},
     };
-    for (const auto &[name, hint] : hints) {
-        QWidget *target = editor.findChild<QWidget *>(name);
-        ASSERT_NE(target, nullptr) << name;
-        QTest::mouseMove(target, target->rect().center());
-        EXPECT_EQ(editor.hintLine()->text(), QString::fromUtf8(hint)) << name;
-    }
+    expectHints(hints);
 }
 
 TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabels)
@@ -496,19 +465,7 @@ TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabel
     RecordEditor::setTextOf(frmComputer->control("lblFile01"), " /tmp/scheda.pdf ");
     RecordEditor::setTextOf(frmComputer->control("lblDesc01"), "Scheda tecnica");
 
-    ScriptedModalRunner modal;
-    QStringList offered;
-    modal.then([&](QWidget &window) {
-        auto &dialog = static_cast<TfrmAllegaCartella &>(window);
-        offered << dialog.lblMemory->text() << dialog.txtFile[0]->text() << dialog.txtDesc[0]->text()
-                << dialog.txtFile[1]->text();
-        dialog.txtFile[1]->setText("/tmp/foto.png");
-        dialog.txtDesc[1]->setText("Foto");
-        dialog.btnApplica->click();
-    });
-    frmComputer->command("cmdAllega")->click();
-
-    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmAllegaCartella"});
+    const QStringList offered = AddSecondAttachment(*frmComputer, "cmdAllega", "/tmp/foto.png", "Foto");
     EXPECT_EQ(offered, (QStringList{"computer", "/tmp/scheda.pdf", "Scheda tecnica", ""}));
     EXPECT_EQ(RecordEditor::textOf(frmComputer->control("lblFile02")), "/tmp/foto.png");
     EXPECT_EQ(RecordEditor::textOf(frmComputer->control("lblDesc02")), "Foto");
@@ -521,14 +478,7 @@ TEST(ComputerEditorWindow, IsTheGlobalFrmComputerAndClosesBackToTheStartMenu)
 {
     Forms::createGlobal(frmAvvio);
     Forms::createGlobal(frmComputer);
-    EXPECT_EQ(Forms::global(u"frmComputer"), frmComputer);
-    EXPECT_EQ(Forms::control<QLabel>(u"frmComputer", "lblPosizione"), frmComputer->positionLabel());
-
-    frmComputer->showWindow();
-    EXPECT_TRUE(frmComputer->isVisible());
-    frmComputer->command("cmdEsci")->click();
-    EXPECT_FALSE(frmComputer->isVisible());
-    EXPECT_TRUE(frmAvvio->isVisible());
+    ExpectGlobalEditorClosesToTheStartMenu(*frmComputer, "frmComputer");
     Forms::destroyGlobals();
 }
 
@@ -539,31 +489,7 @@ TEST(ComputerEditorWindow, TheCardFitsAScreenOf1280By800)
 {
     TempProgramFolder folder;
     TfrmComputer editor;
-    editor.setWindowState(Qt::WindowNoState);
-    editor.resize(1280, 800);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    QApplication::processEvents();
-
-    const auto *card = editor.findChild<QScrollArea *>("panScheda");
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(card->horizontalScrollBar()->maximum(), 0);
-    for (const QLabel *label : card->findChildren<QLabel *>()) {
-        if (label->buddy())
-            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-    }
-    const int usual = editor.fontMetrics().horizontalAdvance(QString(24, 'x'));
-    for (const QString &name : editor.config().controls.mid(0, 30))
-        EXPECT_GE(editor.control(name)->width(), usual) << name.toStdString();
-    for (const char *name : {"cmdNuovo", "cmdEsci", "cmdPrimo", "cmdUltimo", "lblPosizione", "panInfo"}) {
-        const QWidget *w = editor.findChild<QWidget *>(name);
-        const QRect shown(w->mapTo(&editor, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(editor.rect().contains(shown)) << name;
-    }
-
-    if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty())
-        editor.grab().save(dir + "/computer-1280x800.png");
+    ExpectCardFitsA1280By800Screen(editor, editor.config().controls.mid(0, 30), 24, "computer-1280x800");
 }
 
 // --- the archive refusing writing, filling up, or ending in a partial record

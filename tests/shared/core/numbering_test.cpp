@@ -61,3 +61,21 @@ TEST(Numbering, WritesTheTrimmedStartAndSiOrNoInItsSectionOnly)
                    "[Numerazione Ricevute]\nInizio=5\nIndicazione Anno Solare=No\n\n"
                    "[Numerazione Preventivi]\nInizio=\nIndicazione Anno Solare=No\n\n"));
 }
+
+// The document window's row: its three callers each read and write their
+// own section, both keys; a key that matches none writes nothing.
+TEST(Numbering, TheDocumentWindowStoresBothKeysOfItsCallersSection)
+{
+    const Numbering::WindowTable &window = Numbering::DocumentWindow();
+    EXPECT_EQ(window.windowClass, "TfrmNumerazione");
+    EXPECT_EQ(window.lines.size() + window.warningLines.size(), 6);
+    IniFile settings = IniFile::parse(kBom + "[Numerazione Ricevute]\nInizio=5\nIndicazione Anno Solare=S\xC3\xAC\n\n");
+    EXPECT_EQ(Numbering::Shown(window, settings, "ricevute"), (Numbering::Setting{"5", true}));
+    EXPECT_FALSE(Numbering::Shown(window, settings, "Lavoro"));
+
+    EXPECT_FALSE(Numbering::Store(window, settings, "Fatture", {"9", true}));
+    EXPECT_TRUE(Numbering::Store(window, settings, " fatture ", {" 100 ", true}));
+    EXPECT_EQ(Show(settings.toBytes()),
+              Show(kBom + "[Numerazione Ricevute]\nInizio=5\nIndicazione Anno Solare=S\xC3\xAC\n\n"
+                          "[Numerazione Fatture]\nInizio=100\nIndicazione Anno Solare=S\xC3\xAC\n\n"));
+}

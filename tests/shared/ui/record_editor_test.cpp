@@ -3,12 +3,16 @@
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "support/AccessibleTree.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,10 +75,14 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
     config.controls = {"txtCodice", "txtNome", "chkFlag", "lblAllegato"};
     config.blank = {"", "senza nome", "No", ""};
     config.hiddenLabels = {"lblAllegato"};
+    // Beside the name a button and a picture; below it a button of its own.
     config.card = {{"Scheda", 0,
                   {CardEntry::text("txtCodice", "Codice:", 12),
-                   CardEntry::text("txtNome", "Nome:", 20),
-                   CardEntry::check("chkFlag", "Segnato")}}};
+                   CardEntry::text("txtNome", "Nome:", 20)
+                       .with({"btnVerifica", "Verifica", "Verifica il nome."})
+                       .with({"impElenco", "Elenco", "Importa il nome da un elenco.", "computer.svg"}),
+                   CardEntry::button("btnCalcola", "Calcola", "Calcola il totale."),
+                   CardEntry::check("chkFlag", "Segnato", "Segna la scheda.")}}};
     config.commands = {{"cmdNuovo", "Nuovo", {}}, {"cmdDuplica", "Duplica", {}}, {"cmdSalva", "Salva", {}},
                      {"cmdElimina", "Cancella", {}},
                      {"cmdEsci", "Esci", {}}};
@@ -102,6 +110,9 @@ public:
           }())
     {
     }
+
+    using RecordEditor::deleteAsBlankCard;
+    using RecordEditor::onCommand;
 
     QString text(const QString &name) const { return textOf(control(name)); }
     void set(const QString &name, const QString &value) { setTextOf(control(name), value); }
@@ -431,6 +442,65 @@ TEST_F(RecordEditorTest, TheCommandButtonsRunTheCommands)
     EXPECT_EQ(editor.position(), "");
 }
 
+// A screen reader reads the card number with its word: the card loaded,
+// whoever loads it (a finder writes the label itself), and "non salvata" on
+// a card not stored yet. Qt alone gave only a fixed name.
+TEST_F(RecordEditorTest, AScreenReaderReadsTheCardNumber)
+{
+    folder.write(kArchive, Archive(6));
+    const auto read = [&] {
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(editor.positionLabel());
+        return std::pair{label->text(QAccessible::Name), label->text(QAccessible::Value)};
+    };
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda non salvata"), QString()}));
+    editor.cmdPrimoClick();
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda 1"), QStringLiteral("1")}));
+    editor.cmdUltimoClick();
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda 6"), QStringLiteral("6")}));
+    editor.cmdNuovoClick();
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda non salvata"), QString()}));
+    RecordEditor::setTextOf(editor.positionLabel(), QStringLiteral("4"));
+    EXPECT_EQ(read(), (std::pair{QStringLiteral("Scheda 4"), QStringLiteral("4")}));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// A combo edit of the card is announced by its label, whatever it holds;
+// its hidden labels (the attachment's path) are announced not at all.
+TEST(RecordEditorAccessibility, TheCardsComboEditIsNamedByItsLabelAndItsHiddenLabelsByNothing)
+{
+    class ComboEditor : public RecordEditor {
+    public:
+        ComboEditor()
+            : RecordEditor([] {
+                  RecordEditorSpec config = SampleSpec(QStringLiteral("TfrmComputer"));
+                  FieldSpec kind;
+                  kind.name = QStringLiteral("txtTipo");
+                  kind.label = QStringLiteral("Tipologia:");
+                  kind.length = 20;
+                  config.card.front().entries.insert(
+                      config.card.front().entries.begin(),
+                      CardEntry::combo(kind, {QStringLiteral("Desktop"), QStringLiteral("Portatile")}));
+                  return config;
+              }())
+        {
+        }
+    };
+    TempProgramFolder folder;
+    ComboEditor editor;
+    editor.show();
+    auto *kind = qobject_cast<QComboBox *>(editor.control(QStringLiteral("txtTipo")));
+    ASSERT_NE(kind, nullptr);
+    kind->setCurrentIndex(1);
+    QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(kind);
+    EXPECT_EQ(combo->text(QAccessible::Name), "Tipologia:");
+    EXPECT_EQ(combo->text(QAccessible::Value), "Portatile");
+
+    RecordEditor::setTextOf(editor.control(QStringLiteral("lblAllegato")), QStringLiteral("/tmp/allegato.pdf"));
+    QAccessibleInterface *attachment = QAccessible::queryAccessibleInterface(editor.control(QStringLiteral("lblAllegato")));
+    EXPECT_EQ(attachment->text(QAccessible::Name), "");
+    EXPECT_TRUE(NodesHolding(editor, QStringLiteral("allegato.pdf")).isEmpty());
+}
+
 TEST_F(RecordEditorTest, EnterRunsAlongTheCardAndBackToItsStart)
 {
     editor.control("txtCodice")->setFocus();
@@ -460,7 +530,10 @@ TEST_F(RecordEditorTest, DeleteNeedsAStoredCardAndAYes)
 
 TEST_F(RecordEditorTest, DeleteWritesTheBlankCardInPlace)
 {
-    folder.write(kArchive, Archive(1) + Record("C2", "Due", "Sì", "/tmp/a.pdf") + Record("C3"));
+    // The stored card carries bytes of an older, longer name after its own.
+    QByteArray stored = Record("C2", "Due", "Sì", "/tmp/a.pdf");
+    stored.replace(kLayout.offset(1) + 4, 6, "vecchi");
+    folder.write(kArchive, Archive(1) + stored + Record("C3"));
     editor.cmdPrimoClick();
     editor.cmdAvantiClick();
     messages.clear();
@@ -469,32 +542,120 @@ TEST_F(RecordEditorTest, DeleteWritesTheBlankCardInPlace)
     QTest::mouseClick(editor.command("cmdElimina"), Qt::LeftButton);
 
     EXPECT_EQ(messages.texts(), (QStringList{kDeleteQuestion, "Scheda svuotata."}));
-    EXPECT_EQ(folder.read(kArchive), Archive(1) + Record(kBlankCardKey, "Due", "No") + Record("C3"));
+    // Built from zeros: the kept name is stored again and nothing of the old
+    // card survives around it.
+    const QByteArray blank = Record(kBlankCardKey, "Due", "No");
+    EXPECT_EQ(folder.read(kArchive), Archive(1) + blank + Record("C3"));
     EXPECT_EQ(editor.card(), (QStringList{kBlankCardKey, "Due", "No", "", "2"}));
     EXPECT_EQ(QApplication::focusWidget(), editor.control("txtCodice"));
+
+    // Deleting the blank card again writes the same bytes.
+    messages.clear();
+    messages.answerYes();
+    editor.cmdEliminaClick();
+    EXPECT_EQ(folder.read(kArchive), Archive(1) + blank + Record("C3"));
 }
 
-TEST_F(RecordEditorTest, AFailingDeleteSaysNothingAndKeepsTheCard)
+// A delete that fails once the user said Yes is told in the box of the
+// editor's Save, under the name of its handler; the card stays as it was.
+TEST(RecordEditorDelete, AFailingDeleteIsReportedAndKeepsTheCard)
 {
-    for (const bool blocked : {true, false}) {
-        SCOPED_TRACE(blocked ? "no archive to open" : "a label past the last card");
-        TempProgramFolder caseFolder;
-        if (blocked)
-            caseFolder.blockWithFolder(kArchive);
-        else
-            caseFolder.write(kArchive, Archive(2));
-        editor.set("txtCodice", "C7");
-        editor.setPosition("7");
-        const QStringList before = editor.card();
-        messages.clear();
-        messages.answerYes();
-        editor.cmdEliminaClick();
-        EXPECT_EQ(messages.kinds(), QList{MessageKind::Confirmation});
-        EXPECT_EQ(editor.card(), before);
-        if (!blocked) {
-            EXPECT_EQ(caseFolder.read(kArchive), Archive(2));
+    struct Case {
+        const char *window;
+        const char *handler;
+        QList<MessageKind> shown;  // after the question
+    };
+    const Case cases[] = {
+        {"TfrmAnagrafica", "cmdEliminaClick", {MessageKind::Error}},
+        {"TfrmMagazzino", "cmdEliminaClick", {MessageKind::Warning}},
+        {"TfrmContratti", "cmdCancellaClick", {MessageKind::Warning}},
+    };
+    for (const Case &c : cases) {
+        for (const bool blocked : {true, false}) {
+            SCOPED_TRACE(std::string(c.window) + (blocked ? ": no archive to open" : ": a label past the last card"));
+            TempProgramFolder folder;
+            if (blocked)
+                folder.blockWithFolder(kArchive);
+            else
+                folder.write(kArchive, Archive(2));
+            ScriptedMessages messages;
+            SampleEditor editor(QString::fromLatin1(c.window));
+            editor.set("txtCodice", "C7");
+            editor.set("chkFlag", "Sì");
+            editor.setPosition("7");
+            const QStringList before = editor.card();
+            messages.answerYes();
+
+            editor.deleteAsBlankCard(QString::fromLatin1(c.handler));
+
+            QList<MessageKind> kinds{MessageKind::Confirmation};
+            kinds += c.shown;
+            EXPECT_EQ(messages.kinds(), kinds);
+            EXPECT_EQ(messages.texts().mid(1), QStringList{ArchiveGuard::Message});
+            EXPECT_EQ(editor.card(), before);
+            if (!blocked) {
+                EXPECT_EQ(folder.read(kArchive), Archive(2));
+            }
         }
     }
+}
+
+// A field may have buttons and pictures beside it, and the card buttons of
+// its own: Tab visits the buttons in their place, the Enter chain runs
+// through the text fields only, and each has its hint.
+TEST_F(RecordEditorTest, ButtonsOfTheCardSitBesideTheirFieldAndTakeTabButNotEnter)
+{
+    QWidget *name = editor.control("txtNome");
+    auto *check = editor.findChild<QPushButton *>("btnVerifica");
+    auto *picture = editor.findChild<QAbstractButton *>("impElenco");
+    auto *calculate = editor.findChild<QPushButton *>("btnCalcola");
+    ASSERT_TRUE(check && picture && calculate);
+
+    // Beside the name, on its line, in order.
+    const auto box = [&](const QWidget *w) { return QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()); };
+    for (const QWidget *w : {static_cast<QWidget *>(check), static_cast<QWidget *>(picture)}) {
+        EXPECT_GE(box(w).left(), box(name).right()) << w->objectName().toStdString();
+        EXPECT_TRUE(box(w).contains(QPoint(box(w).center().x(), box(name).center().y())))
+            << w->objectName().toStdString();
+    }
+    EXPECT_LT(box(check).left(), box(picture).left());
+    EXPECT_GT(box(calculate).top(), box(name).bottom());
+    EXPECT_FALSE(picture->icon().isNull());
+    EXPECT_EQ(picture->accessibleName(), "Elenco");
+    EXPECT_EQ(picture->toolTip(), "Elenco");
+    EXPECT_EQ(check->accessibleName(), "Verifica");
+
+    name->setFocus();
+    QStringList tabbed;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(tabbed, (QStringList{"btnVerifica", "btnCalcola", "chkFlag"}));
+
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), editor.control("txtCodice"));
+
+    const std::pair<QWidget *, const char *> hints[] = {
+        {check, "Verifica il nome."},
+        {picture, "Importa il nome da un elenco."},
+        {calculate, "Calcola il totale."},
+        {editor.control("chkFlag"), "Segna la scheda."},
+    };
+    for (const auto &[target, hint] : hints) {
+        QTest::mouseMove(target, target->rect().center());
+        EXPECT_EQ(editor.hintLine()->text(), QString::fromUtf8(hint)) << target->objectName().toStdString();
+    }
+
+    QStringList clicked;
+    for (const char *button : {"btnVerifica", "impElenco", "btnCalcola"})
+        editor.onCommand(QString::fromLatin1(button), [&clicked, button] { clicked << button; });
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(check), picture,
+                                    static_cast<QAbstractButton *>(calculate)})
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicked, (QStringList{"btnVerifica", "impElenco", "btnCalcola"}));
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST(RecordEditorYearly, ShowingAsksForTheYearAndApriOpensItsArchive)

@@ -3,6 +3,7 @@
 #include "warehouse/core/SchedaArticolo.h"
 #include "shared/core/RecordFile.h"
 
+#include "support/ExportFile.h"
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
 
@@ -10,17 +11,10 @@
 
 namespace {
 
-const QByteArray kHeaderCell = "<td style=\"text-align: left; font-weight: bold;\" width=";
-const QByteArray kCell = "<td style=\"text-align: left;\">";
+using ExportFile::Heading;
 
 // The 19 columns as the file and the grid head them.
-struct Column {
-    const char *fileHeader;
-    int fileWidth;
-    const char *gridHeader;
-    int gridWidth;
-};
-const Column kColumns[19] = {
+const Heading kHeadings[19] = {
     {"Codice articolo", 250, "Codice articolo", 150},
     {"Tipologia", 250, "Tipologia", 150},
     {"Marca", 250, "Marca", 150},
@@ -42,33 +36,14 @@ const Column kColumns[19] = {
     {"Note", 400, "Note", 350},
 };
 
-// The file from its table on: the header row and the data rows. The
-// workbook markup before it is the same for every export.
 QByteArray ExpectedTable(const QList<QList<QByteArray>> &rows)
 {
-    QByteArray table = "<table x:str><tr>";
-    for (const Column &column : kColumns) {
-        table += kHeaderCell + QByteArray::number(column.fileWidth) + '>'
-                 + QString::fromUtf8(column.fileHeader).toLatin1() + "</td>";
-    }
-    table += "</tr>";
-    for (const QList<QByteArray> &row : rows) {
-        table += "<tr>";
-        for (const QByteArray &cell : row)
-            table += kCell + cell + "</td>";
-        table += "</tr>";
-    }
-    return table + "</table></body></html>";
+    return ExportFile::ExpectedTable(kHeadings, rows);
 }
 
-// The exported file after the sheet's name, which ends the workbook markup.
 QByteArray TablePart(const QByteArray &file)
 {
-    const QByteArray sheetName = "<x:Name>Magazzino prodotti</x:Name>";
-    const qsizetype named = file.indexOf(sheetName);
-    if (named < 0)
-        return "<no sheet named Magazzino prodotti>";
-    return file.mid(file.indexOf("<table x:str>", named));
+    return ExportFile::TablePart(file, "Magazzino prodotti");
 }
 
 }  // namespace
@@ -79,16 +54,9 @@ TEST(ItemExport, NineteenColumnsOnlyAccessoriesEditable)
     EXPECT_EQ(table.fileName, "Magazzino.xls");
     EXPECT_EQ(table.sheetName, "Magazzino prodotti");
     EXPECT_EQ(table.source.recordSize, 4950);
-    ASSERT_EQ(table.columns.size(), 19u);
-    for (int i = 0; i < 19; ++i) {
-        const ExportColumn &column = table.columns[std::size_t(i)];
-        EXPECT_EQ(column.fileHeader, QString::fromUtf8(kColumns[i].fileHeader)) << i;
-        EXPECT_EQ(column.fileWidth, kColumns[i].fileWidth) << i;
-        EXPECT_EQ(column.gridHeader, QString::fromUtf8(kColumns[i].gridHeader)) << i;
-        EXPECT_EQ(column.gridWidth, kColumns[i].gridWidth) << i;
-        EXPECT_EQ(column.editable, column.fileHeader == u"Accessori") << i;
-        EXPECT_EQ(column.alignment, CellAlignment::Left) << i;
-    }
+    ExportFile::ExpectHeadings(table, kHeadings, {5});  // Accessori
+    for (const ExportColumn &column : table.columns)
+        EXPECT_EQ(column.alignment, CellAlignment::Left) << column.fileHeader.toStdString();
 }
 
 TEST(ItemExport, AnEmptyArchiveGivesTheHeaderRowAndTenEmptyRows)

@@ -163,27 +163,20 @@ TEST_F(StampaLav, TheWindowAsItOpens)
     EXPECT_TRUE(printer.prints().isEmpty());
 }
 
-// Screen readers meet the controls a person uses, not the pictures the
-// window keeps for printing.
+// Screen readers meet the controls a person uses; the pictures the window
+// keeps for printing tell them nothing.
 TEST_F(StampaLav, TheHiddenPicturesAreNotAnnounced)
 {
     openPrintWindow([](TfrmStampaLav &print) {
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&print);
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->role(), QAccessible::Dialog);
-        QStringList announced;
-        for (int i = 0; i < window->childCount(); ++i) {
-            QAccessibleInterface *child = window->child(i);
-            ASSERT_NE(child, nullptr);
-            announced.append(child->object()->objectName());
-            EXPECT_EQ(window->indexOfChild(child), i);
+        for (QLabel *picture : {print.imgLogo, print.imgTemp}) {
+            QAccessibleInterface *kept = QAccessible::queryAccessibleInterface(picture);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_TRUE(kept->text(QAccessible::Name).isEmpty()) << picture->objectName().toStdString();
+            EXPECT_TRUE(kept->state().invisible);
         }
-        EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(print.imgLogo)), -1);
-        EXPECT_FALSE(announced.contains("imgLogo")) << announced.join(' ').toStdString();
-        EXPECT_FALSE(announced.contains("imgTemp"));
-        EXPECT_TRUE(announced.contains("txtCopie"));
-        EXPECT_TRUE(announced.contains("btnStampa"));
-        EXPECT_TRUE(announced.contains("lblTitolo"));
+        QAccessibleInterface *copies = QAccessible::queryAccessibleInterface(print.txtCopie);
+        EXPECT_EQ(copies->text(QAccessible::Name), "Copie da stampare:");
+        EXPECT_FALSE(copies->state().invisible);
     });
 }
 

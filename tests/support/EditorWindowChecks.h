@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RecordEditor;
+
+// Checks every record editor's window passes in the same way.
+
+// Shown at 1280 x 800 (not maximised), the whole card reads at once: no
+// scrolling, every field label and every button of the card whole, each of
+// `fields` at least `usualChars` characters wide, the commands, the arrows,
+// the position label and the hint line inside the window. With the
+// variable TECNODESK_SCREENSHOTS naming a folder, a picture of the window
+// is kept there as `screenshot`.png.
+void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fields, int usualChars,
+                                    const QString &screenshot);
+
+// The editor, a global window created after the start menu, is found by
+// its global name with its position label, shows itself, and its exit
+// command hands back to the start menu.
+void ExpectGlobalEditorClosesToTheStartMenu(RecordEditor &editor, const QString &globalName);
+
+// Runs the editor's attachments command `command` and, in the dialog it
+// opens, adds a second file `path` described as `description` and applies.
+// Gives what the dialog was offered: its caller key, the first path and
+// description, and the second path.
+QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, const QString &path,
+                                const QString &description);
