@@ -1,6 +1,12 @@
 #include "documents/ui/Preventivi.h"
 
 #include "customers/ui/TrovaClienti.h"
+#include "documents/ui/DocumentWindows.h"
+#include "documents/ui/ExpPreventivi.h"
+#include "documents/ui/SospesePre.h"
+#include "documents/ui/TrovaPreventivi.h"
+
+#include <QPushButton>
 
 TfrmPreventivi *frmPreventivi = nullptr;
 
@@ -9,5 +15,12 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent)
 {
     addComputerDataLabels();
     addCustomerPicker(*this, QStringLiteral("preventivi"), QStringLiteral("impCliente"));
+    addDocumentControls(*this, TTipoDocumento::tdPreventivo);
+    addDocumentCommand(*this, TTipoDocumento::tdPreventivo, QStringLiteral("cmdTrova"), QStringLiteral("Trova"),
+                       [this] { openQuoteFinder(this); });
+    addDocumentCommand(*this, TTipoDocumento::tdPreventivo, QStringLiteral("cmdSospese"),
+                       QStringLiteral("In sospeso"), [this] { openPendingQuotes(this); });
+    addDocumentCommand(*this, TTipoDocumento::tdPreventivo, QStringLiteral("cmdEsporta"),
+                       QStringLiteral("Esporta"), [this] { openQuoteExport(this); });
     addExitButton();
 }

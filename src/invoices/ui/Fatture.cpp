@@ -1,6 +1,8 @@
 #include "invoices/ui/Fatture.h"
 
 #include "customers/ui/TrovaClienti.h"
+#include "documents/ui/DocumentWindows.h"
+#include "documents/ui/ImportaPreventivi.h"
 
 TfrmFatture *frmFatture = nullptr;
 
@@ -9,5 +11,8 @@ TfrmFatture::TfrmFatture(QWidget *parent)
 {
     addComputerDataLabels();
     addCustomerPicker(*this, QStringLiteral("fatture"), QStringLiteral("impCliente"));
+    addDocumentControls(*this, TTipoDocumento::tdFattura);
+    addDocumentCommand(*this, TTipoDocumento::tdFattura, QStringLiteral("cmdImporta"), QStringLiteral("Importa"),
+                       [this] { openQuotePicker(this, QStringLiteral("fatture")); });
     addExitButton();
 }

@@ -1,6 +1,8 @@
 #include "receipts/ui/Ricevute.h"
 
 #include "customers/ui/TrovaClienti.h"
+#include "documents/ui/DocumentWindows.h"
+#include "documents/ui/ImportaPreventivi.h"
 
 TfrmRicevute *frmRicevute = nullptr;
 
@@ -9,5 +11,8 @@ TfrmRicevute::TfrmRicevute(QWidget *parent)
 {
     addComputerDataLabels();
     addCustomerPicker(*this, QStringLiteral("ricevute"), QStringLiteral("impCliente"));
+    addDocumentControls(*this, TTipoDocumento::tdRicevuta);
+    addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdImporta"), QStringLiteral("Importa"),
+                       [this] { openQuotePicker(this, QStringLiteral("ricevute")); });
     addExitButton();
 }

@@ -63,8 +63,13 @@ ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent)
         setFixedSize(m_spec.fixedSize);
     }
 
-    // The criteria and the results take the same place, one at a time.
+    // The first panel, the criteria and the results take the same place, one
+    // at a time, the first added shown first.
     m_panels = new QStackedLayout(this);
+    if (m_spec.firstPanel) {
+        firstPanel = m_spec.firstPanel->build(*this);
+        m_panels->addWidget(firstPanel);
+    }
     if (isFinder()) {
         panAvvio = buildCriteriaPanel();
         m_panels->addWidget(panAvvio);
@@ -97,6 +102,7 @@ QWidget *ListWindow::buildCriteriaPanel()
     int row = 0;
     for (const ListLines::CriterionField &criterion : m_spec.criteria) {
         auto *label = new QLabel(criterion.label);
+        label->setObjectName(QStringLiteral("lblCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
         auto *edit = new QLineEdit;
         edit->setObjectName(criterion.control);
         label->setBuddy(edit);
@@ -215,6 +221,8 @@ void ListWindow::installFieldBehaviour()
         table.push_back(field(criteria[i].control, criteria[i].label, next));
     }
     table.push_back(field(QStringLiteral("txtTrova"), QStringLiteral("Trova"), QStringLiteral("btnTrova")));
+    if (m_spec.firstPanel)
+        table.insert(table.end(), m_spec.firstPanel->fields.begin(), m_spec.firstPanel->fields.end());
     FieldBehaviour::install(this, m_spec.windowClass, table);
 }
 
@@ -288,12 +296,31 @@ void ListWindow::FormShow()
     m_find.reset();
     selectRow(0);
     txtTrova->clear();
+    if (firstPanel) {
+        m_panels->setCurrentWidget(firstPanel);
+        if (m_spec.firstPanel->shown)
+            m_spec.firstPanel->shown(*this);
+        return;
+    }
     if (isFinder()) {
         findChild<QLineEdit *>(m_spec.criteria.first().control)->setFocus();
         return;
     }
     if (m_spec.fillOnShow)
         fillList();
+    txtTrova->setFocus();
+}
+
+void ListWindow::leaveFirstPanel()
+{
+    if (!firstPanel)
+        return;
+    if (isFinder()) {
+        m_panels->setCurrentWidget(panAvvio);
+        findChild<QLineEdit *>(m_spec.criteria.first().control)->setFocus();
+        return;
+    }
+    m_panels->setCurrentWidget(panContainer);
     txtTrova->setFocus();
 }
 

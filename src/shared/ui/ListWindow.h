@@ -2,6 +2,7 @@
 
 #include "shared/core/ListLines.h"
 #include "shared/core/RecordLayout.h"
+#include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/PrintService.h"
 
@@ -14,7 +15,9 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
+class ListWindow;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -33,6 +36,20 @@ class ListLinesModel;
 // "Cerca" lists the records that hold every filled criterion and shows the
 // results panel panContainer instead, with no way back. A filtered list is
 // the results panel alone and fills itself when it is shown.
+//
+// A window may ask for something first, on a panel of its own shown before
+// the criteria or the results in the same place (the quote picker's year,
+// the period of a summary); the panel hands over with leaveFirstPanel().
+struct ListWindowFirstPanel {
+    // Builds the panel inside the window, its controls wired to it.
+    std::function<QWidget *(ListWindow &window)> build;
+    // Its text fields, with the rules the criteria have (FieldBehaviour).
+    std::vector<FieldSpec> fields;
+    // What showing the window does on the panel (its texts, the focus), in
+    // place of focusing the first criterion.
+    std::function<void(ListWindow &window)> shown;
+};
+
 struct ListWindowSpec {
     QString windowClass;  // "TfrmTrovaComputer": also names its archive failures
     QString caption;
@@ -82,6 +99,9 @@ struct ListWindowSpec {
     PageOrientation printOrientation = PageOrientation::Unchanged;
     // Lines printed after the list (the totals of summaries).
     std::function<QStringList()> printTotals;
+
+    // A panel shown before the criteria or the results; none by default.
+    std::optional<ListWindowFirstPanel> firstPanel;
 };
 
 class ListWindow : public QDialog {
@@ -115,6 +135,11 @@ public:
     // it, silently. False when the archive failed.
     bool fillList();
 
+    // Leaves the first panel for the criteria of a finder, with the focus on
+    // the first criterion, or for the results of a list, with the focus on
+    // the find text. Nothing for a window without a first panel.
+    void leaveFirstPanel();
+
     // Reads the archive again and hands back every record whose line equals
     // the selected line, in archive order, by the window's own handBack: the last
     // of equal lines stays. A failure ends it silently, keeping what was
@@ -123,6 +148,7 @@ public:
 
     // The controls others write into or read.
     QLabel *lblMemory = nullptr;    // the caller key (finders)
+    QWidget *firstPanel = nullptr;   // the panel shown first, when there is one
     QWidget *panAvvio = nullptr;     // the criteria (finders)
     QWidget *panContainer = nullptr; // the results
     QLineEdit *txtTrova = nullptr;

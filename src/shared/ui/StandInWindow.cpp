@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,10 +51,20 @@ StandInWindow::StandInWindow(const QString &caption, QWidget *parent)
     font.setBold(true);
     title->setFont(font);
 
+    // A stand-in may carry hundreds of controls (a document's 30 rows): they
+    // scroll inside the window rather than make it taller than the screen.
+    auto *controls = new QWidget;
+    auto *controlsLayout = new QVBoxLayout(controls);
+    controlsLayout->addLayout(m_controls);
+    controlsLayout->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(controls);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
-    layout->addLayout(m_controls);
-    layout->addStretch();
+    layout->addWidget(scroll, 1);
     m_buttons->addStretch();
     layout->addLayout(m_buttons);
 }
@@ -80,6 +91,10 @@ void StandInWindow::addComputerDataLabels()
 
 void StandInWindow::addControl(const QString &name, ControlKind kind)
 {
+    // Several helpers give a stand-in what its dialogs write; a control one
+    // of them added already stays as it is.
+    if (findChild<QWidget *>(name))
+        return;
     if (kind == HiddenLabel) {
         // Kept out of the layout, which would show it.
         Accessibility::MemoryLabel(this, name);

@@ -37,7 +37,8 @@ public:
         ControlKind kind;
     };
 
-    // Adds the controls, in order, each with its name as objectName.
+    // Adds the controls, in order, each with its name as objectName; a name
+    // the window has already keeps its control.
     void addControls(std::initializer_list<Control> controls);
     // The hidden labels the attachments dialog writes back into
     // (lblFile01..03, lblDesc01..03).

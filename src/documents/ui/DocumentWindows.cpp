@@ -1,0 +1,116 @@
+#include "documents/ui/DocumentWindows.h"
+
+#include "documents/core/DocumentExport.h"
+#include "documents/core/DocumentLists.h"
+#include "shared/core/Clock.h"
+#include "shared/core/ProgramFolder.h"
+#include "shared/core/TextFunctions.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/RecordEditor.h"
+#include "shared/ui/StandInWindow.h"
+
+#include <QPushButton>
+
+QString EditorArchive(TTipoDocumento kind)
+{
+    QWidget *label = Forms::control(KindValues(kind).editorInstance, QStringLiteral("lblFile"));
+    return label ? Trim(RecordEditor::textOf(label)) : QString();
+}
+
+namespace {
+
+// What the finder and the open list share.
+ListWindowSpec DocumentListSpec(TTipoDocumento kind, const QString &windowClass, const QString &caption,
+                                const QString &printQuestion, const QString &printTitle)
+{
+    ListWindowSpec config;
+    config.windowClass = windowClass;
+    config.caption = caption;
+    config.archive = [kind] { return EditorArchive(kind); };
+    config.recordSize = TSchedaDocumento::Size;
+    config.fieldSlots = DocumentLayout.fieldSlots();
+    config.line = [kind](const QByteArray &record) { return DocumentLists::Line(kind, record); };
+    config.printQuestion = printQuestion;
+    config.printTitle = printTitle;
+    config.printOrientation = PageOrientation::Landscape;
+    return config;
+}
+
+}  // namespace
+
+ListWindowSpec DocumentFinderSpec(TTipoDocumento kind)
+{
+    const DocumentKindValues &values = KindValues(kind);
+    ListWindowSpec config = DocumentListSpec(kind, values.finderClass, values.finderCaption,
+                                             DocumentLists::FinderPrintQuestion, values.finderPrintTitle);
+    config.criteria = DocumentLists::Criteria(kind);
+    config.handBack = [kind](const QString &key, const QByteArray &record, qint64 number) {
+        return DocumentLists::FinderHandBack(kind, key, TSchedaDocumento::fromRecord(record), number);
+    };
+    return config;
+}
+
+ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind)
+{
+    const DocumentKindValues &values = KindValues(kind);
+    ListWindowSpec config = DocumentListSpec(kind, values.openListClass, values.openListCaption,
+                                             DocumentLists::OpenListPrintQuestion, values.openListCaption);
+    config.filter = [kind](const QByteArray &record) { return DocumentLists::IsOpen(kind, record); };
+    config.sorted = false;
+    config.handBack = [kind](const QString &, const QByteArray &record, qint64 number) {
+        return std::optional(DocumentLists::EditorLoad(kind, TSchedaDocumento::fromRecord(record), number));
+    };
+    return config;
+}
+
+DocumentExportWindow::DocumentExportWindow(TTipoDocumento kind, QWidget *parent)
+    : ExportWindow(DocumentExport::table(kind, [kind] { return EditorArchive(kind); }),
+                   KindValues(kind).exportCaption, DocumentExport::helpTopic(kind), parent)
+{
+    setObjectName(KindValues(kind).exportClass.mid(1));
+}
+
+namespace {
+
+// The row amounts and the five totals, which the calculation fills.
+bool IsCalculated(const QString &control)
+{
+    return control.startsWith(u"txtTot") || control.startsWith(u"txtImporto");
+}
+
+StandInWindow::ControlKind KindOf(const QString &control)
+{
+    if (control.startsWith(u"mem"))
+        return StandInWindow::HiddenLabel;
+    if (control.startsWith(u"chk"))
+        return StandInWindow::CheckBox;
+    if (control.startsWith(u"txtProv"))
+        return StandInWindow::ComboEdit;
+    if (IsCalculated(control))
+        return StandInWindow::Label;
+    return StandInWindow::Edit;
+}
+
+}  // namespace
+
+void addDocumentControls(StandInWindow &window, TTipoDocumento kind)
+{
+    for (const QString &control : DocumentEditorControls())
+        window.addControls({{control, KindOf(control)}});
+    window.addControls({{QStringLiteral("lblFile"), StandInWindow::HiddenLabel},
+                        {QStringLiteral("lblPosizione"), StandInWindow::Label}});
+    // The editor's start panel proposes the current year; the stand-in has
+    // that year open.
+    auto *file = window.findChild<QWidget *>(QStringLiteral("lblFile"));
+    RecordEditor::setTextOf(file, ProgramFolder::file(Clock::today().toString(QStringLiteral("yyyy"))
+                                                      + KindValues(kind).extension));
+}
+
+void addDocumentCommand(StandInWindow &window, TTipoDocumento kind, const QString &name, const QString &text,
+                        std::function<void()> onClick)
+{
+    QPushButton *button = window.addButton(name, text, std::move(onClick));
+    const QString hint = KindValues(kind).hintOf(name);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+}

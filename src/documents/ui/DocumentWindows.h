@@ -1,0 +1,51 @@
+#pragma once
+
+#include "documents/core/DocumentKind.h"
+#include "shared/ui/ExportWindow.h"
+#include "shared/ui/ListWindow.h"
+
+#include <functional>
+
+class StandInWindow;
+
+// What the windows over a year of documents share, for quotes, invoices and
+// receipts alike: each kind's finder, open-document list and export window
+// is one of these given its kind. They work on the archive that the kind's
+// editor has open (the trimmed lblFile of frmPreventivi, frmFatture or
+// frmRicevute) and load the chosen document into that editor.
+
+// The archive open in the kind's editor: the trimmed text of its lblFile;
+// empty when the editor or the label is missing.
+QString EditorArchive(TTipoDocumento kind);
+
+// The finder (TfrmTrovaPreventivi ...): the ten criteria, the sorted
+// document lines with their count, the print of the list in landscape under
+// "Riepilogo preventivi emessi" ..., and a double click that loads the
+// document into the editor when the caller key is the kind's.
+ListWindowSpec DocumentFinderSpec(TTipoDocumento kind);
+
+// The list of open documents (TfrmSospesePre ...): the documents whose
+// status is the kind's open value, in archive order, titled and printed
+// under "Riepilogo preventivi in sospeso" ...; no caller key, and a double
+// click that loads the document of the chosen line whatever its status.
+ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind);
+
+// The export window of a kind (TfrmExpPreventivi ...).
+class DocumentExportWindow : public ExportWindow {
+    Q_OBJECT
+
+public:
+    DocumentExportWindow(TTipoDocumento kind, QWidget *parent = nullptr);
+};
+
+// Gives the stand-in of a document editor still to be built every control
+// of the document (DocumentEditorControls) of the real editor's kind, the
+// hidden label lblFile with the archive of the current year of the kind,
+// and the position label lblPosizione, so that the lists and the quote
+// picker can load into it. A control the stand-in has already is kept.
+void addDocumentControls(StandInWindow &window, TTipoDocumento kind);
+
+// Adds to a document editor's stand-in the command `name` reading `text`,
+// with the kind's hint, that runs `onClick`.
+void addDocumentCommand(StandInWindow &window, TTipoDocumento kind, const QString &name, const QString &text,
+                        std::function<void()> onClick);
