@@ -351,3 +351,72 @@ TEST_F(ListWindows, CardPrintMakesOneFullJobPerCopyUpright)
         EXPECT_EQ(job->pages(), 1);
     }
 }
+
+// A window may ask for something on a panel of its own before its criteria
+// (a finder) or its results (a list): the panel shows first, its fields have
+// the window's rules, and leaving it shows what follows with the focus
+// there. A list with such a panel fills on its own command.
+TEST_F(ListWindows, AFirstPanelShowsBeforeTheCriteriaOrTheResults)
+{
+    const auto withFirstPanel = [](ListWindowSpec config) {
+        ListWindowFirstPanel first;
+        first.build = [](ListWindow &window) {
+            auto *panel = new QWidget(&window);
+            panel->setObjectName("panPrima");
+            auto *field = new QLineEdit(panel);
+            field->setObjectName("txtPrima");
+            return panel;
+        };
+        FieldSpec field;
+        field.name = "txtPrima";
+        field.label = "Prima:";
+        field.next = "txtPrima";
+        field.length = 3;
+        first.fields = {field};
+        first.shown = [](ListWindow &window) {
+            auto *field = window.findChild<QLineEdit *>("txtPrima");
+            field->setText("abc");
+            field->setFocus();
+        };
+        config.firstPanel = first;
+        return config;
+    };
+    ListWindowSpec finderConfig = ProvaSpec();
+    finderConfig.criteria = {{"txtNome", "Nome:", 0}, {"txtCitta", "Città:", 1}};
+    ListWindowSpec listConfig = ProvaSpec();
+    listConfig.fillOnShow = false;
+    auto finder = shown(withFirstPanel(finderConfig));
+    auto list = shown(withFirstPanel(listConfig));
+
+    for (ListWindow *window : {finder.get(), list.get()}) {
+        ASSERT_NE(window->firstPanel, nullptr);
+        EXPECT_EQ(window->firstPanel->objectName(), "panPrima");
+        EXPECT_FALSE(window->firstPanel->isHidden());
+        EXPECT_TRUE(window->panContainer->isHidden());
+        auto *field = window->findChild<QLineEdit *>("txtPrima");
+        EXPECT_EQ(field->text(), "abc");
+        EXPECT_EQ(window->focusWidget(), field);
+        ASSERT_NE(FieldBehaviour::of(field), nullptr);
+        EXPECT_EQ(FieldBehaviour::of(field)->config().length, 3);
+    }
+    EXPECT_TRUE(finder->panAvvio->isHidden());
+    EXPECT_TRUE(list->lines().isEmpty()) << "a list with a first panel does not fill on showing";
+
+    finder->leaveFirstPanel();
+    EXPECT_TRUE(finder->firstPanel->isHidden());
+    EXPECT_FALSE(finder->panAvvio->isHidden());
+    EXPECT_TRUE(finder->panContainer->isHidden());
+    EXPECT_EQ(finder->focusWidget(), finder->findChild<QLineEdit *>("txtNome"));
+    EXPECT_EQ(finder->findChild<QLabel *>("lblCampo02")->text(), "Città:");
+
+    list->leaveFirstPanel();
+    EXPECT_TRUE(list->firstPanel->isHidden());
+    EXPECT_FALSE(list->panContainer->isHidden());
+    EXPECT_EQ(list->focusWidget(), list->txtTrova);
+
+    // A window without one is as it always was.
+    auto plain = shown(finderConfig);
+    EXPECT_EQ(plain->firstPanel, nullptr);
+    plain->leaveFirstPanel();
+    EXPECT_FALSE(plain->panAvvio->isHidden());
+}
