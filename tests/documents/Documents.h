@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Documents for the tests of the document lists, the export and the quote
 // picker.
@@ -111,6 +112,28 @@ inline QMap<QString, QString> Controls(const TSchedaDocumento &d)
         }
     }
     return shown;
+}
+
+// What the quote picker writes into an invoice or receipt editor, spelled
+// out by group: the issuer, the customer, references, terms and notes, the
+// computer, the rows field by field with their amounts and exempt flags,
+// and the six totals with the VAT rate. Never the number, the date, the
+// status or the position.
+inline QStringList ImportedControls()
+{
+    QStringList controls = {"txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",  "txtProvDitta",
+                            "txtIvaDitta",     "txtCodFiscDitta", "txtLibero01",    "txtLibero02",    "txtCliente",
+                            "txtViaCliente",   "txtCapCliente",  "txtCittaCliente", "txtProvCliente", "txtIvaCliente",
+                            "txtCodFiscCliente", "txtRiferimenti", "txtPagamento",  "txtBanca",       "txtIban",
+                            "txtNote",         "memCodice",      "memMarca",        "memOS",          "memProcessore",
+                            "memRAM",          "memDisco"};
+    for (const char *stem : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto", "chkEs"}) {
+        for (int row = 1; row <= 30; ++row)
+            controls.append(QString::asprintf("%s%02d", stem, row));
+    }
+    controls << "txtTotImponibile" << "txtPercIva" << "txtTotImposta" << "txtTotIva" << "txtTotEsente"
+             << "txtTotFattura";
+    return controls;
 }
 
 }  // namespace Documents

@@ -22,6 +22,26 @@ void ExpectHeadings(const ExportTable &table, std::span<const Heading> headings,
     }
 }
 
+QByteArray WorkbookHead(const QByteArray &sheetName)
+{
+    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+           "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+           "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+           "<head>"
+           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+           "<!--[if gte mso 9]><xml>"
+           "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+           "<x:Name>" + sheetName + "</x:Name>"
+           "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+           "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+           "<x:ProtectContents>False</x:ProtectContents>"
+           "<x:ProtectObjects>False</x:ProtectObjects>"
+           "<x:ProtectScenarios>False</x:ProtectScenarios>"
+           "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+           "</xml><![endif]-->"
+           "</head><body><table x:str>";
+}
+
 QByteArray ExpectedTable(std::span<const Heading> headings, const QList<QList<QByteArray>> &rows)
 {
     QByteArray table = "<table x:str><tr>";

@@ -24,6 +24,10 @@ struct Heading {
 void ExpectHeadings(const ExportTable &table, std::span<const Heading> headings,
                     std::initializer_list<int> editable);
 
+// The workbook markup every export writes before its header row, up to
+// and with "<table x:str>", spelled out apart from the writer.
+QByteArray WorkbookHead(const QByteArray &sheetName);
+
 // The file from its table on: the header row of the headings, then one row
 // of left-aligned cells (in Windows-1252, as written) per entry of `rows`,
 // and the closing markup.

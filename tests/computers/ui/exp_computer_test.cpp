@@ -4,6 +4,7 @@
 #include "shared/core/SpreadsheetExport.h"
 #include "shared/ui/Forms.h"
 
+#include "support/ExportFile.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -198,19 +199,7 @@ TEST_F(ExpComputerTest, AnEmptyArchiveExportsTheHeaderAndTenEmptyRows)
     EXPECT_TRUE(folder.exists("Computer.pro")) << "the archive is created empty";
 
     // Workbook markup before the header row, computed from its parts.
-    const qsizetype markup =
-        QByteArray("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:"
-                   "schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-                   "<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-                   "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
-                   "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Listino computer</x:Name>"
-                   "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-                   "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-                   "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-                   "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
-                   "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
-                   "</head><body><table x:str>")
-            .size();
+    const qsizetype markup = ExportFile::WorkbookHead("Listino computer").size();
     QByteArray header = "<tr>";
     for (const Column &column : kColumns) {
         header += "<td style=\"text-align: left; font-weight: bold;\" width="

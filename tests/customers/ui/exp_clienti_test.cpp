@@ -4,6 +4,7 @@
 #include "shared/ui/Guida.h"
 
 #include "customers/CustomerCards.h"
+#include "support/ExportFile.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
@@ -93,18 +94,7 @@ protected:
 TEST_F(ExpClientiTest, AnEmptyArchiveWritesTheseBytes)
 {
     window.show();
-    QByteArray expected =
-        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:"
-        "schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-        "<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-        "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
-        "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Anagrafica Clienti</x:Name>"
-        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-        "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-        "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
-        "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
-        "</head><body><table x:str><tr>";
+    QByteArray expected = ExportFile::WorkbookHead("Anagrafica Clienti") + "<tr>";
     for (const Column &column : kColumns) {
         expected += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(column.fileWidth)
                     + ">" + column.fileHeader + "</td>";

@@ -70,18 +70,7 @@ QByteArray Row(const QList<QByteArray> &cells)
 // rows, the closing markup.
 QByteArray QuoteFile(const QList<QList<QByteArray>> &rows)
 {
-    QByteArray file =
-        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:"
-        "schemas-microsoft-com:office:excel\" xmlns=\"http://www.w3.org/TR/REC-html40\">"
-        "<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-        "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
-        "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>Riepilogo annuale preventivi</x:Name>"
-        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-        "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-        "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
-        "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
-        "</head><body><table x:str><tr>";
+    QByteArray file = ExportFile::WorkbookHead("Riepilogo annuale preventivi") + "<tr>";
     for (const Heading &heading : kQuotes) {
         file += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(heading.fileWidth)
                 + '>' + QString::fromUtf8(heading.fileHeader).toLatin1() + "</td>";

@@ -173,24 +173,11 @@ TEST(DocumentLists, ALoadWritesEveryFieldAndThePosition)
     }
 }
 
-// What an imported quote writes, as groups of the invoice and receipt
-// editors' controls; the number, the date, the status and the position are
-// never written.
+// What an imported quote writes into the invoice and receipt editors; the
+// number, the date, the status and the position are never written.
 TEST(DocumentLists, TheQuotePickerWritesItsTableForItsTwoKeys)
 {
-    QStringList expected = {"txtDitta",      "txtViaDitta",     "txtCapDitta",     "txtCittaDitta",
-                            "txtProvDitta",  "txtIvaDitta",     "txtCodFiscDitta", "txtLibero01",
-                            "txtLibero02",   "txtCliente",      "txtViaCliente",   "txtCapCliente",
-                            "txtCittaCliente", "txtProvCliente", "txtIvaCliente",  "txtCodFiscCliente",
-                            "txtRiferimenti", "txtPagamento",    "txtBanca",        "txtIban",
-                            "memCodice",     "memMarca",        "memOS",           "memProcessore",
-                            "memRAM",        "memDisco"};
-    for (const char *stem : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto", "chkEs"}) {
-        for (int row = 1; row <= 30; ++row)
-            expected.append(QString::asprintf("%s%02d", stem, row));
-    }
-    expected << "txtTotImponibile" << "txtPercIva" << "txtTotImposta" << "txtTotIva" << "txtTotEsente"
-             << "txtTotFattura" << "txtNote";
+    const QStringList expected = Documents::ImportedControls();
     const QSet<QString> expectedSet(expected.begin(), expected.end());
     const QStringList &written = QuotePicker::WrittenControls();
     EXPECT_EQ(QSet<QString>(written.begin(), written.end()), expectedSet);

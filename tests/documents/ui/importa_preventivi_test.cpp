@@ -39,26 +39,6 @@ Snapshot TakeSnapshot()
     return shown;
 }
 
-// What an import writes, spelled out by group: the issuer, the customer,
-// references, terms and notes, the computer, the rows field by field with
-// their amounts and exempt flags, and the six totals with the VAT rate.
-QStringList ImportedControls()
-{
-    QStringList controls = {"txtDitta",        "txtViaDitta",    "txtCapDitta",       "txtCittaDitta", "txtProvDitta",
-                            "txtIvaDitta",     "txtCodFiscDitta", "txtLibero01",      "txtLibero02",   "txtCliente",
-                            "txtViaCliente",   "txtCapCliente",  "txtCittaCliente",   "txtProvCliente", "txtIvaCliente",
-                            "txtCodFiscCliente", "txtRiferimenti", "txtPagamento",    "txtBanca",      "txtIban",
-                            "txtNote",         "memCodice",      "memMarca",          "memOS",         "memProcessore",
-                            "memRAM",          "memDisco"};
-    for (const char *stem : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto", "chkEs"}) {
-        for (int row = 1; row <= 30; ++row)
-            controls.append(QString::asprintf("%s%02d", stem, row));
-    }
-    controls << "txtTotImponibile" << "txtPercIva" << "txtTotImposta" << "txtTotIva" << "txtTotEsente"
-             << "txtTotFattura";
-    return controls;
-}
-
 class QuotePickerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -208,7 +188,7 @@ TEST_F(QuotePickerTest, EachKeyWritesItsEditorsTableAndNothingElse)
 
         Snapshot expected = before;
         if (!c.window.isEmpty()) {
-            for (const QString &control : ImportedControls()) {
+            for (const QString &control : Documents::ImportedControls()) {
                 const QString name = c.window + u'/' + control;
                 ASSERT_TRUE(expected.contains(name)) << name.toStdString();
                 expected[name] = stored.value(control);

@@ -2,6 +2,8 @@
 
 #include "shared/core/Win1252.h"
 
+#include "support/ExportFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,28 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The workbook markup every export writes before its header row, spelled
-// out here independently of the writer.
-QByteArray expectedHead(const QByteArray &sheetName)
-{
-    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-           "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-           "xmlns=\"http://www.w3.org/TR/REC-html40\">"
-           "<head>"
-           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
-           "<!--[if gte mso 9]><xml>"
-           "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-           "<x:Name>" + sheetName + "</x:Name>"
-           "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-           "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-           "<x:ProtectContents>False</x:ProtectContents>"
-           "<x:ProtectObjects>False</x:ProtectObjects>"
-           "<x:ProtectScenarios>False</x:ProtectScenarios>"
-           "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-           "</xml><![endif]-->"
-           "</head><body><table x:str>";
-}
 
 const QByteArray kLeft = "<td style=\"text-align: left;\">";
 const QByteArray kRight = "<td style=\"text-align: right;\">";
@@ -77,7 +57,7 @@ TEST_F(SpreadsheetExportTest, WritesTheWholeFileAsOneLineOfSingleBytes)
 {
     const QByteArray bytes = writeSmall(path("Prova.xls"), {"  Sì  ", " 1.250,00 "});
 
-    QByteArray expected = expectedHead("Citt\xE0 e pi\xF9");
+    QByteArray expected = ExportFile::WorkbookHead("Citt\xE0 e pi\xF9");
     expected += "<tr>"
                 "<td style=\"text-align: left; font-weight: bold;\" width=250>Descrizione</td>"
                 "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo</td>"
