@@ -39,7 +39,9 @@ class ListLinesModel;
 //
 // A window may ask for something first, on a panel of its own shown before
 // the criteria or the results in the same place (the quote picker's year,
-// the period of a summary); the panel hands over with leaveFirstPanel().
+// the period of a summary); the panel hands over with leaveFirstPanel(). A
+// list with such a panel is not filled when shown: it fills on its own
+// command (fillList).
 struct ListWindowFirstPanel {
     // Builds the panel inside the window, its controls wired to it.
     std::function<QWidget *(ListWindow &window)> build;

@@ -164,6 +164,18 @@ TEST_F(QuotePickerTest, OnlyFourDigitsOpenAYearWhoseFileTheFirstSearchCreates)
     EXPECT_EQ(picker.lblTrovate->text(), "Il presente elenco contiene 0 schede.");
 }
 
+// A year whose archive cannot be opened: the search tells so and the
+// criteria stay.
+TEST_F(QuotePickerTest, AnArchiveThatCannotBeOpenedStopsTheSearchWithANotice)
+{
+    folder.blockWithFolder("2014.pre");
+    auto picker = searched("fatture");
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Notice});
+    EXPECT_TRUE(messages.texts().value(0).startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
+    EXPECT_FALSE(picker->panAvvio->isHidden());
+    EXPECT_TRUE(picker->panContainer->isHidden());
+}
+
 // The chosen quote reaches the editor of the key, every imported control
 // and no other: the number, the date, the status and the position stay;
 // any other key writes nothing. The picker closes.
