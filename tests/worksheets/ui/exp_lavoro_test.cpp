@@ -1,10 +1,7 @@
 #include "worksheets/ui/ExpLavoro.h"
 
-#include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
-#include "shared/ui/RecordEditor.h"
 #include "worksheets/core/SchedaLavoro.h"
-#include "worksheets/ui/Lavoro.h"
 
 #include "support/ExportFile.h"
 #include "support/QStringPrinter.h"
@@ -14,6 +11,8 @@
 #include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 #include "support/WorkSheetCard.h"
+#include "worksheets/EditorYear.h"
+#include "worksheets/WorkSheetHeadings.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -24,35 +23,8 @@
 
 namespace {
 
-using ExportFile::Heading;
 
-const Heading kHeadings[25] = {
-    {"Scheda Lavoro", 250, "Scheda di Lavoro", 250},
-    {"Pagamento", 250, "Pagamento", 250},
-    {"Stato lavori", 250, "Stato lavori", 200},
-    {"Estremi ricevuta o fattura", 250, "Estremi ricevuta o fattura", 250},
-    {"Cliente", 250, "Cliente", 250},
-    {"Indirizzo", 250, "Indirizzo", 250},
-    {"Città", 250, "Città", 250},
-    {"Partita Iva", 200, "Partita IVA", 200},
-    {"Codice fiscale", 200, "Codice fiscale", 200},
-    {"Recapito telefonico", 200, "Recapito telefonico", 200},
-    {"E-mail", 250, "E-mail", 200},
-    {"Codice articolo", 250, "Codice articolo", 200},
-    {"Marca e modello", 250, "Marca e modello", 250},
-    {"Sistema operativo", 250, "Sistema operativo", 250},
-    {"Processore", 250, "Processore", 250},
-    {"Memoria", 300, "Memoria", 250},
-    {"Accessori", 350, "Accessori", 300},
-    {"Guasto da riparare", 350, "Guasto da riparare", 300},
-    {"Dati da salvare", 350, "Dati da salvare", 300},
-    {"Software da reinstallare", 350, "Software da reinstallare", 300},
-    {"Password accensione", 250, "Password all'accensione", 250},
-    {"Intervento tecnico eseguito", 350, "Intervento tecnico eseguito", 300},
-    {"Ricambi sostituiti", 350, "Ricambi sostituiti", 300},
-    {"Ore occorrenti", 250, "Ore occorrenti", 200},
-    {"Saldato", 200, "Saldato", 150},
-};
+const auto &kHeadings = WorkSheetHeadings;
 constexpr int kOre = 24;  // the grid column of "Ore occorrenti"
 
 // Everything the file holds before its table.
@@ -89,19 +61,6 @@ const QList<QByteArray> kFilledRow = {
 
 class ExpLavoroTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Forms::createGlobal(frmLavoro);
-        openYear("2024");
-    }
-    void TearDown() override { Forms::destroyGlobals(); }
-
-    // The editor has the year open, as "Apri" leaves lblFile.
-    void openYear(const QString &year)
-    {
-        RecordEditor::setTextOf(Forms::control(u"frmLavoro", "lblFile"), folder.file(year + ".lav") + " ");
-    }
-
     QAbstractItemModel *grid(const TfrmExpLavoro &window) const
     {
         return window.findChild<QTableView *>("grdRecords")->model();
@@ -117,6 +76,7 @@ protected:
     }
 
     TempProgramFolder folder;
+    EditorYear editor{folder};
     ScriptedMessages messages;
     RecordingOpener opener;
 };
@@ -199,7 +159,7 @@ TEST_F(ExpLavoroTest, TheGridShowsTheYearOpenInTheEditor)
     other.Cliente = "Verdi Anna";
     folder.write("2024.lav", FilledSheet().toRecord());
     folder.write("2025.lav", other.toRecord() + other.toRecord());
-    openYear("2025");
+    editor.open("2025");
     TfrmExpLavoro window;
     window.show();
     ASSERT_EQ(grid(window)->rowCount(), 2);

@@ -5,9 +5,9 @@
 #include "shared/ui/RecordEditor.h"
 #include "worksheets/core/SchedaLavoro.h"
 #include "worksheets/core/WorkSheetLists.h"
-#include "worksheets/ui/Lavoro.h"
 
 #include "support/FixedClock.h"
+#include "worksheets/EditorYear.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
@@ -98,19 +98,6 @@ QStringList Customers(const ListWindow &list)
 
 class WorkSheetListWindows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Forms::createGlobal(frmLavoro);
-        openYear("2024");
-    }
-    void TearDown() override { Forms::destroyGlobals(); }
-
-    // The editor has the year open, as "Apri" leaves lblFile.
-    void openYear(const QString &year)
-    {
-        RecordEditor::setTextOf(Forms::control(u"frmLavoro", "lblFile"), " " + folder.file(year + ".lav") + " ");
-    }
-
     // A finder opened by the editor with `key`, searched with the criteria.
     std::unique_ptr<TfrmTrovaLavoro> search(const QString &key,
                                             const QList<std::pair<QString, QString>> &criteria = {})
@@ -132,6 +119,7 @@ protected:
     }
 
     TempProgramFolder folder;
+    EditorYear editor{folder};
     ScriptedMessages messages;
 };
 
@@ -201,10 +189,10 @@ TEST_F(WorkSheetListWindows, BothWindowsReadTheYearOpenInTheEditor)
 
     EXPECT_EQ(search("Lavoro")->lines().size(), 2);
     EXPECT_EQ(Customers(*unpaidList()), (QStringList{"Rossi Mario", "Bianchi Luca"}));
-    openYear("2025");
+    editor.open("2025");
     EXPECT_EQ(Customers(*search("Lavoro")), QStringList{"Verdi Anna"});
     EXPECT_EQ(Customers(*unpaidList()), QStringList{"Verdi Anna"});
-    openYear("2026");
+    editor.open("2026");
     EXPECT_TRUE(search("Lavoro")->lines().isEmpty());
     EXPECT_TRUE(folder.exists("2026.lav"));
     EXPECT_EQ(folder.read("2026.lav"), QByteArray());
@@ -219,7 +207,7 @@ TEST_F(WorkSheetListWindows, AnUnreadableArchive)
     folder.blockWithFolder("2024.lav");
     for (bool named : {true, false}) {
         if (!named)
-            RecordEditor::setTextOf(Forms::control(u"frmLavoro", "lblFile"), "  ");
+            editor.setFile("  ");
         messages.clear();
         auto finder = search("Lavoro");
         EXPECT_EQ(messages.kinds(), QList{MessageKind::Notice});
