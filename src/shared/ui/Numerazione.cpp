@@ -7,10 +7,13 @@
 #include "shared/ui/Messages.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -49,7 +52,7 @@ TNumberingWindow::TNumberingWindow(const Numbering::WindowTable &table, QWidget 
     txtInizio->setObjectName(u"txtInizio"_s);
     txtInizio->setFixedWidth(90);  // room for the five digits of a start
 
-    auto *group = new QGroupBox(u" Inizia numerazione da: "_s, this);
+    auto *group = m_group = new QGroupBox(u" Inizia numerazione da: "_s, this);
     auto *groupLayout = new QHBoxLayout(group);
     groupLayout->addWidget(txtInizio);
 
@@ -75,6 +78,23 @@ TNumberingWindow::TNumberingWindow(const Numbering::WindowTable &table, QWidget 
                               .length = 5,
                               .filter = KeyFilter::Digits,
                               .clearingLimit = 15}});
+}
+
+// The window takes the width of its lines; the caption its opener sets may
+// be longer (the work sheets' window has no year box to widen it), and the
+// title bar would cut it. The window grows to show the whole caption, in the
+// bold of a title bar, beside its icon and buttons.
+void TNumberingWindow::changeEvent(QEvent *event)
+{
+    TCallerKeyDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange)
+        return;
+    QFont bold = font();
+    bold.setBold(true);
+    constexpr int titleBarRoom = 140;  // the icon, the buttons and their margins
+    const int margins = style()->pixelMetric(QStyle::PM_LayoutLeftMargin)
+                        + style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+    m_group->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(windowTitle()) + titleBarRoom - margins);
 }
 
 // Every opening rewrites the settings as they were read, whatever the key,

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QCheckBox;
+class QEvent;
+class QGroupBox;
 class QLineEdit;
 
 // A numbering window: the first number of a year's documents or work sheets
@@ -33,6 +35,8 @@ public:
 protected:
     TNumberingWindow(const Numbering::WindowTable &table, QWidget *parent);
 
+    void changeEvent(QEvent *event) override;
+
     // Opens a fresh window W owned by `opener` with the caller's key and the
     // caption, shows it modally and frees it.
     template <class W>
@@ -43,6 +47,7 @@ protected:
 
 private:
     const Numbering::WindowTable &m_table;
+    QGroupBox *m_group = nullptr;
 };
 
 // The numbering window of quotes, invoices and receipts: the document
