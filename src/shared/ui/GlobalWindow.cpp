@@ -12,6 +12,24 @@ GlobalWindow::~GlobalWindow()
     Forms::forgetGlobal(this);
 }
 
+void GlobalWindow::ensureBuilt() const
+{
+    if (m_built)
+        return;
+    // Marked first: the building window looks its own controls up by name
+    // (field behaviour, hints) while they go up.
+    auto *self = const_cast<GlobalWindow *>(this);
+    self->m_built = true;
+    self->buildControls();
+}
+
+void GlobalWindow::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
 void GlobalWindow::showWindow()
 {
     show();
@@ -42,6 +60,9 @@ void GlobalWindow::showEvent(QShowEvent *event)
 
 void GlobalWindow::closeEvent(QCloseEvent *event)
 {
+    // A close handler reads the window's controls, also when the window was
+    // never shown.
+    ensureBuilt();
     FormClose();
     event->accept();
 }

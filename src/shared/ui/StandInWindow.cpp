@@ -37,13 +37,18 @@ QWidget *makeControl(StandInWindow::ControlKind kind)
 
 } // namespace
 
-StandInWindow::StandInWindow(const QString &caption, QWidget *parent)
-    : GlobalWindow(parent), m_controls(new QFormLayout), m_buttons(new QHBoxLayout)
+StandInWindow::StandInWindow(const QString &caption, QWidget *parent) : GlobalWindow(parent)
 {
     setWindowTitle(caption);
     resize(640, 480);
+}
 
-    auto *title = new QLabel(caption.trimmed());
+void StandInWindow::buildControls()
+{
+    m_controls = new QFormLayout;
+    m_buttons = new QHBoxLayout;
+
+    auto *title = new QLabel(windowTitle().trimmed());
     QFont font = title->font();
     font.setPointSize(font.pointSize() * 3 / 2);
     font.setBold(true);
@@ -55,6 +60,13 @@ StandInWindow::StandInWindow(const QString &caption, QWidget *parent)
     layout->addStretch();
     m_buttons->addStretch();
     layout->addLayout(m_buttons);
+
+    for (const Control &control : m_controlList)
+        putUpControl(control);
+    for (Button &button : m_buttonList)
+        putUpButton(std::move(button));
+    m_controlList.clear();
+    m_buttonList.clear();
 }
 
 void StandInWindow::addControls(std::initializer_list<Control> controls)
@@ -79,27 +91,41 @@ void StandInWindow::addComputerDataLabels()
 
 void StandInWindow::addControl(const QString &name, ControlKind kind)
 {
-    QWidget *widget = makeControl(kind);
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
-    if (kind == HiddenLabel) {
+    if (isBuilt())
+        putUpControl({name, kind});
+    else
+        m_controlList.push_back({name, kind});
+}
+
+void StandInWindow::putUpControl(const Control &control)
+{
+    QWidget *widget = makeControl(control.kind);
+    widget->setObjectName(control.name);
+    widget->setAccessibleName(control.name);
+    if (control.kind == HiddenLabel) {
         // Kept out of the layout, which would show it.
         widget->setParent(this);
         widget->hide();
     } else {
-        m_controls->addRow(name, widget);
+        m_controls->addRow(control.name, widget);
     }
 }
 
-QPushButton *StandInWindow::addButton(const QString &name, const QString &text,
-                                      std::function<void()> onClick)
+void StandInWindow::addButton(const QString &name, const QString &text, std::function<void()> onClick)
 {
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAccessibleName(text);
-    connect(button, &QPushButton::clicked, this, std::move(onClick));
-    m_buttons->addWidget(button);
-    return button;
+    if (isBuilt())
+        putUpButton({name, text, std::move(onClick)});
+    else
+        m_buttonList.push_back({name, text, std::move(onClick)});
+}
+
+void StandInWindow::putUpButton(Button button)
+{
+    auto *pushButton = new QPushButton(button.text);
+    pushButton->setObjectName(button.name);
+    pushButton->setAccessibleName(button.text);
+    connect(pushButton, &QPushButton::clicked, this, std::move(button.onClick));
+    m_buttons->addWidget(pushButton);
 }
 
 void StandInWindow::addExitButton(const QString &text)

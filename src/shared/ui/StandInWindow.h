@@ -6,16 +6,20 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QFormLayout;
 class QHBoxLayout;
-class QPushButton;
 
 // A plain global window that holds the place of an application window still
 // to be built: it carries the window's class, global name and caption, the
 // hand-overs of every global window, an exit button, and the named controls
 // that other windows write into, so the start menu can open it and dialogs
 // can hand results to it.
+//
+// The constructor only names the controls and buttons; they are put up when
+// the window is first shown or a control is first looked up (GlobalWindow),
+// so a stand-in of hundreds of controls costs start-up nothing.
 //
 //     addControls({{"txtCodice", StandInWindow::Edit},
 //                  {"lblMemory", StandInWindow::HiddenLabel}});
@@ -37,7 +41,8 @@ public:
         ControlKind kind;
     };
 
-    // Adds the controls, in order, each with its name as objectName.
+    // Adds the controls, in order, each with its name as objectName and
+    // accessible name.
     void addControls(std::initializer_list<Control> controls);
     // The hidden labels the attachments dialog writes back into
     // (lblFile01..03, lblDesc01..03).
@@ -50,13 +55,26 @@ protected:
     explicit StandInWindow(const QString &caption, QWidget *parent = nullptr);
 
     // Adds a button named `name` reading `text` that runs `onClick`.
-    QPushButton *addButton(const QString &name, const QString &text, std::function<void()> onClick);
+    void addButton(const QString &name, const QString &text, std::function<void()> onClick);
     // The exit button `cmdEsci`: it closes the window, which runs FormClose.
     void addExitButton(const QString &text = QStringLiteral("Esci"));
 
-private:
-    void addControl(const QString &name, ControlKind kind);
+    void buildControls() override;
 
-    QFormLayout *m_controls;
-    QHBoxLayout *m_buttons;
+private:
+    struct Button {
+        QString name;
+        QString text;
+        std::function<void()> onClick;
+    };
+
+    void addControl(const QString &name, ControlKind kind);
+    void putUpControl(const Control &control);
+    void putUpButton(Button button);
+
+    // What the window holds, in order; put up by buildControls().
+    std::vector<Control> m_controlList;
+    std::vector<Button> m_buttonList;
+    QFormLayout *m_controls = nullptr;
+    QHBoxLayout *m_buttons = nullptr;
 };
