@@ -50,14 +50,18 @@ public:
     void ensureBuilt() const;
     bool isBuilt() const { return m_built; }
 
-    // The window's controls are built before it shows.
+    // A window that opens maximised is maximised again right before each
+    // showing, before the window system maps it, whatever state it was left
+    // in when it was hidden. Its controls are built before it shows.
     void setVisible(bool visible) override;
 
 protected:
-    // Maximised, but sized only when first shown: a hidden window asked to
-    // maximise lays itself out at once, and every global window is created
-    // at start-up.
-    void maximiseOnShowing();
+    // Opens the window maximised on every showing. Setting the state only
+    // when the window is shown keeps start-up from laying out and creating
+    // the native window of every maximised window behind the login window,
+    // and asking for it before each showing, rather than once at creation,
+    // is what makes a window manager honour it every time.
+    void maximiseOnShowing() { m_maximised = true; }
 
     // Puts up the window's controls, once (see above). Runs on the fully
     // constructed window, never from a constructor.
@@ -71,4 +75,5 @@ protected:
 
 private:
     bool m_built = false;
+    bool m_maximised = false;
 };

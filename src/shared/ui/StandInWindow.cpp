@@ -40,7 +40,8 @@ QWidget *makeControl(StandInWindow::ControlKind kind)
 StandInWindow::StandInWindow(const QString &caption, QWidget *parent) : GlobalWindow(parent)
 {
     setWindowTitle(caption);
-    resize(640, 480);
+    resize(640, 480);  // its size when the user restores it from maximised
+    maximiseOnShowing();
 }
 
 void StandInWindow::buildControls()

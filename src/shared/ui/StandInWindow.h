@@ -15,7 +15,8 @@ class QHBoxLayout;
 // to be built: it carries the window's class, global name and caption, the
 // hand-overs of every global window, an exit button, and the named controls
 // that other windows write into, so the start menu can open it and dialogs
-// can hand results to it.
+// can hand results to it. It opens maximised, as the application windows
+// it stands for do.
 //
 // The constructor only names the controls and buttons; they are put up when
 // the window is first shown or a control is first looked up (GlobalWindow),

@@ -530,9 +530,10 @@ TEST(ComputerEditorWindow, TheCardFitsAScreenOf1280By800)
 {
     TempProgramFolder folder;
     TfrmComputer editor;
+    // Shown maximised, then restored to the size of that screen.
+    editor.show();
     editor.setWindowState(Qt::WindowNoState);
     editor.resize(1280, 800);
-    editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     QApplication::processEvents();
 

@@ -10,13 +10,16 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QPointer>
 #include <QShowEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -57,14 +60,18 @@ protected:
     void FormShow() override { ++shows; }
 };
 
-// A global window that puts its one field up when it is first needed: it
-// counts its buildings and notes what its show handler found.
+// A global window that puts its one field up when it is first needed and
+// opens maximised: it counts its buildings and notes what its show handler
+// found.
 class TfrmProvaDifferita : public GlobalWindow {
     Q_OBJECT
 
 public:
+    TfrmProvaDifferita() { maximiseOnShowing(); }
     int builds = 0;
     bool fieldWhenShown = false;
+    bool maximisedWhenShown = false;
+    int growOnShowingTo = 0;  // a minimum height the show handler gives the field
 
 protected:
     void buildControls() override
@@ -72,6 +79,7 @@ protected:
         ++builds;
         auto *field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("txtCodice"));
+        (new QVBoxLayout(this))->addWidget(field);
         // Its own look-ups while it builds do not build it again.
         EXPECT_EQ(Forms::control(objectName(), QStringLiteral("txtCodice")), field);
     }
@@ -79,6 +87,9 @@ protected:
     {
         auto *field = findChild<QLineEdit *>(QStringLiteral("txtCodice"));
         fieldWhenShown = field != nullptr;
+        maximisedWhenShown = windowState().testFlag(Qt::WindowMaximized);
+        if (field && growOnShowingTo > 0)
+            field->setMinimumHeight(growOnShowingTo);
     }
 };
 
@@ -309,6 +320,53 @@ TEST_F(GlobalWindows, BuildTheirControlsOnceWhenFirstNeeded)
     Forms::createGlobal(frmProvaDifferita);
     Forms::handBack({QStringLiteral("frmProvaDifferita"), {{QStringLiteral("txtCodice"), QStringLiteral("A1")}}});
     EXPECT_EQ(Forms::control<QLineEdit>(u"frmProvaDifferita", QStringLiteral("txtCodice"))->text(), "A1");
+}
+
+// A window that opens maximised is maximised before the window system sees
+// it, on every showing, also after the user restored it to a smaller size
+// and closed it.
+TEST_F(GlobalWindows, ThatOpenMaximisedAreMaximisedOnEveryShowing)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Forms::createGlobal(frmProvaDifferita);
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        frmProvaDifferita->showWindow();
+        QCoreApplication::processEvents();  // the window system's new size
+        EXPECT_TRUE(frmProvaDifferita->maximisedWhenShown);
+        EXPECT_TRUE(frmProvaDifferita->windowState().testFlag(Qt::WindowMaximized));
+        EXPECT_TRUE(frmProvaDifferita->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
+        EXPECT_EQ(frmProvaDifferita->frameGeometry().size(), screen.size());
+
+        frmProvaDifferita->showNormal();
+        frmProvaDifferita->resize(300, 200);
+        EXPECT_FALSE(frmProvaDifferita->windowState().testFlag(Qt::WindowMaximized));
+        frmProvaDifferita->close();
+    }
+
+    // Without maximiseOnShowing() a window keeps the size it is given.
+    Forms::createGlobal(frmProvaScheda);
+    frmProvaScheda->resize(300, 200);
+    frmProvaScheda->showWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmProvaScheda->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(frmProvaScheda->size(), QSize(300, 200));
+}
+
+// What the show handler changes in a maximised window is laid out before the
+// window system maps the window, not in a later round of the event loop: a
+// layout that grew after the map would resize the window while the window
+// manager maximises it, and the window manager would leave it unmaximised.
+TEST_F(GlobalWindows, ThatOpenMaximisedAreLaidOutBeforeTheWindowSystemShowsThem)
+{
+    Forms::createGlobal(frmProvaDifferita);
+    frmProvaDifferita->growOnShowingTo = 500;
+
+    frmProvaDifferita->showWindow();
+
+    // No event has been processed since the showing began.
+    EXPECT_GE(frmProvaDifferita->minimumHeight(), 500);
+    EXPECT_GE(frmProvaDifferita->height(), 500);
 }
 
 // A stand-in names its controls when it is created and puts them up when
