@@ -131,6 +131,19 @@ int ListFind::find(const QStringList &lines, int selected, const QString &typed)
     return selected;
 }
 
+QString SkippedRecords::warning() const
+{
+    if (positions_.isEmpty())
+        return {};
+    QStringList named;
+    for (qsizetype i = 0; i < positions_.size() && i < NamedPositions; ++i)
+        named.append(QString::number(positions_[i]));
+    if (positions_.size() > NamedPositions)
+        named.append(QStringLiteral("..."));
+    return QStringLiteral("Attenzione: non sono compresi nell'elenco ") + which_
+           + QStringLiteral(" (posizioni: ") + named.join(QStringLiteral(", ")) + QStringLiteral(").");
+}
+
 bool SameLine(const QString &built, const QString &chosen)
 {
     return Trim(built) == Trim(chosen);

@@ -128,6 +128,38 @@ struct HandBack {
     QList<ControlWrite> writes;
 };
 
+// What a filtered list does with one record.
+enum class RecordTake {
+    Taken,       // it gets a line
+    Left,        // the filter leaves it out
+    Unreadable,  // a value it is tested on does not read: left out and named
+};
+
+// The records a list leaves out because a value it tests does not read, by
+// their 1-based position in the archive, in the order they were met; once
+// the list is shown one warning names them. Each list says which records
+// these are, in the words the warning uses ("gli articoli in archivio con
+// valori non validi").
+class SkippedRecords {
+public:
+    explicit SkippedRecords(QString which) : which_(std::move(which)) {}
+
+    void add(qint64 position) { positions_.append(position); }
+    bool isEmpty() const { return positions_.isEmpty(); }
+    const QList<qint64> &positions() const { return positions_; }
+
+    // "Attenzione: non sono compresi nell'elenco " + which + " (posizioni:
+    // 4, 17).", naming at most 20 positions and then ", ..."; empty when no
+    // record was left out.
+    QString warning() const;
+
+    static constexpr int NamedPositions = 20;
+
+private:
+    QString which_;
+    QList<qint64> positions_;
+};
+
 // The double-click rule: a record stands for the chosen line when its line,
 // built exactly as the list builds it, equals the chosen line, both trimmed,
 // case included.

@@ -85,18 +85,9 @@ RecordTake UnderStock(const QByteArray &record)
     return *stock <= *minimum ? RecordTake::Taken : RecordTake::Left;
 }
 
-QString SkippedRecords::warning() const
+SkippedRecords::SkippedRecords()
+    : ListLines::SkippedRecords(QStringLiteral("gli articoli in archivio con valori non validi"))
 {
-    if (positions_.isEmpty())
-        return {};
-    QStringList named;
-    for (qsizetype i = 0; i < positions_.size() && i < NamedPositions; ++i)
-        named.append(QString::number(positions_[i]));
-    if (positions_.size() > NamedPositions)
-        named.append(QStringLiteral("..."));
-    return QStringLiteral("Attenzione: non sono compresi nell'elenco gli articoli in archivio con "
-                          "valori non validi (posizioni: %1).")
-        .arg(named.join(QStringLiteral(", ")));
 }
 
 HandBack EditorLoad(const TSchedaArticolo &card, qint64 number)
