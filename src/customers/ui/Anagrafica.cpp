@@ -193,17 +193,6 @@ RecordEditorSpec CustomerSpec()
     return config;
 }
 
-// The mail link of an address: everything typed stays in the recipient, so
-// a "?" or "#" in the field cannot add headers or attachments to the mail.
-QString MailLink(const QString &address)
-{
-    QString recipient = address;
-    recipient.replace(u'%', QStringLiteral("%25"));
-    recipient.replace(u'?', QStringLiteral("%3F"));
-    recipient.replace(u'#', QStringLiteral("%23"));
-    return QStringLiteral("\"mailto:") + recipient + QLatin1Char('"');
-}
-
 }  // namespace
 
 TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : RecordEditor(CustomerSpec(), parent)
@@ -291,5 +280,5 @@ void TfrmAnagrafica::btnEmailClick()
 {
     // The address is not tested: an empty one opens the mail program with
     // no recipient.
-    TMisc::Open(MailLink(Trim(textOf(control(QStringLiteral("txtEmail"))))));
+    TMisc::Open(Opener::mailLink(Trim(textOf(control(QStringLiteral("txtEmail"))))));
 }

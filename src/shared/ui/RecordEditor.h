@@ -169,11 +169,18 @@ struct RecordEditorSpec {
     std::vector<CardSection> card;
     int cardColumns = 1;
     QString firstField;  // empty: the first text field of the card
+    // The field a new card (New, showing the window) puts the focus on;
+    // empty: firstField. Duplicate and Delete focus firstField.
+    QString newCardField;
 
     std::vector<EditorCommand> commands;  // the command column, top to bottom
     HintLine::Table hints;                // hints of controls other than the commands
 
     std::vector<SaveCheck> saveChecks;    // in the order they run
+    // The text Save stores for a control, given the text it shows, where the
+    // two differ (a date typed without its year, stored with it); nothing:
+    // as shown. Once the card is stored the control shows the stored text.
+    std::function<QString(const QString &control, const QString &shown)> storedText;
 
     bool duplicates = true;
     QStringList clearedByDuplicate;       // a duplicate starts without these (attachments)
@@ -246,6 +253,10 @@ protected:
 
     // Hooks of the editors that differ; each does nothing by default.
     virtual void beforeChecks() {}                        // Save, before its checks (calculations)
+    // Save, after the table's checks and before the archive: the editor's
+    // own checks (of several fields together, or with boxes of their own);
+    // false stops Save, the editor having told the user why.
+    virtual bool checksCard() { return true; }
     virtual void beforeStore() {}                         // Save, after the checks, inside the archive block
     virtual void prepareNewCard() {}                      // New, before it opens the archive
     virtual void numberNewCard(std::int64_t records) { Q_UNUSED(records); }  // New, after the blank card
@@ -273,6 +284,9 @@ private:
     void navigate(RecordEditorRules::Navigation command, const QString &handler);
     bool passesSaveChecks();
     QByteArray recordFromControls() const;
+    // What Save stores for the control `name` (storedText), and showing it.
+    QString storedTextOf(const QString &name) const;
+    void showStoredTexts();
     QStringList decode(const QByteArray &record) const;
     void showValues(const QStringList &values);
     void setPosition(const QString &text);
