@@ -5,6 +5,8 @@
 #include "shared/core/Win1252.h"
 #include "shared/core/WholeFile.h"
 
+#include <QFileInfo>
+
 namespace ContractDocument {
 
 namespace {
@@ -270,6 +272,13 @@ QString Path()
 
 bool Save(const QByteArray &bytes)
 {
+    // A document the user made read-only is kept, whoever runs the program
+    // (the superuser could otherwise rename over it).
+    const QFileInfo previous(Path());
+    constexpr QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (previous.exists() && (!previous.isWritable() || !(previous.permissions() & anyWrite)))
+        return false;
     return WholeFile::Replace(Path(), bytes);
 }
 

@@ -465,6 +465,11 @@ TEST(ContractDocument, AFailedWriteKeepsThePreviousDocument)
     EXPECT_EQ(folder.read(FileName), previous);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Contratto_Assistenza_Tecnica.rtf"}));
 
+    // A document made read-only stays as it is.
+    QFile::setPermissions(folder.file(FileName), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    EXPECT_FALSE(Save(Bytes(FromCard(ContractCards::Full()))));
+    EXPECT_EQ(folder.read(FileName), previous);
+
     TempProgramFolder blocked;
     blocked.blockWithFolder(FileName);
     EXPECT_FALSE(Save(previous));
