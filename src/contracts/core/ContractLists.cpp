@@ -87,12 +87,7 @@ ListLines::SkippedRecords SkippedExpiries()
 
 HandBack EditorLoad(const TSchedaContratto &card, qint64 number)
 {
-    HandBack load{QStringLiteral("frmContratti"), {}};
-    const QStringList &controls = ContractEditorControls();
-    for (std::size_t i = 0; i < ContractFields.size(); ++i)
-        load.writes.append({controls[qsizetype(i)], card.*(ContractFields[i].member)});
-    load.writes.append({QStringLiteral("lblPosizione"), QString::number(number)});
-    return load;
+    return ListLines::CardLoad(QStringLiteral("frmContratti"), ContractFields, ContractEditorControls(), card, number);
 }
 
 std::optional<HandBack> FinderHandBack(const QString &key, const QByteArray &record, qint64 number)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "shared/core/RecordLayout.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -127,6 +131,21 @@ struct HandBack {
     QString window;  // the global name, "frmComputer"
     QList<ControlWrite> writes;
 };
+
+// A card loaded into its own editor by a double click, as browsing loads
+// it: each field into the control that shows it (`controls` in record
+// order), then the card's 1-based number into lblPosizione, so that the
+// editor's next Save rewrites that card.
+template <class Card, std::size_t N>
+HandBack CardLoad(const QString &window, const std::array<CardField<Card>, N> &fields, const QStringList &controls,
+                  const Card &card, qint64 number)
+{
+    HandBack load{window, {}};
+    for (std::size_t i = 0; i < N; ++i)
+        load.writes.append({controls.at(qsizetype(i)), card.*(fields[i].member)});
+    load.writes.append({QStringLiteral("lblPosizione"), QString::number(number)});
+    return load;
+}
 
 // What a filtered list does with one record.
 enum class RecordTake {

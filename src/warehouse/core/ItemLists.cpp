@@ -92,12 +92,7 @@ SkippedRecords::SkippedRecords()
 
 HandBack EditorLoad(const TSchedaArticolo &card, qint64 number)
 {
-    HandBack load{QStringLiteral("frmMagazzino"), {}};
-    const QStringList &controls = ItemEditorControls();
-    for (std::size_t i = 0; i < ItemFields.size(); ++i)
-        load.writes.append({controls[qsizetype(i)], card.*(ItemFields[i].member)});
-    load.writes.append({QStringLiteral("lblPosizione"), QString::number(number)});
-    return load;
+    return ListLines::CardLoad(QStringLiteral("frmMagazzino"), ItemFields, ItemEditorControls(), card, number);
 }
 
 std::optional<HandBack> FinderHandBack(const QString &key, const TSchedaArticolo &card, qint64 number)
