@@ -3,6 +3,7 @@
 #include "contracts/core/SchedaContratto.h"
 #include "shared/core/IniFile.h"
 #include "shared/core/ListLines.h"
+#include "shared/core/RecordEditorRules.h"
 
 #include <QList>
 #include <QString>
@@ -49,10 +50,7 @@ HoursLeft CountHours(const TextOf &textOf);
 
 // --- Save ----------------------------------------------------------------
 
-inline const QString kDateInvalid =
-    QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
-                   "Per poter salvare la scheda è necessario indicare una data valida nel formato "
-                   "gg/mm/anno.");
+using RecordEditorRules::kDateInvalid;
 
 // One check Save runs before it opens the archive: when the control's text
 // fails it, the warning box and the focus on the control.

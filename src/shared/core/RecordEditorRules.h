@@ -26,6 +26,12 @@ inline const QString kDuplicateReady =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                    "Al termine premere Salva per inserire la scheda in archivio.");
 
+// The warning of Save when a date of the card is not one the program reads.
+inline const QString kDateInvalid =
+    QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
+                   "Per poter salvare la scheda è necessario indicare una data valida nel formato "
+                   "gg/mm/anno.");
+
 // A card deleted as a blank card stays in the archive, with these texts in
 // its key field and its note, ready to be filled and saved again.
 inline const QString kBlankCardKey = QStringLiteral("SCHEDA VUOTA");
