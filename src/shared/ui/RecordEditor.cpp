@@ -614,6 +614,9 @@ QWidget *RecordEditor::buildCard()
     scroll->setObjectName(QStringLiteral("panScheda"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A click on the card between its fields, or on a picture beside a
+    // field, leaves the focus in the field: the scroll area would take it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(card);
     return scroll;
 }
