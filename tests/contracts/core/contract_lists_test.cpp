@@ -153,26 +153,22 @@ TEST(ContractExpired, ABadDateMidFileIsNamedAndTheListGoesOn)
 
 TEST(ContractFinder, TheTenCriteriaInTheirEnterChain)
 {
-    const std::tuple<const char *, const char *, QString TSchedaContratto::*> expected[] = {
-        {"txtData", "Data stipula (GG/MM/AAAA):", &TSchedaContratto::Data},
-        {"txtScadenza", "Data scadenza (GG/MM/AAAA):", &TSchedaContratto::Scadenza},
-        {"txtCliente", "Cognome e nome Cliente:", &TSchedaContratto::Cliente},
-        {"txtCodFisc", "Codice fiscale:", &TSchedaContratto::CodFisc},
-        {"txtCitta", "Città di residenza:", &TSchedaContratto::Citta},
-        {"txtCorrispettivo", "Corrispettivo pattuito:", &TSchedaContratto::Corrispettivo},
-        {"txtSistemi", "Sistemi operativi:", &TSchedaContratto::Sistemi},
-        {"txtHardware", "Hardware assistiti:", &TSchedaContratto::Hardware},
-        {"txtSoftware", "Software assistiti:", &TSchedaContratto::Software},
-        {"txtNote", "Note:", &TSchedaContratto::Note},
-    };
-    const QList<CriterionField> &criteria = Criteria();
-    ASSERT_EQ(criteria.size(), 10);
-    for (int i = 0; i < 10; ++i) {
-        const auto &[control, label, member] = expected[i];
-        EXPECT_EQ(criteria[i].control, control);
-        EXPECT_EQ(criteria[i].label, QString::fromUtf8(label));
-        EXPECT_EQ(ContractFields[std::size_t(criteria[i].field)].member, member) << control;
-    }
+    QStringList criteria;
+    for (const CriterionField &criterion : Criteria())
+        criteria << criterion.control + " | " + criterion.label + " | "
+                        + ContractFields[std::size_t(criterion.field)].name;
+    EXPECT_EQ(criteria, QStringList({
+                            "txtData | Data stipula (GG/MM/AAAA): | Data",
+                            "txtScadenza | Data scadenza (GG/MM/AAAA): | Scadenza",
+                            "txtCliente | Cognome e nome Cliente: | Cliente",
+                            "txtCodFisc | Codice fiscale: | CodFisc",
+                            "txtCitta | Città di residenza: | Citta",
+                            "txtCorrispettivo | Corrispettivo pattuito: | Corrispettivo",
+                            "txtSistemi | Sistemi operativi: | Sistemi",
+                            "txtHardware | Hardware assistiti: | Hardware",
+                            "txtSoftware | Software assistiti: | Software",
+                            "txtNote | Note: | Note",
+                        }));
 }
 
 // The cases of the finder: what each typed criterion finds in the archive.

@@ -3,20 +3,10 @@
 #include "shared/core/RecordFile.h"
 
 #include "support/QStringPrinter.h"
+#include "support/StoredField.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// The stored form of a text already in Windows-1252: its length byte, its
-// bytes and zeros to the end of its room.
-QByteArray Stored(const QByteArray &text, int capacity)
-{
-    return char(text.size()) + text + QByteArray(capacity - text.size(), '\0');
-}
-
-}  // namespace
 
 // Every field in order, at its offset, with its room and its control: the
 // layout the contract files of every shop already hold.
@@ -80,7 +70,7 @@ TEST(TSchedaContratto, FieldsLieInOrderAtTheirOffsets)
         const QByteArray record = card.toRecord();
         ASSERT_EQ(record.size(), 3953);
         EXPECT_EQ(record.mid(field.offset, field.capacity + 1),
-                  Stored(QByteArray(field.capacity, 'k'), field.capacity));
+                  StoredField(QByteArray(field.capacity, 'k'), field.capacity));
         EXPECT_EQ(record.count('k'), field.capacity);
     }
 }
@@ -105,8 +95,8 @@ TEST(TSchedaContratto, TheFlagAndAccentsAreSingleBytes)
 TEST(TSchedaContratto, TheBlankCardIsZerosButItsSevenTexts)
 {
     QByteArray expected(3953, '\0');
-    expected.replace(344, 13, Stored("SCHEDA VUOTA", 12));
-    expected.replace(2072, 46, Stored("Scheda disponibile per registrare nuovi dati.", 45));
+    expected.replace(344, 13, StoredField("SCHEDA VUOTA", 12));
+    expected.replace(2072, 46, StoredField("Scheda disponibile per registrare nuovi dati.", 45));
     for (const qsizetype offset : {1718, 1730, 1742})
         expected.replace(offset, 2, QByteArray("\x01" "0", 2));
     expected.replace(1754, 5, QByteArray("\x04" "0,00", 5));
