@@ -97,8 +97,9 @@ const std::pair<const char *, FieldButton> kBeside[] = {
     {"txtEmail", {"btnEmail", "Invia e-mail", "Invia una e-mail all'indirizzo indicato."}},
 };
 
-// The hours fields and the price take digits only (the price also the
-// comma) and start again on a key once they hold more than their capacity.
+// The customer's fields follow the rules every editor gives them; the
+// hours and the price take digits only (the price also the comma) and start
+// again on a key once they hold more than their capacity.
 FieldSpec RuleFor(std::size_t field)
 {
     FieldSpec config;
@@ -106,23 +107,14 @@ FieldSpec RuleFor(std::size_t field)
     config.label = QString::fromUtf8(kRows[field].label);
     config.length = ContractLayout.capacity(field);
     const std::string_view name = kRows[field].control;
-    if (name == "txtProv") {
-        config.caseRule = CaseRule::Upper;
-        config.upperOnExit = true;
-    } else if (name == "txtCodFisc") {
-        config.caseRule = CaseRule::Upper;
-    } else if (name == "txtEmail") {
-        config.caseRule = CaseRule::Trimmed;
-    } else if (name == "txtPartitaIva") {
-        config.filter = KeyFilter::Digits;
-    } else if (name == "txtOre" || name == "txtLavorate" || name == "txtRimanenti") {
+    if (name == "txtOre" || name == "txtLavorate" || name == "txtRimanenti") {
         config.filter = KeyFilter::Digits;
         config.clearingLimit = config.length;
     } else if (name == "txtCorrispettivo") {
         config.filter = KeyFilter::DigitsAndComma;
         config.clearingLimit = config.length;
     }
-    return config;
+    return WithCustomerRules(config);
 }
 
 std::vector<CardSection> Card()
@@ -130,14 +122,9 @@ std::vector<CardSection> Card()
     std::vector<CardSection> sections(std::begin(kSections), std::end(kSections));
     for (std::size_t field = 0; field < std::size(kRows); ++field) {
         const FieldSpec config = RuleFor(field);
-        CardEntry entry = config.name == QLatin1String("txtProv") ? CardEntry::combo(config, ProvinceCodes())
-                                                                  : CardEntry::edit(config);
-        for (const auto &[beside, button] : kBeside) {
-            if (config.name == QLatin1String(beside))
-                entry = std::move(entry).with(button);
-        }
+        const bool province = config.name == QLatin1String("txtProv");
         std::vector<CardEntry> &entries = sections[kRows[field].section].entries;
-        entries.push_back(std::move(entry));
+        entries.push_back(CardEntry::edit(config, kBeside, province ? ProvinceCodes() : QStringList()));
         if (config.name == QLatin1String("txtScadenza")) {
             entries.push_back(CardEntry::check(
                 kCessato, QStringLiteral("Cessato"),
@@ -210,13 +197,8 @@ RecordEditorSpec ContractSpec()
         return IsDateField(control) ? ContractRules::CompletedDate(shown) : shown;
     };
 
+    // Delete asks and tells in the words every editor uses.
     BlankCardSpec blankCard;
-    blankCard.storedOnlyWarning = QStringLiteral(
-        "Attenzione: la cancellazione di una scheda può avvenire soltanto dopo che questa è stata "
-        "inserita in archivio.");
-    blankCard.doneMessage = QStringLiteral(
-        "La cancellazione dei campi di testo è stata completata con successo.\r\n\r\n"
-        "Sarà possibile in qualsiasi momento utilizzare questa scheda vuota per inserire nuovi dati.");
     const TSchedaContratto deleted = TSchedaContratto::blankCard();
     for (const auto &field : ContractFields)
         blankCard.values.emplace_back(deleted.*(field.member));

@@ -36,6 +36,12 @@ inline const QString kDateInvalid =
 // its key field and its note, ready to be filled and saved again.
 inline const QString kBlankCardKey = QStringLiteral("SCHEDA VUOTA");
 inline const QString kBlankCardNote = QStringLiteral("Scheda disponibile per registrare nuovi dati.");
+inline const QString kBlankCardNeedsStoredCard =
+    QStringLiteral("Attenzione: la cancellazione di una scheda può avvenire soltanto dopo che questa è stata "
+                   "inserita in archivio.");
+inline const QString kBlankCardDone =
+    QStringLiteral("La cancellazione dei campi di testo è stata completata con successo.\r\n\r\n"
+                   "Sarà possibile in qualsiasi momento utilizzare questa scheda vuota per inserire nuovi dati.");
 inline const QString kDeleteQuestion =
     QStringLiteral("Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\n"
                    "Si vuole proprio eliminare la scheda corrente?");

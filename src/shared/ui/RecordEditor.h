@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,20 @@ struct CardEntry {
         return edit(field);
     }
 
+    // A text field's entry: a combo edit offering `choices` when there are
+    // any, else a line edit, with the buttons and pictures that `beside`
+    // names for its field, in the table's order.
+    static CardEntry edit(FieldSpec field, std::span<const std::pair<const char *, FieldButton>> beside,
+                          QStringList choices = {})
+    {
+        CardEntry entry{std::move(field), std::move(choices), Kind::Text, {}, {}};
+        for (const auto &[name, button] : beside) {
+            if (entry.field.name == QLatin1String(name))
+                entry.beside.push_back(button);
+        }
+        return entry;
+    }
+
     // The same entry with one more button or picture beside its field.
     CardEntry with(FieldButton button) &&
     {
@@ -127,8 +142,8 @@ struct SaveCheck {
 // card in place (customers, warehouse items, contracts): the archive keeps
 // its length and the record its number.
 struct BlankCardSpec {
-    QString storedOnlyWarning;  // shown for a card not stored yet
-    QString doneMessage;        // the information box at the end
+    QString storedOnlyWarning = RecordEditorRules::kBlankCardNeedsStoredCard;  // shown for a card not stored yet
+    QString doneMessage = RecordEditorRules::kBlankCardDone;               // the information box at the end
     // The blank record, field by field in record order: the text written,
     // or nothing to keep what the stored card holds there.
     std::vector<std::optional<QString>> values;

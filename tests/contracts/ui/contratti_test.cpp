@@ -101,27 +101,12 @@ struct Box {
 
 class ContractEditorTest : public EditorTest<TfrmContratti> {
 protected:
-    // Everything the card shows, in record order, and its number.
-    QStringList card() const
-    {
-        QStringList shown;
-        for (const QString &name : ContractEditorControls())
-            shown << text(name);
-        return shown << position();
-    }
     // Shows a card on the editor as if it had been typed, untrimmed.
     void fill(const TSchedaContratto &contract)
     {
         const QStringList &controls = ContractEditorControls();
         for (std::size_t i = 0; i < ContractFields.size(); ++i)
             set(controls[qsizetype(i)], contract.*(ContractFields[i].member));
-    }
-    // Types into a field as a person does, from an empty field.
-    void type(const QString &name, const QString &keys)
-    {
-        set(name, QString());
-        editor.control(name)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(QApplication::focusWidget(), keys);
     }
     void leave() { editor.control("txtNote")->setFocus(Qt::MouseFocusReason); }
     QList<Box> boxes() const
@@ -709,25 +694,13 @@ TEST_F(ContractEditorTest, TheDateButtonWritesToday)
 // code checker for anything else, each with the trimmed text.
 TEST_F(ContractEditorTest, TheCheckerButtonsOpenTheirCheckersWithTheTrimmedField)
 {
-    const struct {
-        const char *button, *field, *typed, *checker, *given;
-    } cases[] = {
+    const CheckerCase cases[] = {
         {"btnCodFisc", "txtCodFisc", " 01234567890 ", "TfrmPartitaIva", "01234567890"},
         {"btnCodFisc", "txtCodFisc", "RSSMRA80A01D704X", "TfrmCodFisc", "RSSMRA80A01D704X"},
         {"btnCodFisc", "txtCodFisc", "", "TfrmCodFisc", ""},
         {"btnPartitaIva", "txtPartitaIva", "01234567890 ", "TfrmPartitaIva", "01234567890"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " with \"" + c.typed + "\"");
-        set(c.field, QString::fromUtf8(c.typed));
-        ScriptedModalRunner modal;
-        QString given;
-        modal.then([&](QWidget &checker) { given = static_cast<TCheckerWindow &>(checker).field()->text(); });
-        QTest::mouseClick(editor.findChild<QPushButton *>(c.button), Qt::LeftButton);
-        EXPECT_EQ(modal.shownClasses(), QStringList{c.checker});
-        EXPECT_EQ(given, QString::fromUtf8(c.given));
-    }
-    EXPECT_TRUE(messages.shown().isEmpty());
+    expectCheckers(cases);
 }
 
 TEST_F(ContractEditorTest, TheMailButtonHandsTheQuotedMailLinkToTheDesktop)

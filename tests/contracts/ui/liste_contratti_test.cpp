@@ -11,6 +11,7 @@
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
+#include "support/SearchedFinder.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -84,13 +85,7 @@ protected:
     std::unique_ptr<TfrmTrovaContratti> search(const QList<std::pair<QString, QString>> &criteria = {},
                                                const QString &key = QStringLiteral("contratti"))
     {
-        auto finder = std::make_unique<TfrmTrovaContratti>();
-        finder->lblMemory->setText(key);
-        finder->show();
-        for (const auto &[control, text] : criteria)
-            finder->findChild<QLineEdit *>(control)->setText(text);
-        finder->btnCercaClick();
-        return finder;
+        return SearchedFinder<TfrmTrovaContratti>(key, criteria);
     }
 
     TempProgramFolder folder;
