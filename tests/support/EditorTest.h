@@ -1,15 +1,22 @@
 #pragma once
 
+#include "shared/ui/CheckerButtons.h"
 #include "shared/ui/RecordEditor.h"
 
 #include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 
+#include <span>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -31,6 +38,21 @@ protected:
     QString text(const QString &name) const { return RecordEditor::textOf(editor.control(name)); }
     void set(const QString &name, const QString &value) { RecordEditor::setTextOf(editor.control(name), value); }
     QString position() const { return editor.positionLabel()->text(); }
+    // Everything the card shows, in record order, and its number.
+    QStringList card() const
+    {
+        QStringList shown;
+        for (const QString &name : editor.config().controls)
+            shown << text(name);
+        return shown << position();
+    }
+    // Types into a field as a person does, from an empty field.
+    void type(const QString &name, const QString &keys)
+    {
+        set(name, QString());
+        editor.control(name)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
     // The name of the control holding the focus in the window.
     QString focused() const
     {
@@ -63,6 +85,30 @@ protected:
             QTest::mouseMove(target, target->rect().center());
             EXPECT_EQ(editor.hintLine()->text(), QString::fromUtf8(hint)) << name;
         }
+    }
+
+    // A button beside a field that opens a checker: what the field holds,
+    // the checker window expected and the text it is given.
+    struct CheckerCase {
+        const char *button, *field, *typed, *checker, *given;
+    };
+
+    // A click on each button opens its checker with the text given; the
+    // field keeps what it holds (nothing is handed back) and no box shows.
+    void expectCheckers(std::span<const CheckerCase> cases)
+    {
+        for (const CheckerCase &c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " with \"" + c.typed + "\"");
+            set(c.field, QString::fromUtf8(c.typed));
+            ScriptedModalRunner modal;
+            QString given;
+            modal.then([&](QWidget &checker) { given = static_cast<TCheckerWindow &>(checker).field()->text(); });
+            QTest::mouseClick(editor.template findChild<QPushButton *>(c.button), Qt::LeftButton);
+            EXPECT_EQ(modal.shownClasses(), QStringList{c.checker});
+            EXPECT_EQ(given, QString::fromUtf8(c.given));
+            EXPECT_EQ(text(c.field), QString::fromUtf8(c.typed));
+        }
+        EXPECT_TRUE(messages.shown().isEmpty());
     }
 
     TempProgramFolder folder;

@@ -1,13 +1,388 @@
 #include "contracts/ui/Contratti.h"
 
+#include "contracts/core/ContractRules.h"
+#include "contracts/core/SchedaContratto.h"
+#include "contracts/ui/ContractPictures.h"
+#include "contracts/ui/ExpContratti.h"
+#include "contracts/ui/Scadute.h"
+#include "contracts/ui/StampaCon.h"
+#include "contracts/ui/TrovaContratti.h"
 #include "customers/ui/TrovaClienti.h"
+#include "shared/core/Clock.h"
+#include "shared/core/IniFile.h"
+#include "shared/core/Numbering.h"
+#include "shared/core/ProgramFolder.h"
+#include "shared/core/Province.h"
+#include "shared/core/TextFunctions.h"
+#include "shared/ui/CheckerButtons.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/Messages.h"
+#include "shared/ui/Opener.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <string_view>
 
 TfrmContratti *frmContratti = nullptr;
 
-TfrmContratti::TfrmContratti(QWidget *parent)
-    : StandInWindow(QStringLiteral(" Tecnodesk - Contratti di Assistenza"), parent)
+const QString TfrmContratti::CallerKey = QStringLiteral("contratti");
+
+namespace {
+
+// The four framed sections of the card: the contract and the customer on
+// the left, what is covered and the terms on the right. The Enter chain runs
+// through them in this order.
+enum Section { Contratto, Cliente, Oggetto, Condizioni };
+
+const CardSection kSections[] = {
+    {"Contratto", 0, {}},
+    {"Cliente", 0, {}},
+    {"Apparecchiature e programmi assistiti", 1, {}},
+    {"Condizioni", 1, {}},
+};
+
+// The 25 text fields in record order, which is also the order of the Enter
+// chain; each is cut to the capacity of its record field.
+struct CardRow {
+    const char *control;
+    const char *label;
+    Section section;
+};
+
+const CardRow kRows[] = {
+    {"txtData", "Data stipula:", Contratto},
+    {"txtLuogo", "Luogo stipula:", Contratto},
+    {"txtScadenza", "Data scadenza:", Contratto},
+    {"txtDitta", "Ditta proponente:", Contratto},
+    {"txtCliente", "Cognome e nome Cliente:", Cliente},
+    {"txtCodFisc", "Codice fiscale:", Cliente},
+    {"txtPartitaIva", "Partita IVA:", Cliente},
+    {"txtCitta", "Città di residenza:", Cliente},
+    {"txtProv", "Prov.", Cliente},
+    {"txtCap", "CAP:", Cliente},
+    {"txtVia", "Indirizzo e numero civico:", Cliente},
+    {"txtRecapito", "Recapito telefonico:", Cliente},
+    {"txtEmail", "E-mail:", Cliente},
+    {"txtHardware", "Hardware assistito:", Oggetto},
+    {"txtSoftware", "Software assistito:", Oggetto},
+    {"txtSistemi", "Sistemi operativi:", Oggetto},
+    {"txtAntivirus", "Programma antivirus:", Oggetto},
+    {"txtOre", "Monte ore:", Condizioni},
+    {"txtLavorate", "Ore lavorate:", Condizioni},
+    {"txtRimanenti", "Ore rimanenti:", Condizioni},
+    {"txtCorrispettivo", "Corrispettivo pattuito:", Condizioni},
+    {"txtPagamento", "Modalità di pagamento:", Condizioni},
+    {"txtForo", "Foro competente:", Condizioni},
+    {"txtNote", "Note:", Condizioni},
+    {"txtTitolare", "Titolare trattamento dati:", Condizioni},
+};
+static_assert(std::size(kRows) == ContractTextFields, "every text field of the record has its row");
+
+bool IsDateField(const QString &control)
 {
-    addAttachmentLabels();
-    addCustomerPicker(*this, QStringLiteral("contratti"), QStringLiteral("cmdImporta"));
-    addExitButton();
+    return control == QLatin1String("txtData") || control == QLatin1String("txtScadenza");
+}
+
+// The card's own entries after a text field: the check box after the expiry
+// date, the "Calcola" button after the hours used.
+const QString kCessato = QStringLiteral("chkArchivia");
+const QString kCalcola = QStringLiteral("btnCalcola");
+
+// The buttons and the picture beside the fields.
+const std::pair<const char *, FieldButton> kBeside[] = {
+    {"txtData", {"impDataStipula", "Data odierna", "Inserisci la data corrente.", "calendario.svg"}},
+    {"txtCodFisc", {"btnCodFisc", "Controlla C.F.", "Controlla il codice fiscale."}},
+    {"txtPartitaIva", {"btnPartitaIva", "Controlla P. IVA", "Controlla il numero di partita IVA."}},
+    {"txtEmail", {"btnEmail", "Invia e-mail", "Invia una e-mail all'indirizzo indicato."}},
+};
+
+// The customer's fields follow the rules every editor gives them; the
+// hours and the price take digits only (the price also the comma) and start
+// again on a key once they hold more than their capacity.
+FieldSpec RuleFor(std::size_t field)
+{
+    FieldSpec config;
+    config.name = QString::fromLatin1(kRows[field].control);
+    config.label = QString::fromUtf8(kRows[field].label);
+    config.length = ContractLayout.capacity(field);
+    const std::string_view name = kRows[field].control;
+    if (name == "txtOre" || name == "txtLavorate" || name == "txtRimanenti") {
+        config.filter = KeyFilter::Digits;
+        config.clearingLimit = config.length;
+    } else if (name == "txtCorrispettivo") {
+        config.filter = KeyFilter::DigitsAndComma;
+        config.clearingLimit = config.length;
+    }
+    return WithCustomerRules(config);
+}
+
+std::vector<CardSection> Card()
+{
+    std::vector<CardSection> sections(std::begin(kSections), std::end(kSections));
+    for (std::size_t field = 0; field < std::size(kRows); ++field) {
+        const FieldSpec config = RuleFor(field);
+        const bool province = config.name == QLatin1String("txtProv");
+        std::vector<CardEntry> &entries = sections[kRows[field].section].entries;
+        entries.push_back(CardEntry::edit(config, kBeside, province ? ProvinceCodes() : QStringList()));
+        if (config.name == QLatin1String("txtScadenza")) {
+            entries.push_back(CardEntry::check(
+                kCessato, QStringLiteral("Cessato"),
+                QStringLiteral("Contrassegna il Contratto di Assistenza corrente come cessato e rinnovato.")));
+        } else if (config.name == QLatin1String("txtLavorate")) {
+            entries.push_back(CardEntry::button(
+                kCalcola, QStringLiteral("Calcola"),
+                QStringLiteral("Calcola le ore di assistenza tecnica rimanenti sottraendo le ore lavorate dal "
+                               "monte ore complessivo.")));
+        }
+    }
+    return sections;
+}
+
+RecordEditorSpec ContractSpec()
+{
+    RegisterContractPictures();
+    RecordEditorSpec config;
+    config.windowClass = QStringLiteral("TfrmContratti");
+    config.caption = QStringLiteral(" Tecnodesk - Contratti di Assistenza");
+    config.help = HelpTopic::Contratti;
+    config.archive = [] { return TSchedaContratto::FileName; };
+    config.setLayout(ContractLayout);
+    config.controls = ContractEditorControls();
+
+    // A new card (clearCard writes it) keeps the provider and the place and
+    // waits for the expiry date; Duplicate and Delete leave the focus on
+    // the date of signing.
+    config.keptByNew = ContractRules::kKeptByNew;
+    config.hiddenLabels = ContractAttachmentLabels();
+    config.card = Card();
+    config.cardColumns = 2;
+    config.firstField = ContractRules::kDuplicateFocus;
+    config.newCardField = ContractRules::kNewCardFocus;
+
+    config.commands = {
+        {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo Contratto di Assistenza.",
+         QStyle::SP_FileIcon},
+        {"cmdDuplica", "Duplica",
+         "Prepara la schermata per la registrazione di un nuovo Contratto di Assistenza duplicando i dati "
+         "correnti.",
+         QStyle::SP_FileLinkIcon},
+        {"cmdImporta", "Importa Cliente", "Importa i dati del Cliente dall'archivio anagrafico.",
+         QStyle::SP_ArrowDown},
+        {"cmdAllega", "Allega", "Allega file al Contratto di Assistenza corrente.", QStyle::SP_DirOpenIcon},
+        {"cmdSalva", "Salva", "Salva o aggiorna il Contratto di Assistenza corrente.", QStyle::SP_DialogSaveButton},
+        {"cmdTrova", "Trova", "Trova un Contratto di Assistenza in archivio.", QStyle::SP_FileDialogContentsView},
+        {"cmdStampa", "Stampa", "Esporta e stampa il Contratto di Assistenza corrente.",
+         QStyle::SP_FileDialogDetailedView},
+        {"cmdEsporta", "Esporta", "Esporta i Contratti di Assistenza in archivio in un file di Microsoft Excel.",
+         QStyle::SP_DialogOpenButton},
+        {"cmdScaduti", "Scaduti",
+         "Visualizza il riepilogo dei Contratti di Assistenza scaduti in attesa di rinnovo.",
+         QStyle::SP_MessageBoxWarning},
+        {"cmdCancella", "Cancella", "Cancella i dati del Contratto di Assistenza corrente.", QStyle::SP_TrashIcon},
+        {"cmdGuida", "Guida", {}, QStyle::SP_DialogHelpButton},
+        {"cmdEsci", "Esci", {}, QStyle::SP_DialogCloseButton},
+    };
+    config.hints = {
+        {"cmdPrimo", "Visualizza il primo Contratto di Assistenza in archivio."},
+        {"cmdIndietro", "Visualizza il Contratto di Assistenza precedente in archivio."},
+        {"cmdAvanti", "Visualizza il Contratto di Assistenza successivo in archivio."},
+        {"cmdUltimo", "Visualizza l'ultimo Contratto di Assistenza in archivio."},
+    };
+
+    // Save's checks are the editor's own (checksCard): the hours first, then
+    // the card, then the period. A date typed without its year is stored,
+    // and then shown, with the year it was read with.
+    config.storedText = [](const QString &control, const QString &shown) {
+        return IsDateField(control) ? ContractRules::CompletedDate(shown) : shown;
+    };
+
+    // Delete asks and tells in the words every editor uses.
+    BlankCardSpec blankCard;
+    const TSchedaContratto deleted = TSchedaContratto::blankCard();
+    for (const auto &field : ContractFields)
+        blankCard.values.emplace_back(deleted.*(field.member));
+    config.blankCard = blankCard;
+    return config;
+}
+
+IniFile Settings()
+{
+    return IniFile::open(ProgramFolder::file(Numbering::SettingsFile));
+}
+
+}  // namespace
+
+TfrmContratti::TfrmContratti(QWidget *parent) : RecordEditor(ContractSpec(), parent)
+{
+    const std::pair<const char *, void (TfrmContratti::*)()> handlers[] = {
+        {"cmdImporta", &TfrmContratti::cmdImportaClick},
+        {"cmdAllega", &TfrmContratti::cmdAllegaClick},
+        {"cmdTrova", &TfrmContratti::cmdTrovaClick},
+        {"cmdStampa", &TfrmContratti::cmdStampaClick},
+        {"cmdEsporta", &TfrmContratti::cmdEsportaClick},
+        {"cmdScaduti", &TfrmContratti::cmdScadutiClick},
+        {"cmdCancella", &TfrmContratti::cmdCancellaClick},
+        {"btnCalcola", &TfrmContratti::btnCalcolaClick},
+        {"impDataStipula", &TfrmContratti::impDataStipulaClick},
+        {"btnCodFisc", &TfrmContratti::btnCodFiscClick},
+        {"btnPartitaIva", &TfrmContratti::btnPartitaIvaClick},
+        {"btnEmail", &TfrmContratti::btnEmailClick},
+    };
+    for (const auto &[name, handler] : handlers)
+        onCommand(QString::fromLatin1(name), [this, handler = handler] { (this->*handler)(); });
+}
+
+void TfrmContratti::buildControls()
+{
+    RecordEditor::buildControls();
+    // The dates and the hours read centred, the price to the right.
+    for (const char *name : {"txtData", "txtScadenza", "txtOre", "txtLavorate", "txtRimanenti"})
+        findChild<QLineEdit *>(QString::fromLatin1(name))->setAlignment(Qt::AlignCenter);
+    findChild<QLineEdit *>(QStringLiteral("txtCorrispettivo"))->setAlignment(Qt::AlignRight);
+}
+
+QString TfrmContratti::text(const QString &name) const
+{
+    return textOf(control(name));
+}
+
+void TfrmContratti::write(const QList<ListLines::ControlWrite> &writes)
+{
+    for (const ListLines::ControlWrite &w : writes) {
+        if (w.control == QLatin1String("lblPosizione"))
+            positionLabel()->setText(w.text);
+        else
+            setTextOf(control(w.control), w.text);
+    }
+}
+
+// --- showing and closing --------------------------------------------------
+
+void TfrmContratti::FormShow()
+{
+    // The provider and the place of the last showing, then a new card, which
+    // keeps them.
+    write(ContractRules::ReadDefaults(Settings()));
+    RecordEditor::FormShow();
+}
+
+void TfrmContratti::beforeClose()
+{
+    // Whatever the two fields show becomes the default, an empty text too.
+    IniFile settings = Settings();
+    ContractRules::WriteDefaults(settings, [this](const QString &name) { return text(name); });
+    (void)settings.save();
+}
+
+void TfrmContratti::clearCard()
+{
+    RecordEditor::clearCard();
+    write(ContractRules::NewCard());
+}
+
+// --- Save, Duplicate, Delete -------------------------------------------------
+
+bool TfrmContratti::countHours()
+{
+    const ContractRules::HoursLeft hours = ContractRules::CountHours([this](const QString &name) { return text(name); });
+    write(hours.writes);
+    if (hours.counted())
+        return true;
+    Messages::warning(ContractRules::kHoursNotANumber);
+    focusControl(hours.failed);
+    return false;
+}
+
+bool TfrmContratti::checksCard()
+{
+    // "Calcola" first: hours that are no number stop Save at their field.
+    if (!countHours())
+        return false;
+    const auto textOf = [this](const QString &name) { return text(name); };
+    if (const auto failed = ContractRules::FirstFailedCheck(textOf)) {
+        Messages::warning(failed->warning);
+        focusControl(failed->control);
+        return false;
+    }
+    // An expiry before the signing: a notice, the focus where it was.
+    if (const auto notice = ContractRules::PeriodNotice(text(QStringLiteral("txtData")),
+                                                        text(QStringLiteral("txtScadenza")))) {
+        Messages::notice(*notice);
+        return false;
+    }
+    return true;
+}
+
+void TfrmContratti::afterDuplicate()
+{
+    write(ContractRules::DuplicateCard([this](const QString &name) { return text(name); }));
+}
+
+void TfrmContratti::cmdCancellaClick()
+{
+    deleteAsBlankCard(QStringLiteral("cmdCancellaClick"));
+}
+
+// --- the card's own commands ------------------------------------------------
+
+void TfrmContratti::btnCalcolaClick()
+{
+    countHours();
+}
+
+void TfrmContratti::impDataStipulaClick()
+{
+    setTextOf(control(QStringLiteral("txtData")), Clock::todayText());
+}
+
+// --- the windows it opens ---------------------------------------------------
+
+void TfrmContratti::cmdImportaClick()
+{
+    openCustomerPicker(this, CallerKey);
+}
+
+void TfrmContratti::cmdAllegaClick()
+{
+    showAttachments(CallerKey);
+}
+
+void TfrmContratti::cmdTrovaClick()
+{
+    Forms::showFresh<TfrmTrovaContratti>(this, [](TfrmTrovaContratti &finder) {
+        finder.lblMemory->setText(CallerKey);
+    });
+}
+
+void TfrmContratti::cmdScadutiClick()
+{
+    Forms::showFresh<TfrmScadute>(this);
+}
+
+void TfrmContratti::cmdStampaClick()
+{
+    Forms::showFresh<TfrmStampaCon>(this);
+}
+
+void TfrmContratti::cmdEsportaClick()
+{
+    Forms::showFresh<TfrmExpContratti>(this);
+}
+
+void TfrmContratti::btnCodFiscClick()
+{
+    OpenTaxCodeChecker(this, text(QStringLiteral("txtCodFisc")));
+}
+
+void TfrmContratti::btnPartitaIvaClick()
+{
+    OpenVatNumberChecker(this, text(QStringLiteral("txtPartitaIva")));
+}
+
+void TfrmContratti::btnEmailClick()
+{
+    // The address is not tested: an empty one opens the mail program with
+    // no recipient.
+    TMisc::Open(Opener::mailLink(Trim(text(QStringLiteral("txtEmail")))));
 }

@@ -95,21 +95,14 @@ FieldSpec RuleFor(std::size_t field)
     config.label = QString::fromUtf8(kRows[field].label);
     config.length = CustomerLayout.capacity(field);
     const std::string_view name = kRows[field].control;
-    if (name == "txtProv") {
-        config.caseRule = CaseRule::Upper;
-        config.upperOnExit = true;
-    } else if (name == "txtEmail") {
-        config.caseRule = CaseRule::Trimmed;
-    } else if (name == "txtCodFisc") {
-        config.caseRule = CaseRule::Upper;
-    } else if (name == "txtIban") {
+    if (name == "txtIban") {
         // A pasted IBAN written in groups of four keeps all its characters.
         config.caseRule = CaseRule::Upper;
         config.dropSpaces = true;
-    } else if (name == "txtCarta" || name == "txtPartitaIva") {
+    } else if (name == "txtCarta") {
         config.filter = KeyFilter::Digits;
     }
-    return config;
+    return WithCustomerRules(config);
 }
 
 std::vector<CardSection> Card()
@@ -117,13 +110,9 @@ std::vector<CardSection> Card()
     std::vector<CardSection> sections(std::begin(kSections), std::end(kSections));
     for (std::size_t field = 0; field < kTextFields; ++field) {
         const FieldSpec config = RuleFor(field);
-        CardEntry entry = config.name == QLatin1String("txtProv") ? CardEntry::combo(config, ProvinceCodes())
-                                                                  : CardEntry::edit(config);
-        for (const auto &[beside, button] : kBeside) {
-            if (config.name == QLatin1String(beside))
-                entry = std::move(entry).with(button);
-        }
-        sections[kRows[field].section].entries.push_back(std::move(entry));
+        const bool province = config.name == QLatin1String("txtProv");
+        sections[kRows[field].section].entries.push_back(
+            CardEntry::edit(config, kBeside, province ? ProvinceCodes() : QStringList()));
     }
     sections[Annotazioni].entries.push_back(CardEntry::check(
         "chkRicontatta", "Da ricontattare",
@@ -180,28 +169,11 @@ RecordEditorSpec CustomerSpec()
     config.clearedByDuplicate = kAttachments;
 
     BlankCardSpec blank;
-    blank.storedOnlyWarning = QStringLiteral(
-        "Attenzione: la cancellazione di una scheda può avvenire soltanto dopo che questa è stata "
-        "inserita in archivio.");
-    blank.doneMessage = QStringLiteral(
-        "La cancellazione dei campi di testo è stata completata con successo.\r\n\r\n"
-        "Sarà possibile in qualsiasi momento utilizzare questa scheda vuota per inserire nuovi dati.");
     const TSchedaCliente blankCard = TSchedaCliente::blankCard();
     for (const auto &field : CustomerFields)
         blank.values.emplace_back(blankCard.*(field.member));
     config.blankCard = blank;
     return config;
-}
-
-// The mail link of an address: everything typed stays in the recipient, so
-// a "?" or "#" in the field cannot add headers or attachments to the mail.
-QString MailLink(const QString &address)
-{
-    QString recipient = address;
-    recipient.replace(u'%', QStringLiteral("%25"));
-    recipient.replace(u'?', QStringLiteral("%3F"));
-    recipient.replace(u'#', QStringLiteral("%23"));
-    return QStringLiteral("\"mailto:") + recipient + QLatin1Char('"');
 }
 
 }  // namespace
@@ -291,5 +263,5 @@ void TfrmAnagrafica::btnEmailClick()
 {
     // The address is not tested: an empty one opens the mail program with
     // no recipient.
-    TMisc::Open(MailLink(Trim(textOf(control(QStringLiteral("txtEmail"))))));
+    TMisc::Open(Opener::mailLink(Trim(textOf(control(QStringLiteral("txtEmail"))))));
 }

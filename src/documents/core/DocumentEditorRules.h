@@ -3,6 +3,7 @@
 #include "documents/core/DocumentKind.h"
 #include "shared/core/IniFile.h"
 #include "shared/core/ListLines.h"
+#include "shared/core/RecordEditorRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,9 +69,7 @@ std::optional<QString> NewNumber(const NumberingLabels &labels, std::int64_t rec
 
 inline const QString kCustomerRequired = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
-inline const QString kDateInvalid = QStringLiteral(
-    "Attenzione: la data indicata non esiste.\n\r\n\r"
-    "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
+using RecordEditorRules::kDateInvalid;
 
 // A check Save runs after the calculation, before the archive opens: when
 // the control's text fails it, the warning box and the focus on the control.

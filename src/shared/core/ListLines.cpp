@@ -4,6 +4,8 @@
 #include "shared/core/Win1252.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace ListLines {
 
@@ -142,10 +144,51 @@ bool ListOrderLess(QStringView a, QStringView b)
     return a.size() < b.size();
 }
 
+namespace {
+
+// A line's place in the sort: its first SortKeyChars characters folded,
+// four to a word with the first in the highest bits, and where the line
+// stands in the list. Comparing the words compares those characters in list
+// order (a line shorter than the key is padded with zeros, which sort
+// first, as a shorter line does); only lines whose first characters agree
+// are compared whole. A hundred thousand lines lie all over memory: sorting
+// the compact keys spares most of those visits.
+constexpr qsizetype SortKeyChars = 32;
+
+struct SortEntry {
+    std::array<quint64, SortKeyChars / 4> key{};
+    qsizetype index = 0;
+};
+
+SortEntry EntryOf(const QString &line, qsizetype index)
+{
+    SortEntry entry;
+    entry.index = index;
+    const char16_t *text = QStringView(line).utf16();
+    const qsizetype length = std::min(line.size(), SortKeyChars);
+    for (qsizetype i = 0; i < length; ++i)
+        entry.key[std::size_t(i / 4)] |= quint64(FoldAZ(text[i])) << (16 * (3 - i % 4));
+    return entry;
+}
+
+}  // namespace
+
 void SortLines(QStringList &lines)
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const QString &a, const QString &b) { return ListOrderLess(a, b); });
+    std::vector<SortEntry> entries;
+    entries.reserve(std::size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        entries.push_back(EntryOf(lines[i], i));
+    std::stable_sort(entries.begin(), entries.end(), [&lines](const SortEntry &a, const SortEntry &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return ListOrderLess(lines[a.index], lines[b.index]);
+    });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const SortEntry &entry : entries)
+        sorted.append(std::move(lines[entry.index]));
+    lines = std::move(sorted);
 }
 
 int ListFind::find(const QStringList &lines, int selected, const QString &typed)
@@ -174,6 +217,19 @@ int ListFind::find(const QStringList &lines, int selected, const QString &typed)
             return row;
     }
     return selected;
+}
+
+QString SkippedRecords::warning() const
+{
+    if (positions_.isEmpty())
+        return {};
+    QStringList named;
+    for (qsizetype i = 0; i < positions_.size() && i < NamedPositions; ++i)
+        named.append(QString::number(positions_[i]));
+    if (positions_.size() > NamedPositions)
+        named.append(QStringLiteral("..."));
+    return QStringLiteral("Attenzione: non sono compresi nell'elenco ") + which_
+           + QStringLiteral(" (posizioni: ") + named.join(QStringLiteral(", ")) + QStringLiteral(").");
 }
 
 bool SameLine(const QString &built, const QString &chosen)

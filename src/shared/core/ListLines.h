@@ -1,11 +1,15 @@
 #pragma once
 
+#include "shared/core/RecordLayout.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -134,6 +138,53 @@ struct ControlWrite {
 struct HandBack {
     QString window;  // the global name, "frmComputer"
     QList<ControlWrite> writes;
+};
+
+// A card loaded into its own editor by a double click, as browsing loads
+// it: each field into the control that shows it (`controls` in record
+// order), then the card's 1-based number into lblPosizione, so that the
+// editor's next Save rewrites that card.
+template <class Card, std::size_t N>
+HandBack CardLoad(const QString &window, const std::array<CardField<Card>, N> &fields, const QStringList &controls,
+                  const Card &card, qint64 number)
+{
+    HandBack load{window, {}};
+    for (std::size_t i = 0; i < N; ++i)
+        load.writes.append({controls.at(qsizetype(i)), card.*(fields[i].member)});
+    load.writes.append({QStringLiteral("lblPosizione"), QString::number(number)});
+    return load;
+}
+
+// What a filtered list does with one record.
+enum class RecordTake {
+    Taken,       // it gets a line
+    Left,        // the filter leaves it out
+    Unreadable,  // a value it is tested on does not read: left out and named
+};
+
+// The records a list leaves out because a value it tests does not read, by
+// their 1-based position in the archive, in the order they were met; once
+// the list is shown one warning names them. Each list says which records
+// these are, in the words the warning uses ("gli articoli in archivio con
+// valori non validi").
+class SkippedRecords {
+public:
+    explicit SkippedRecords(QString which) : which_(std::move(which)) {}
+
+    void add(qint64 position) { positions_.append(position); }
+    bool isEmpty() const { return positions_.isEmpty(); }
+    const QList<qint64> &positions() const { return positions_; }
+
+    // "Attenzione: non sono compresi nell'elenco " + which + " (posizioni:
+    // 4, 17).", naming at most 20 positions and then ", ..."; empty when no
+    // record was left out.
+    QString warning() const;
+
+    static constexpr int NamedPositions = 20;
+
+private:
+    QString which_;
+    QList<qint64> positions_;
 };
 
 // The double-click rule: a record stands for the chosen line when its line,

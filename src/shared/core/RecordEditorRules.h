@@ -26,10 +26,22 @@ inline const QString kDuplicateReady =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                    "Al termine premere Salva per inserire la scheda in archivio.");
 
+// The warning of Save when a date of the card is not one the program reads.
+inline const QString kDateInvalid =
+    QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
+                   "Per poter salvare la scheda è necessario indicare una data valida nel formato "
+                   "gg/mm/anno.");
+
 // A card deleted as a blank card stays in the archive, with these texts in
 // its key field and its note, ready to be filled and saved again.
 inline const QString kBlankCardKey = QStringLiteral("SCHEDA VUOTA");
 inline const QString kBlankCardNote = QStringLiteral("Scheda disponibile per registrare nuovi dati.");
+inline const QString kBlankCardNeedsStoredCard =
+    QStringLiteral("Attenzione: la cancellazione di una scheda può avvenire soltanto dopo che questa è stata "
+                   "inserita in archivio.");
+inline const QString kBlankCardDone =
+    QStringLiteral("La cancellazione dei campi di testo è stata completata con successo.\r\n\r\n"
+                   "Sarà possibile in qualsiasi momento utilizzare questa scheda vuota per inserire nuovi dati.");
 inline const QString kDeleteQuestion =
     QStringLiteral("Attenzione: i dati cancellati non potranno essere recuperati.\r\n\r\n"
                    "Si vuole proprio eliminare la scheda corrente?");

@@ -11,6 +11,21 @@
 
 #include <algorithm>
 
+FieldSpec WithCustomerRules(FieldSpec field)
+{
+    if (field.name == QLatin1String("txtProv")) {
+        field.caseRule = CaseRule::Upper;
+        field.upperOnExit = true;
+    } else if (field.name == QLatin1String("txtCodFisc")) {
+        field.caseRule = CaseRule::Upper;
+    } else if (field.name == QLatin1String("txtEmail")) {
+        field.caseRule = CaseRule::Trimmed;
+    } else if (field.name == QLatin1String("txtPartitaIva")) {
+        field.filter = KeyFilter::Digits;
+    }
+    return field;
+}
+
 namespace FieldRules {
 
 namespace {

@@ -47,6 +47,14 @@ struct FieldSpec {
     bool glow = true;
 };
 
+// The rules of the customer fields that the editors holding a customer's
+// data share, by the field's name: the province (txtProv) trimmed and in
+// capitals at each key and on leaving, the tax code (txtCodFisc) trimmed and
+// in capitals at each key, the e-mail address (txtEmail) trimmed at each
+// key, the VAT number (txtPartitaIva) digits only. A field of another name
+// is returned as it is.
+FieldSpec WithCustomerRules(FieldSpec field);
+
 // The rules themselves, on plain text, so they read and test apart from the
 // widgets.
 namespace FieldRules {

@@ -327,12 +327,33 @@ void ListWindow::leaveFirstPanel()
 bool ListWindow::fillList()
 {
     QStringList found;
-    const auto everyRecord = [](const QByteArray &) { return true; };
+    ListLines::SkippedRecords skipped = m_spec.skipped.value_or(ListLines::SkippedRecords(QString()));
+    qint64 position = 0;
+    const auto takes = [&](const QByteArray &record) {
+        ++position;
+        if (!m_spec.take)
+            return !m_spec.filter || m_spec.filter(record);
+        switch (m_spec.take(record)) {
+        case ListLines::RecordTake::Taken:
+            return true;
+        case ListLines::RecordTake::Unreadable:
+            skipped.add(position);
+            break;
+        case ListLines::RecordTake::Left:
+            break;
+        }
+        return false;
+    };
     m_model->clear();
     const bool read = ArchiveGuard::run(m_spec.windowClass, QStringLiteral("FormShow"), [&] {
-        readLines(m_spec.filter ? m_spec.filter : everyRecord, found);
+        readLines(takes, found);
     });
     showLines(std::move(found));
+    if (!skipped.isEmpty()) {
+        // Over the list, once it is on screen.
+        QMetaObject::invokeMethod(
+            this, [warning = skipped.warning()] { Messages::warning(warning); }, Qt::QueuedConnection);
+    }
     return read;
 }
 

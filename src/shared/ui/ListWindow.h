@@ -75,6 +75,13 @@ struct ListWindowSpec {
     QList<ListLines::CriterionField> criteria;
     // A filtered list: the records that get a line (every record when empty).
     std::function<bool(const QByteArray &record)> filter;
+    // A filtered list whose filter may meet a record it cannot judge (a
+    // value that does not read) gives `take` in place of `filter`: a record
+    // it finds Unreadable gets no line and the filling goes on; once the
+    // list is shown, one warning names those records by their position
+    // (`skipped` says in its words which records they are).
+    std::function<ListLines::RecordTake(const QByteArray &record)> take;
+    std::optional<ListLines::SkippedRecords> skipped;
 
     bool sorted = true;      // lines in list order; otherwise in archive order
     // A filtered list fills itself when shown; a window that fills on a
@@ -134,7 +141,8 @@ public:
 
     // Empties the list and fills it again from the archive with the records
     // the filter takes. A failure of the archive leaves the lines read up to
-    // it, silently. False when the archive failed.
+    // it, silently. False when the archive failed. Records the filter could
+    // not judge are named in a warning once the list is shown.
     bool fillList();
 
     // Leaves the first panel for the criteria of a finder, with the focus on

@@ -70,3 +70,12 @@ OpenerBackend *Opener::setBackend(OpenerBackend *backend)
 {
     return std::exchange(replacement(), backend);
 }
+
+QString Opener::mailLink(const QString &address)
+{
+    QString recipient = address;
+    recipient.replace(u'%', QStringLiteral("%25"));
+    recipient.replace(u'?', QStringLiteral("%3F"));
+    recipient.replace(u'#', QStringLiteral("%23"));
+    return QStringLiteral("\"mailto:") + recipient + QLatin1Char('"');
+}

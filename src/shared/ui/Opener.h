@@ -27,6 +27,12 @@ public:
     // Empty when there is nothing to open.
     static QUrl urlFor(const QString &target);
 
+    // The target of the mail buttons beside the editors' e-mail fields:
+    // "mailto:" and the address, in double quotes. Everything typed stays in
+    // the recipient, so a "?" or "#" in the field cannot add headers or
+    // attachments to the mail.
+    static QString mailLink(const QString &address);
+
     // Replaces the desktop (tests: tests/support/RecordingOpener); nullptr
     // brings it back. Returns the backend that was in use.
     static OpenerBackend *setBackend(OpenerBackend *backend);

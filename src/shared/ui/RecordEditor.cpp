@@ -214,11 +214,31 @@ QString RecordEditor::archive() const
 QByteArray RecordEditor::recordFromControls() const
 {
     QByteArray record(m_spec.recordSize, '\0');
-    for (qsizetype i = 0; i < qsizetype(m_spec.fieldSlots.size()); ++i) {
-        const QWidget *source = control(m_spec.controls.value(i));
-        RecordField::store(record.data(), m_spec.fieldSlots[i], source ? textOf(source) : QString());
-    }
+    for (qsizetype i = 0; i < qsizetype(m_spec.fieldSlots.size()); ++i)
+        RecordField::store(record.data(), m_spec.fieldSlots[i], storedTextOf(m_spec.controls.value(i)));
     return record;
+}
+
+QString RecordEditor::storedTextOf(const QString &name) const
+{
+    const QWidget *source = control(name);
+    if (!source)
+        return {};
+    const QString shown = textOf(source);
+    return m_spec.storedText ? m_spec.storedText(name, shown) : shown;
+}
+
+void RecordEditor::showStoredTexts()
+{
+    if (!m_spec.storedText)
+        return;
+    for (const QString &name : m_spec.controls) {
+        if (QWidget *target = control(name); target && !qobject_cast<QCheckBox *>(target)) {
+            const QString stored = storedTextOf(name);
+            if (stored != textOf(target))
+                setTextOf(target, stored);
+        }
+    }
 }
 
 QStringList RecordEditor::decode(const QByteArray &record) const
@@ -258,7 +278,7 @@ void RecordEditor::showBlankCard()
 {
     clearCard();
     setPosition(QString());
-    focusControl(m_spec.firstField);
+    focusControl(m_spec.newCardField.isEmpty() ? m_spec.firstField : m_spec.newCardField);
 }
 
 // --- the window's life ------------------------------------------------------
@@ -341,7 +361,7 @@ bool RecordEditor::passesSaveChecks()
 void RecordEditor::cmdSalvaClick()
 {
     beforeChecks();
-    if (!passesSaveChecks())
+    if (!passesSaveChecks() || !checksCard())
         return;
     ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdSalvaClick"), [this] {
         beforeStore();
@@ -363,6 +383,7 @@ void RecordEditor::cmdSalvaClick()
             file.close();
         }
         setPosition(LabelFor(stored));
+        showStoredTexts();
         Messages::information(target.append ? kCardInserted : kChangesSaved);
     });
 }
@@ -629,6 +650,9 @@ QWidget *RecordEditor::buildCard()
     scroll->setObjectName(QStringLiteral("panScheda"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A click on the card between its fields, or on a picture beside a
+    // field, leaves the focus in the field: the scroll area would take it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(card);
     return scroll;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,20 @@ struct CardEntry {
         return edit(field);
     }
 
+    // A text field's entry: a combo edit offering `choices` when there are
+    // any, else a line edit, with the buttons and pictures that `beside`
+    // names for its field, in the table's order.
+    static CardEntry edit(FieldSpec field, std::span<const std::pair<const char *, FieldButton>> beside,
+                          QStringList choices = {})
+    {
+        CardEntry entry{std::move(field), std::move(choices), Kind::Text, {}, {}};
+        for (const auto &[name, button] : beside) {
+            if (entry.field.name == QLatin1String(name))
+                entry.beside.push_back(button);
+        }
+        return entry;
+    }
+
     // The same entry with one more button or picture beside its field.
     CardEntry with(FieldButton button) &&
     {
@@ -127,8 +142,8 @@ struct SaveCheck {
 // card in place (customers, warehouse items, contracts): the archive keeps
 // its length and the record its number.
 struct BlankCardSpec {
-    QString storedOnlyWarning;  // shown for a card not stored yet
-    QString doneMessage;        // the information box at the end
+    QString storedOnlyWarning = RecordEditorRules::kBlankCardNeedsStoredCard;  // shown for a card not stored yet
+    QString doneMessage = RecordEditorRules::kBlankCardDone;               // the information box at the end
     // The blank record, field by field in record order: the text written,
     // or nothing to keep what the stored card holds there.
     std::vector<std::optional<QString>> values;
@@ -169,11 +184,18 @@ struct RecordEditorSpec {
     std::vector<CardSection> card;
     int cardColumns = 1;
     QString firstField;  // empty: the first text field of the card
+    // The field a new card (New, showing the window) puts the focus on;
+    // empty: firstField. Duplicate and Delete focus firstField.
+    QString newCardField;
 
     std::vector<EditorCommand> commands;  // the command column, top to bottom
     HintLine::Table hints;                // hints of controls other than the commands
 
     std::vector<SaveCheck> saveChecks;    // in the order they run
+    // The text Save stores for a control, given the text it shows, where the
+    // two differ (a date typed without its year, stored with it); nothing:
+    // as shown. Once the card is stored the control shows the stored text.
+    std::function<QString(const QString &control, const QString &shown)> storedText;
 
     bool duplicates = true;
     QStringList clearedByDuplicate;       // a duplicate starts without these (attachments)
@@ -251,6 +273,10 @@ protected:
 
     // Hooks of the editors that differ; each does nothing by default.
     virtual void beforeChecks() {}                        // Save, before its checks (calculations)
+    // Save, after the table's checks and before the archive: the editor's
+    // own checks (of several fields together, or with boxes of their own);
+    // false stops Save, the editor having told the user why.
+    virtual bool checksCard() { return true; }
     virtual void beforeStore() {}                         // Save, after the checks, inside the archive block
     virtual void prepareNewCard() {}                      // New, before it opens the archive
     virtual void numberNewCard(std::int64_t records) { Q_UNUSED(records); }  // New, after the blank card
@@ -278,6 +304,9 @@ private:
     void navigate(RecordEditorRules::Navigation command, const QString &handler);
     bool passesSaveChecks();
     QByteArray recordFromControls() const;
+    // What Save stores for the control `name` (storedText), and showing it.
+    QString storedTextOf(const QString &name) const;
+    void showStoredTexts();
     QStringList decode(const QByteArray &record) const;
     void showValues(const QStringList &values);
     void setPosition(const QString &text);

@@ -85,28 +85,14 @@ RecordTake UnderStock(const QByteArray &record)
     return *stock <= *minimum ? RecordTake::Taken : RecordTake::Left;
 }
 
-QString SkippedRecords::warning() const
+SkippedRecords::SkippedRecords()
+    : ListLines::SkippedRecords(QStringLiteral("gli articoli in archivio con valori non validi"))
 {
-    if (positions_.isEmpty())
-        return {};
-    QStringList named;
-    for (qsizetype i = 0; i < positions_.size() && i < NamedPositions; ++i)
-        named.append(QString::number(positions_[i]));
-    if (positions_.size() > NamedPositions)
-        named.append(QStringLiteral("..."));
-    return QStringLiteral("Attenzione: non sono compresi nell'elenco gli articoli in archivio con "
-                          "valori non validi (posizioni: %1).")
-        .arg(named.join(QStringLiteral(", ")));
 }
 
 HandBack EditorLoad(const TSchedaArticolo &card, qint64 number)
 {
-    HandBack load{QStringLiteral("frmMagazzino"), {}};
-    const QStringList &controls = ItemEditorControls();
-    for (std::size_t i = 0; i < ItemFields.size(); ++i)
-        load.writes.append({controls[qsizetype(i)], card.*(ItemFields[i].member)});
-    load.writes.append({QStringLiteral("lblPosizione"), QString::number(number)});
-    return load;
+    return ListLines::CardLoad(QStringLiteral("frmMagazzino"), ItemFields, ItemEditorControls(), card, number);
 }
 
 std::optional<HandBack> FinderHandBack(const QString &key, const TSchedaArticolo &card, qint64 number)

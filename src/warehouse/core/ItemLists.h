@@ -43,33 +43,16 @@ QString UnderStockLine(const QByteArray &record);
 // blank).
 QString MakeAndModel(const QString &make, const QString &model);
 
-// What a filtered list does with one record.
-enum class RecordTake {
-    Taken,       // it gets a line
-    Left,        // the filter leaves it out
-    Unreadable,  // a number it is tested on does not read: left out and named
-};
+using ListLines::RecordTake;
 
 // The under-stock filter: stock at or below the minimum stock, compared as
 // numbers (9 is below 10), a negative stock included.
 RecordTake UnderStock(const QByteArray &record);
 
-// The records a list leaves out because a number in them does not read, by
-// their 1-based position in the archive, in the order they were met.
-class SkippedRecords {
+// The items a list leaves out because a number in them does not read.
+class SkippedRecords : public ListLines::SkippedRecords {
 public:
-    void add(qint64 position) { positions_.append(position); }
-    bool isEmpty() const { return positions_.isEmpty(); }
-    const QList<qint64> &positions() const { return positions_; }
-
-    // The warning shown once the list is shown, naming at most 20 positions
-    // and then ", ..."; empty when no record was left out.
-    QString warning() const;
-
-    static constexpr int NamedPositions = 20;
-
-private:
-    QList<qint64> positions_;
+    SkippedRecords();
 };
 
 // The card loaded into the warehouse editor: every field into its control,

@@ -2,6 +2,7 @@
 
 #include "shared/core/ArchiveError.h"
 #include "shared/core/Numbering.h"
+#include "shared/core/RecordEditorRules.h"
 #include "shared/core/TextFunctions.h"
 
 #include <limits>
@@ -14,9 +15,6 @@ const QString kNumberMissing = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il numero della Scheda di Lavoro.");
 const QString kDateMissing =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di emissione.");
-const QString kDateInvalid = QStringLiteral(
-    "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
-    "indicare una data valida nel formato gg/mm/anno.");
 const QString kCustomerMissing =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.");
 
@@ -161,7 +159,7 @@ const QList<SaveRule> &SaveRules()
     static const QList<SaveRule> rules{
         {QStringLiteral("txtNumScheda"), kNumberMissing, &Filled},
         {QStringLiteral("txtData"), kDateMissing, &Filled},
-        {QStringLiteral("txtData"), kDateInvalid, [](const QString &text) { return IsDate(text); }},
+        {QStringLiteral("txtData"), RecordEditorRules::kDateInvalid, [](const QString &text) { return IsDate(text); }},
         {QStringLiteral("txtCliente"), kCustomerMissing, &Filled},
     };
     return rules;

@@ -2,6 +2,8 @@
 #include "customers/core/SchedaCliente.h"
 #include "shared/core/ArchiveError.h"
 
+#include "support/StoredField.h"
+
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -12,17 +14,6 @@
 {
     *os << '"' << text.toStdString() << '"';
 }
-
-namespace {
-
-// The stored form of a text already in Windows-1252: its length byte, its
-// bytes and zeros to the end of its room.
-QByteArray Stored(const QByteArray &text, int capacity)
-{
-    return char(text.size()) + text + QByteArray(capacity - text.size(), '\0');
-}
-
-}  // namespace
 
 // Every field of the record in order, at its offset and with its room: the
 // layout the files of every shop already hold.
@@ -55,7 +46,7 @@ TEST(TSchedaCliente, FieldsLieInOrderAtTheirOffsets)
         card.*(CustomerFields[i].member) = QString(300, u'k');
         const QByteArray record = card.toRecord();
         ASSERT_EQ(record.size(), 3002);
-        EXPECT_EQ(record.mid(field.offset, field.capacity + 1), Stored(QByteArray(field.capacity, 'k'), field.capacity));
+        EXPECT_EQ(record.mid(field.offset, field.capacity + 1), StoredField(QByteArray(field.capacity, 'k'), field.capacity));
         EXPECT_EQ(record.count('k'), field.capacity);
     }
 }
@@ -69,7 +60,7 @@ TEST(TSchedaCliente, MarksAndTheEuroSignAreSingleBytes)
     const QByteArray record = card.toRecord();
     EXPECT_EQ(record.mid(1454, 3), QByteArray("\x02\x53\xEC", 3));
     EXPECT_EQ(record.mid(1475, 3), QByteArray("\x02\x4E\x6F", 3));
-    EXPECT_EQ(record.mid(1203, 251), Stored("Acconto di 50 \x80 versato", 250));
+    EXPECT_EQ(record.mid(1203, 251), StoredField("Acconto di 50 \x80 versato", 250));
 
     const TSchedaCliente loaded = TSchedaCliente::fromRecord(record);
     EXPECT_EQ(loaded.Ricontatta, "Sì");
@@ -81,8 +72,8 @@ TEST(TSchedaCliente, MarksAndTheEuroSignAreSingleBytes)
 TEST(TSchedaCliente, TheBlankCardIsZerosButItsFourTexts)
 {
     QByteArray expected(3002, '\0');
-    expected.replace(0, 13, Stored("SCHEDA VUOTA", 12));
-    expected.replace(1203, 46, Stored("Scheda disponibile per registrare nuovi dati.", 45));
+    expected.replace(0, 13, StoredField("SCHEDA VUOTA", 12));
+    expected.replace(1203, 46, StoredField("Scheda disponibile per registrare nuovi dati.", 45));
     expected.replace(1454, 3, QByteArray("\x02No", 3));
     expected.replace(1475, 3, QByteArray("\x02No", 3));
     EXPECT_EQ(TSchedaCliente::blankCard().toRecord(), expected);
@@ -104,7 +95,7 @@ TEST(TSchedaCliente, TextsAreTrimmedBothWaysAndCutToTheirRoom)
 
     // Stored spaces and control characters around a text never reach a card.
     QByteArray record(3002, '\0');
-    record.replace(31, 51, Stored("  Bianchi\t", 50));
+    record.replace(31, 51, StoredField("  Bianchi\t", 50));
     EXPECT_EQ(TSchedaCliente::fromRecord(record).Cliente, "Bianchi");
 }
 

@@ -78,22 +78,6 @@ QByteArray Customers(int count)
 
 class CustomerEditorTest : public EditorTest<TfrmAnagrafica> {
 protected:
-    // Everything the card shows, in record order, and its number.
-    QStringList card() const
-    {
-        QStringList shown;
-        for (const QString &name : editor.config().controls)
-            shown << text(name);
-        return shown << position();
-    }
-    // Types into a field as a person does, from an empty field.
-    void type(const QString &name, const QString &keys)
-    {
-        QWidget *field = editor.control(name);
-        set(name, QString());
-        field->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(QApplication::focusWidget(), keys);
-    }
     void leave() { editor.control("txtZona")->setFocus(Qt::MouseFocusReason); }
     void fillRequired()
     {
@@ -513,13 +497,7 @@ TEST_F(CustomerEditorTest, PastedTextsMeetTheExitRules)
 // checkers take their own field.
 TEST_F(CustomerEditorTest, TheCheckerButtonsOpenTheirCheckersWithTheTrimmedField)
 {
-    const struct {
-        const char *button;
-        const char *field;
-        const char *typed;
-        const char *checker;
-        const char *given;
-    } cases[] = {
+    const CheckerCase cases[] = {
         {"btnCodFisc", "txtCodFisc", " 01234567890 ", "TfrmPartitaIva", "01234567890"},
         {"btnCodFisc", "txtCodFisc", "RSSMRA80A01H501U", "TfrmCodFisc", "RSSMRA80A01H501U"},
         {"btnCodFisc", "txtCodFisc", "  ", "TfrmCodFisc", ""},
@@ -528,18 +506,7 @@ TEST_F(CustomerEditorTest, TheCheckerButtonsOpenTheirCheckersWithTheTrimmedField
         {"btnIban", "txtIban", " IT60X0542811101000000123456", "TfrmIban", "IT60X0542811101000000123456"},
         {"btnCarta", "txtCarta", "4111111111111111", "TfrmCarta", "4111111111111111"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " with \"" + c.typed + "\"");
-        set(c.field, QString::fromUtf8(c.typed));
-        ScriptedModalRunner modal;
-        QString given;
-        modal.then([&](QWidget &checker) { given = static_cast<TCheckerWindow &>(checker).field()->text(); });
-        QTest::mouseClick(editor.findChild<QPushButton *>(c.button), Qt::LeftButton);
-        EXPECT_EQ(modal.shownClasses(), QStringList{c.checker});
-        EXPECT_EQ(given, QString::fromUtf8(c.given));
-        EXPECT_EQ(text(c.field), QString::fromUtf8(c.typed));  // nothing handed back
-    }
-    EXPECT_TRUE(messages.shown().isEmpty());
+    expectCheckers(cases);
 }
 
 TEST_F(CustomerEditorTest, TheMailButtonHandsAMailLinkToTheDesktop)

@@ -153,6 +153,31 @@ TEST(ListOrder, SortsByCodeUnitsWithAToZFoldedToCapitals)
     EXPECT_EQ(lines, expected);
 }
 
+// Long lines that agree, but for case, in their first forty characters and
+// differ after them, zeros inside lines, lines that begin others: the sort
+// keeps the order of the comparison, equal lines in the order added.
+TEST(ListOrder, LongLinesSortAsTheirComparisonSays)
+{
+    const QString parts[] = {"Rossi Cliente 1234567890  Tel. 0543 12345", "ROSSI cliente 1234567890  tel. 0543 12345",
+                             "rossi Cliente 1", "Rossi", "", QString(1, QChar(0)), "Rossi Cliente 12 ",
+                             QString(20, u' ')};
+    QStringList lines;
+    quint32 seed = 7;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int i = 0; i < 2000; ++i) {
+        QString line;
+        for (int piece = int(next() % 4); piece >= 0; --piece)
+            line += parts[next() % std::size(parts)];
+        line += QString::number(next() % 7);
+        lines.append(line);
+    }
+    QStringList expected = lines;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const QString &a, const QString &b) { return ListOrderLess(a, b); });
+    SortLines(lines);
+    EXPECT_EQ(lines, expected);
+}
+
 TEST(ListOrder, LinesThatDifferOnlyInCaseAreEqual)
 {
     EXPECT_FALSE(ListOrderLess(u"abc", u"ABC"));

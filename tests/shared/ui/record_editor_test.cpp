@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -739,4 +740,69 @@ TEST(RecordEditorPictures, TheFirstShowingBringsThePicturesOnAMaximisedWindow)
     editor.hide();
     editor.show();
     EXPECT_TRUE(editor.windowState() & Qt::WindowMaximized);
+}
+
+// An editor's own check after the table's, the field a new card focuses,
+// and a text stored in another form than shown (here the name in capitals):
+// the field shows the stored form once the card is in the archive, and only
+// then.
+TEST(RecordEditorSave, TheEditorsOwnCheckAndTheStoredForm)
+{
+    class Editor : public RecordEditor {
+    public:
+        Editor()
+            : RecordEditor([] {
+                  RecordEditorSpec config = SampleSpec(QStringLiteral("TfrmComputer"));
+                  config.newCardField = QStringLiteral("txtNome");
+                  config.storedText = [](const QString &control, const QString &shown) {
+                      return control == QLatin1String("txtNome") ? shown.toUpper() : shown;
+                  };
+                  return config;
+              }())
+        {
+        }
+        QString text(const QString &name) const { return textOf(control(name)); }
+        void set(const QString &name, const QString &value) { setTextOf(control(name), value); }
+        int checks = 0;
+
+    protected:
+        bool checksCard() override
+        {
+            ++checks;
+            if (text(QStringLiteral("txtNome")) != QLatin1String("no"))
+                return true;
+            Messages::notice(QStringLiteral("Nome rifiutato."));
+            return false;
+        }
+    };
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    Editor editor;
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    EXPECT_EQ(QApplication::focusWidget(), editor.control("txtNome"));
+
+    // The table's check comes first: the editor's own does not run.
+    editor.set("txtNome", "no");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(editor.checks, 0);
+    editor.set("txtCodice", "C1");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(editor.checks, 1);
+    EXPECT_EQ(messages.texts(), (QStringList{"Attenzione: manca il codice.", "Nome rifiutato."}));
+    EXPECT_FALSE(folder.exists(kArchive));
+
+    // An archive that cannot be opened: the field stays as typed.
+    folder.blockWithFolder(kArchive);
+    editor.set("txtNome", "rossi");
+    editor.cmdSalvaClick();
+    EXPECT_EQ(editor.text("txtNome"), "rossi");
+    QDir(folder.path()).rmdir(kArchive);
+
+    messages.clear();
+    editor.cmdSalvaClick();
+    EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
+    EXPECT_EQ(folder.read(kArchive), Record("C1", "ROSSI"));
+    EXPECT_EQ(editor.text("txtNome"), "ROSSI");
 }
