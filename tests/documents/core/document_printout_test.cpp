@@ -1,6 +1,7 @@
 #include "documents/core/DocumentPrintout.h"
 
 #include "documents/Documents.h"
+#include "support/DocumentPageChecks.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 
@@ -29,12 +30,6 @@ constexpr auto R = FontStyle::Regular;
 constexpr auto I = FontStyle::Italic;
 constexpr TTipoDocumento Quote = TTipoDocumento::tdPreventivo;
 
-struct ExpectedBox {
-    Op op;
-    double left, top, right, bottom;
-    quint32 fill = CanvasColour::Black;
-};
-
 // A text at a point when x2 is not given, otherwise in the span x-x2.
 struct ExpectedText {
     QString text;
@@ -46,16 +41,8 @@ struct ExpectedText {
     Align align = Align::Left;
 };
 
-// The drawings before the texts: the frame with a 297 x 184 logo, then the
-// document's boxes.
-const ExpectedBox kBoxes[] = {
-    // The frame
-    {Op::Image, 12, 12, 12 + 297 * 48.0 / 184, 60},
-    {Op::Rect, 10, 10, 189, 274},
-    {Op::FillRect, 94, 12, 187, 26, CanvasColour::PeachPuff},
-    {Op::Rect, 94, 12, 187, 26},
-    {Op::Rect, 94, 67, 187, 87},
-    {Op::FillRect, 12, 89, 187, 89.1},
+// The drawings after the frame and before the texts: the document's boxes.
+const std::vector<ExpectedDrawing> kBoxes = {
     // 1. The row table, column by column: heading cell, body
     {Op::Rect, 12, 95, 24, 100},
     {Op::Rect, 12, 100, 24, 222},
@@ -213,11 +200,6 @@ ControlText Shown(const QMap<QString, QString> &shown)
     return [shown](const QString &name) { return shown.value(name); };
 }
 
-PageLogo AdvisedLogo()
-{
-    return {QByteArray("BM logo"), QSize(297, 184)};
-}
-
 RecordingCanvas Printed(const QMap<QString, QString> &shown, TTipoDocumento kind = Quote)
 {
     RecordingCanvas canvas;
@@ -252,17 +234,6 @@ std::vector<Call> TextsAtY(const RecordingCanvas &canvas, double y)
     return found;
 }
 
-// The text drawn from the point (x, y); nullptr when none is.
-const Call *TextAt(const RecordingCanvas &canvas, double x, double y)
-{
-    for (const Call &call : canvas.calls()) {
-        if (call.op == Op::Text && std::abs(call.rect.left() - x * U) < Tolerance &&
-            std::abs(call.rect.top() - y * U) < Tolerance)
-            return &call;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TEST(DocumentPrintout, TheWholePageInItsOrder)
@@ -277,22 +248,12 @@ TEST(DocumentPrintout, TheWholePageInItsOrder)
     ASSERT_EQ(texts.size(), 56u + 180u);
 
     const auto &calls = canvas.calls();
-    ASSERT_EQ(calls.size(), std::size(kBoxes) + texts.size());
-    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
-        const ExpectedBox &e = kBoxes[i];
-        const Call &call = calls[i];
-        const std::string what = "drawing " + std::to_string(i);
-        EXPECT_EQ(call.op, e.op) << what;
-        EXPECT_NEAR(call.rect.left(), e.left * U, Tolerance) << what;
-        EXPECT_NEAR(call.rect.top(), e.top * U, Tolerance) << what;
-        EXPECT_NEAR(call.rect.right(), e.right * U, Tolerance) << what;
-        EXPECT_NEAR(call.rect.bottom(), e.bottom * U, Tolerance) << what;
-        if (e.op != Op::Image) {
-            EXPECT_EQ(call.fill, e.fill) << what;
-        }
-    }
+    const std::size_t drawings = FrameDrawings().size() + kBoxes.size();
+    ASSERT_EQ(calls.size(), drawings + texts.size());
+    ExpectDrawings(canvas, 0, FrameDrawings());
+    ExpectDrawings(canvas, FrameDrawings().size(), kBoxes);
     for (std::size_t i = 0; i < texts.size(); ++i)
-        ExpectText(calls[std::size(kBoxes) + i], texts[i], "text " + std::to_string(i) + " " + texts[i].text.toStdString());
+        ExpectText(calls[drawings + i], texts[i], "text " + std::to_string(i) + " " + texts[i].text.toStdString());
 
     // The rows of the full quote are its three articles.
     for (int row = 0; row < 3; ++row) {

@@ -12,22 +12,18 @@
 
 #include "documents/Documents.h"
 #include "support/EncodedImage.h"
+#include "support/PdfPage.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
-#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -160,37 +156,15 @@ TEST_F(DocumentPrintTest, TheEditorsStampaHint)
     }
 }
 
-namespace {
-
-QString RunTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A word of `pdftotext -bbox`, in page units from the top left corner of the
-// printable area.
-struct Word {
-    QString text;
-    double left, top, right, bottom;
-};
-
-}  // namespace
-
 // A full quote on a real printer: a PDF of A4 with margins of 4.75 mm, where
 // a page unit is one millimetre. Read back as text, as words with their
 // places, and as a picture.
 TEST(DocumentPrintPdf, AFullQuoteOnPaper)
 {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+    if (!PdfPage::toolsInstalled())
         GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
     TempProgramFolder folder;
-    const QString pdf = folder.file("preventivo.pdf");
+    PdfPage pdf(folder.file("preventivo.pdf"));
 
     // Every row filled, with the longest quantity, price, discount and amount
     // the fields hold.
@@ -207,29 +181,18 @@ TEST(DocumentPrintPdf, AFullQuoteOnPaper)
     shown["txtTotImponibile"] = "9999999,99";
     shown["txtTotFattura"] = "9999999,99";
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(4.75, 4.75, 4.75, 4.75), QPageLayout::Millimeter);
     QImage blue(297, 184, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 255));
     const PageLogo logo{Encoded(blue, "PNG"), blue.size()};
     const ControlText controls = [&](const QString &name) { return shown.value(name); };
-    ASSERT_TRUE(PrintService::printOn(printer, 1, PageOrientation::Portrait, [&](Canvas &canvas) {
+    ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
         DocumentPrintWindowSpec(TTipoDocumento::tdPreventivo).drawPage(canvas, logo, controls);
     }));
-
-    // Page units in PDF points.
-    const double unit = printer.width() / 200.5 * 72.0 / PrintService::Resolution;
-    const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
-    const QRectF full = printer.pageLayout().fullRect(QPageLayout::Point);
-    const QPointF origin = paint.topLeft();
 
     // Every text is there, blanks collapsed.
     RecordingCanvas expected;
     DocumentPrintout::Draw(expected, TTipoDocumento::tdPreventivo, DocumentPrintout::TextsFrom(controls), logo);
-    const QString layout = RunTool(pdftotext, {"-layout", pdf, "-"}).simplified();
+    const QString layout = pdf.text();
     ASSERT_FALSE(layout.isEmpty());
     for (const QString &text : expected.textStrings()) {
         if (!text.simplified().isEmpty()) {
@@ -240,49 +203,21 @@ TEST(DocumentPrintPdf, AFullQuoteOnPaper)
                              "TOTALE PREVENTIVO", "9999999,99", "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."})
         EXPECT_TRUE(layout.contains(QString::fromUtf8(text))) << text;
 
-    // Words with their places; none past the page.
-    const QString bbox = RunTool(pdftotext, {"-bbox", pdf, "-"});
-    QList<Word> words;
-    static const QRegularExpression wordPattern(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    for (const QRegularExpressionMatch &m : wordPattern.globalMatch(bbox)) {
-        QString text = m.captured(5);
-        text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
-        text.replace("&amp;", "&");
-        const Word word{text, (m.captured(1).toDouble() - origin.x()) / unit,
-                        (m.captured(2).toDouble() - origin.y()) / unit,
-                        (m.captured(3).toDouble() - origin.x()) / unit,
-                        (m.captured(4).toDouble() - origin.y()) / unit};
-        words.append(word);
-        EXPECT_LE(m.captured(3).toDouble(), full.width()) << text.toStdString() << " past the page's right edge";
-        EXPECT_LE(m.captured(4).toDouble(), full.height()) << text.toStdString() << " past the page's bottom";
+    // No word past the paper.
+    const QRectF paper = pdf.paper();
+    ASSERT_FALSE(pdf.words().isEmpty());
+    for (const PdfPage::Word &word : pdf.words()) {
+        EXPECT_LE(word.right, paper.right()) << word.text.toStdString() << " past the page's right edge";
+        EXPECT_LE(word.bottom, paper.bottom()) << word.text.toStdString() << " past the page's bottom";
     }
-    ASSERT_FALSE(words.isEmpty());
-    // The first of the words that stand at y, from x on.
-    const auto firstWord = [&](const QString &text, double nearY, double fromX = 0) -> std::optional<Word> {
-        for (const Word &word : words) {
-            if (word.text == text && std::abs(word.top - nearY) < 1.5 && word.left > fromX - 1)
-                return word;
-        }
-        return std::nullopt;
-    };
     // Texts from their point, left-aligned.
-    const struct {
-        const char *word;
-        double x, y;
-    } placed[] = {
+    ExpectPlaced(pdf, {
         {"Tecno", 12, 64},       {"PREVENTIVO", 96, 15},   {"Spettabile", 94, 29},  {"Riferimenti:", 94, 57},
         {"Pagamento:", 96, 69},  {"IBAN:", 96, 82},        {"Note:", 12, 90.5},     {"Consegna", 24, 90.5},
         {"Quant.", 13, 96},      {"Descrizione", 87.2, 96}, {"RAM-8", 25, 102},     {"Modulo", 56.8, 102},
         {"ART-30", 25, 218},     {"TOTALE", 15.3, 225.5},  {"TOTALE", 157.5, 225.5},
         {"CODICE", 13, 238.5},   {"DISCO", 100.5, 252.5},  {"Tutti", 12, 261},      {"CONTRIBUTI", 12, 270.6},
-    };
-    for (const auto &p : placed) {
-        const std::optional<Word> word = firstWord(QString::fromUtf8(p.word), p.y, p.x);
-        ASSERT_TRUE(word.has_value()) << p.word;
-        EXPECT_NEAR(word->left, p.x, 1.0) << p.word;
-        EXPECT_NEAR(word->top, p.y, 1.0) << p.word;
-    }
+    });
     // Right-aligned at x2, and centred between x1 and x2.
     const struct {
         const char *word;
@@ -294,7 +229,7 @@ TEST(DocumentPrintPdf, AFullQuoteOnPaper)
         {"2", 102, 10, 25, true},         {"107,97", 231, 89, 119, false},  {"22", 231, 44, 57, true},
     };
     for (const auto &s : spans) {
-        const std::optional<Word> word = firstWord(QString::fromUtf8(s.word), s.y);
+        const std::optional<PdfPage::Word> word = pdf.word(QString::fromUtf8(s.word), s.y);
         ASSERT_TRUE(word.has_value()) << s.word;
         if (s.centred) {
             EXPECT_NEAR((word->left + word->right) / 2, (s.x1 + s.x2) / 2, 1.0) << s.word;
@@ -306,7 +241,7 @@ TEST(DocumentPrintPdf, AFullQuoteOnPaper)
     // inside theirs, the last totals heading inside the orange cell, the
     // closing lines inside the frame.
     double closingEnd = 0;
-    for (const Word &word : words) {
+    for (const PdfPage::Word &word : pdf.words()) {
         const std::string what = word.text.toStdString() + " at y " + std::to_string(word.top);
         if (word.top > 100 && word.top < 222 && word.text == "9999999,99") {
             EXPECT_GT(word.left, word.right > 160 ? 167 : 138) << what;
@@ -321,41 +256,14 @@ TEST(DocumentPrintPdf, AFullQuoteOnPaper)
     }
     std::printf("the longest closing line ends at x %.1f\n", closingEnd);
 
-    // The colours, on a picture of the page at 100 dots per inch.
-    const QString pngBase = folder.file("preventivo");
-    RunTool(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf, pngBase});
-    const QImage page(pngBase + ".png");
-    ASSERT_FALSE(page.isNull());
-    const auto colourAt = [&](double x, double y) {
-        const double scale = 100.0 / 72.0;
-        return page.pixelColor(int((origin.x() + x * unit) * scale), int((origin.y() + y * unit) * scale));
-    };
-    const auto near = [](const QColor &actual, QRgb expected) {
-        return std::abs(actual.red() - qRed(expected)) <= 6 && std::abs(actual.green() - qGreen(expected)) <= 6 &&
-               std::abs(actual.blue() - qBlue(expected)) <= 6;
-    };
-    const struct {
-        const char *what;
-        double x, y;
-        QRgb colour;
-    } colours[] = {
+    // The colours.
+    ExpectColours(pdf, {
         {"the last totals heading", 185, 224.6, qRgb(0xFF, 0xA5, 0x00)},
         {"the document total", 155, 235, qRgb(0xFF, 0xDA, 0xB9)},
         {"the title box", 180, 24, qRgb(0xFF, 0xDA, 0xB9)},
         {"the logo", 40, 35, qRgb(0, 0, 255)},
         {"the other totals", 30, 235, qRgb(0xFF, 0xFF, 0xFF)},
         {"the separator", 100, 89.05, qRgb(0, 0, 0)},
-    };
-    for (const auto &c : colours) {
-        const QColor actual = colourAt(c.x, c.y);
-        EXPECT_TRUE(near(actual, c.colour)) << c.what << ": " << actual.name().toStdString();
-    }
-
-    // Kept for a look at the page when TECNODESK_SCREENSHOTS names a folder.
-    if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty()) {
-        for (const QString &name : {QStringLiteral("preventivo.pdf"), QStringLiteral("preventivo.png")}) {
-            QFile::remove(dir + "/" + name);
-            QFile::copy(folder.file(name), dir + "/" + name);
-        }
-    }
+    });
+    pdf.keepForALook();
 }
