@@ -1,24 +1,18 @@
-// The floors of the start-up benchmark: a Qt program that shows one empty
-// window and nothing else, or, given the argument "text", one window with a
-// line of text, which adds what any window with words pays once: loading
-// the fonts.
-#include "ExitOnFirstShowing.h"
-
+// The floor of the start-up benchmark: a bare Qt program that shows one
+// window holding a label, which pays what any window with words pays once:
+// loading the fonts.
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <cstring>
-
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
+    window.setObjectName(QStringLiteral("bareWindow"));
     window.setWindowTitle(QStringLiteral(" Tecnodesk"));
-    if (argc > 1 && std::strcmp(argv[1], "text") == 0)
-        (new QVBoxLayout(&window))->addWidget(new QLabel(QStringLiteral("Tecnodesk")));
-    ExitOnFirstShowing exitOnShowing(window);
+    (new QVBoxLayout(&window))->addWidget(new QLabel(QStringLiteral("Tecnodesk")));
     window.show();
     return QApplication::exec();
 }

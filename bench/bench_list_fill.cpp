@@ -16,13 +16,23 @@
 //   CustomerFinderFill        "Cerca" with no criterion in the customer finder
 //   CustomerFillVsRawRead     both in turn; "ratio" is fill over raw read
 //
+// and the same for the list of unpaid work sheets over a year of 100,000
+// sheets (three in four unpaid), each case repeated five times:
+//
+//   ReadSheetsRaw             every record of 2024.lav read raw, alone
+//   UnpaidSheetsFill          the unpaid list shown: filled from the year open
+//                             in the editor, in archive order, and laid out
+//   UnpaidFillVsRawRead       both in turn; "ratio" is fill over raw read
+//
 // Run from a Release build: build/<dir>/bench/bench_list_fill
 
 #include "computers/ui/TrovaComputer.h"
 #include "customers/ui/TrovaClienti.h"
+#include "worksheets/ui/SospeseLav.h"
 
 #include "ComputerArchiveBench.h"
 #include "CustomerArchiveBench.h"
+#include "WorkSheetArchiveBench.h"
 
 #include <QApplication>
 
@@ -89,6 +99,45 @@ void CustomerFillVsRawRead(benchmark::State &state)
     fillVsRawRead<TfrmTrovaClienti>(state, &readCustomersRaw, kCustomers);
 }
 
+// --- the unpaid work sheets ---------------------------------------------------
+
+// The time from showing the unpaid list until it is on screen: the list
+// fills itself as it is shown, from the year the editor has open.
+double fillUnpaidList()
+{
+    TfrmSospeseLav list;
+    const double time = seconds([&] {
+        list.show();
+        QApplication::processEvents();  // the list laid out and painted
+    });
+    if (list.lines().size() != kUnpaidSheets)
+        qFatal("the unpaid list did not list every unpaid sheet");
+    return time;
+}
+
+void UnpaidSheetsFill(benchmark::State &state)
+{
+    const EditorWithYearOpen editor;
+    for (auto _ : state)
+        state.SetIterationTime(fillUnpaidList());
+}
+
+void UnpaidFillVsRawRead(benchmark::State &state)
+{
+    const EditorWithYearOpen editor;
+    double raw = 0;
+    double filled = 0;
+    for (auto _ : state) {
+        raw += seconds([&] { benchmark::DoNotOptimize(readSheetsRaw()); });
+        const double once = fillUnpaidList();
+        filled += once;
+        state.SetIterationTime(once);
+    }
+    state.counters["raw_read_ms"] = 1000 * raw / double(state.iterations());
+    state.counters["fill_ms"] = 1000 * filled / double(state.iterations());
+    state.counters["ratio"] = filled / raw;
+}
+
 BENCHMARK(ReadArchiveRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadArchiveBulk)->Unit(benchmark::kMillisecond);
 BENCHMARK(FinderFill)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -96,6 +145,9 @@ BENCHMARK(FillVsRawRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadCustomersRaw)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CustomerFinderFill)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CustomerFillVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSheetsRaw)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnpaidSheetsFill)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnpaidFillVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,9 +20,10 @@
 void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fields, int usualChars,
                                     const QString &screenshot)
 {
+    // Shown maximised, then restored to the size of that screen.
+    editor.show();
     editor.setWindowState(Qt::WindowNoState);
     editor.resize(1280, 800);
-    editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     QApplication::processEvents();
 

@@ -77,12 +77,15 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : GlobalWindow(parent)
 {
     Q_INIT_RESOURCE(AppPictures);
     setWindowTitle(u" Tecnodesk"_s);
-    maximiseOnShowing();  // sized on the first showing, once it has its pictures
+    maximiseOnShowing();  // sized when shown, once it has its pictures
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF8));
     setPalette(background);
+}
 
+void TfrmAvvio::buildControls()
+{
     const auto addPicture = [this](QBoxLayout *row, const QString &name, const QString &resource,
                                    QSize size, const QString &does, void (TfrmAvvio::*click)()) {
         QPushButton *picture = PictureButton(name, size, does, this);
@@ -160,6 +163,7 @@ void TfrmAvvio::setVisible(bool visible)
     // reading all its pictures then would only delay that window. The
     // buttons are children of the menu and live as long as the list.
     if (visible) {
+        ensureBuilt();
         for (const auto &[button, resource] : m_pendingPictures)
             button->setIcon(QIcon(resource));
         m_pendingPictures.clear();

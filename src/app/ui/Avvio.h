@@ -33,6 +33,10 @@ public:
     void imgEsciClick();
 
 protected:
+    // The pictures, their buttons and the menu's layout, put up on the first
+    // showing (or the first look-up of one of them), not behind the login
+    // window at start-up.
+    void buildControls() override;
     void FormClose() override;
 
 private:

@@ -76,9 +76,7 @@ void addCustomerPicker(StandInWindow &window, const QString &key, const QString 
                 window.addControls({{write.control, KindOf(write.control)}});
         }
     }
-    QPushButton *button = window.addButton(buttonName, QStringLiteral("Importa Cliente"),
-                                           [&window, key] { openCustomerPicker(&window, key); });
-    const QString hint = QStringLiteral("Importa i dati del Cliente dall'archivio anagrafico.");
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    window.addButton(buttonName, QStringLiteral("Importa Cliente"),
+                     [&window, key] { openCustomerPicker(&window, key); },
+                     QStringLiteral("Importa i dati del Cliente dall'archivio anagrafico."));
 }

@@ -97,20 +97,16 @@ void addDocumentControls(StandInWindow &window, TTipoDocumento kind)
 {
     for (const QString &control : DocumentEditorControls())
         window.addControls({{control, KindOf(control)}});
-    window.addControls({{QStringLiteral("lblFile"), StandInWindow::HiddenLabel},
-                        {QStringLiteral("lblPosizione"), StandInWindow::Label}});
     // The editor's start panel proposes the current year; the stand-in has
     // that year open.
-    auto *file = window.findChild<QWidget *>(QStringLiteral("lblFile"));
-    RecordEditor::setTextOf(file, ProgramFolder::file(Clock::today().toString(QStringLiteral("yyyy"))
-                                                      + KindValues(kind).extension));
+    const QString year = ProgramFolder::file(Clock::today().toString(QStringLiteral("yyyy"))
+                                             + KindValues(kind).extension);
+    window.addControls({{QStringLiteral("lblFile"), StandInWindow::HiddenLabel, year},
+                        {QStringLiteral("lblPosizione"), StandInWindow::Label}});
 }
 
 void addDocumentCommand(StandInWindow &window, TTipoDocumento kind, const QString &name, const QString &text,
                         std::function<void()> onClick)
 {
-    QPushButton *button = window.addButton(name, text, std::move(onClick));
-    const QString hint = KindValues(kind).hintOf(name);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    window.addButton(name, text, std::move(onClick), KindValues(kind).hintOf(name));
 }

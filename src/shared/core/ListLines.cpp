@@ -1,6 +1,7 @@
 #include "shared/core/ListLines.h"
 
 #include "shared/core/TextFunctions.h"
+#include "shared/core/Win1252.h"
 
 #include <algorithm>
 
@@ -25,6 +26,34 @@ bool StartsFoldedAt(QStringView text, qsizetype from, QStringView key)
     return true;
 }
 
+// The stored bytes without the blanks and control characters at both ends:
+// in Windows-1252 the bytes up to 0x20 are exactly the characters up to
+// U+0020 that Trim removes.
+QByteArrayView TrimmedBytes(QByteArrayView bytes)
+{
+    qsizetype first = 0;
+    qsizetype end = bytes.size();
+    while (first < end && static_cast<unsigned char>(bytes[first]) <= 0x20)
+        ++first;
+    while (end > first && static_cast<unsigned char>(bytes[end - 1]) <= 0x20)
+        --end;
+    return bytes.sliced(first, end - first);
+}
+
+// Windows-1252 is Latin-1 but for the bytes 80 to 9F: text without them is
+// appended as Latin-1, at once.
+void AppendDecoded(QString &line, QByteArrayView bytes)
+{
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 && b < 0xA0;
+    });
+    if (latin1)
+        line.append(QLatin1StringView(bytes.data(), bytes.size()));
+    else
+        line.append(Win1252::decode(bytes.data(), bytes.size()));
+}
+
 }  // namespace
 
 LineBuilder::LineBuilder(qsizetype expectedLength)
@@ -38,6 +67,22 @@ LineBuilder &LineBuilder::padded(const QString &text, qsizetype width)
     const qsizetype kept = std::min(trimmed.size(), width);
     line_.append(QStringView(trimmed).first(kept));
     line_.resize(line_.size() + width - kept, QLatin1Char(' '));
+    return *this;
+}
+
+LineBuilder &LineBuilder::paddedStored(QByteArrayView stored, qsizetype width)
+{
+    // One byte is one character.
+    const QByteArrayView trimmed = TrimmedBytes(stored);
+    const QByteArrayView kept = trimmed.first(std::min(trimmed.size(), width));
+    AppendDecoded(line_, kept);
+    line_.resize(line_.size() + width - kept.size(), QLatin1Char(' '));
+    return *this;
+}
+
+LineBuilder &LineBuilder::lastStored(QByteArrayView stored)
+{
+    AppendDecoded(line_, TrimmedBytes(stored));
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,13 @@ public:
     LineBuilder &padded(const QString &text, qsizetype width);
     LineBuilder &caption(QStringView literal);
     LineBuilder &last(const QString &text);
+
+    // The same columns from a field as the record stores it, in
+    // Windows-1252 (RecordField::storedBytes): trimmed and decoded straight
+    // into the line, with no text of the field's own in between, for the
+    // lists of the largest archives.
+    LineBuilder &paddedStored(QByteArrayView stored, qsizetype width);
+    LineBuilder &lastStored(QByteArrayView stored);
 
     const QString &text() const { return line_; }
 

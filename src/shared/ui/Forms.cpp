@@ -64,6 +64,7 @@ void Forms::handBack(const ListLines::HandBack &result)
     GlobalWindow *window = global(result.window);
     if (!window)
         return;
+    window->ensureBuilt();
     for (const ListLines::ControlWrite &write : result.writes) {
         if (auto *control = window->findChild<QWidget *>(write.control))
             RecordEditor::setTextOf(control, write.text);

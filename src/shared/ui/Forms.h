@@ -24,7 +24,8 @@ struct HandBack;
 // `TfrmMagazzino`, declared in the class's header) and is also found by that
 // name, which is its objectName: a dialog that hands a result back finds its
 // caller with Forms::global("frmMagazzino") and the caller's controls by
-// their objectName.
+// their objectName, through control() or handBack(), which build a window's
+// controls on their first look-up (GlobalWindow::ensureBuilt).
 //
 // Every other window is fresh: created for one use, owned by the window that
 // opens it, shown modally and freed as soon as the showing returns, so two
@@ -48,8 +49,9 @@ public:
     // exist (an unknown name, or before start-up or after the end).
     static GlobalWindow *global(QStringView name);
 
-    // The control `controlName` of the global window `globalName`; nullptr
-    // when either is missing or the control is not a T.
+    // The control `controlName` of the global window `globalName`, built if
+    // the window has not been shown yet; nullptr when either is missing or
+    // the control is not a T.
     template <class T = QWidget>
     static T *control(QStringView globalName, const QString &controlName);
 
@@ -109,7 +111,10 @@ template <class T>
 T *Forms::control(QStringView globalName, const QString &controlName)
 {
     GlobalWindow *window = global(globalName);
-    return window ? window->findChild<T *>(controlName) : nullptr;
+    if (!window)
+        return nullptr;
+    window->ensureBuilt();
+    return window->findChild<T *>(controlName);
 }
 
 template <class W, class Prepare>

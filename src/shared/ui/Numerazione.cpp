@@ -1,18 +1,19 @@
 #include "shared/ui/Numerazione.h"
 
-#include "shared/core/CallerKeys.h"
 #include "shared/core/IniFile.h"
-#include "shared/core/Numbering.h"
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Messages.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -44,35 +45,33 @@ QLabel *TextLine(const QString &text, QWidget *parent, bool red = false)
 
 }  // namespace
 
-TfrmNumerazione::TfrmNumerazione(QWidget *parent)
-    : TCallerKeyDialog(u"frmNumerazione"_s, parent)
+TNumberingWindow::TNumberingWindow(const Numbering::WindowTable &table, QWidget *parent)
+    : TCallerKeyDialog(table.windowClass.mid(1), parent), m_table(table)
 {
     txtInizio = new QLineEdit(u"1"_s, this);
     txtInizio->setObjectName(u"txtInizio"_s);
     txtInizio->setFixedWidth(90);  // room for the five digits of a start
-    chkTipo = new QCheckBox(u"Indica l'anno solare dopo il numero progressivo del documento"_s, this);
-    chkTipo->setObjectName(u"chkTipo"_s);
 
-    auto *group = new QGroupBox(u" Inizia numerazione da: "_s, this);
+    auto *group = m_group = new QGroupBox(u" Inizia numerazione da: "_s, this);
     auto *groupLayout = new QHBoxLayout(group);
     groupLayout->addWidget(txtInizio);
 
     QVBoxLayout *layout = content();
-    for (const QString &line : {u"Utilizzare la presente funzione se si vuole"_s,
-                                u"far partire la numerazione automatica dei"_s,
-                                u"documenti da un numero superiore a 1."_s})
+    for (const QString &line : m_table.lines)
         layout->addWidget(TextLine(line, this));
     layout->addSpacing(6);
-    for (const QString &line : {u"Attenzione: per sfruttare la numerazione"_s,
-                                u"automatica bisogna premere il pulsante"_s,
-                                u"Nuovo prima di compilare il documento."_s})
+    for (const QString &line : m_table.warningLines)
         layout->addWidget(TextLine(line, this, true));
     layout->addWidget(group);
-    layout->addWidget(chkTipo);
+    if (m_table.yearBox) {
+        chkTipo = new QCheckBox(u"Indica l'anno solare dopo il numero progressivo del documento"_s, this);
+        chkTipo->setObjectName(u"chkTipo"_s);
+        layout->addWidget(chkTipo);
+    }
 
     // Digits only, cut to 5; on leaving, a whole number with "1" for a blank
     // or a text that is no number.
-    FieldBehaviour::install(this, u"TfrmNumerazione"_s,
+    FieldBehaviour::install(this, m_table.windowClass,
                             {{.name = u"txtInizio"_s,
                               .label = u"Inizia numerazione da:"_s,
                               .next = u"btnApplica"_s,
@@ -81,33 +80,53 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent)
                               .clearingLimit = 15}});
 }
 
-void TfrmNumerazione::showFor(QWidget *opener, const QString &key, const QString &caption)
+// The window takes the width of its lines; the caption its opener sets may
+// be longer (the work sheets' window has no year box to widen it), and the
+// title bar would cut it. The window grows to show the whole caption, in the
+// bold of a title bar, beside its icon and buttons.
+void TNumberingWindow::changeEvent(QEvent *event)
 {
-    showFresh<TfrmNumerazione>(opener, key, [&](TfrmNumerazione &window) { window.setWindowTitle(caption); });
+    TCallerKeyDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange)
+        return;
+    QFont bold = font();
+    bold.setBold(true);
+    constexpr int titleBarRoom = 140;  // the icon, the buttons and their margins
+    const int margins = style()->pixelMetric(QStyle::PM_LayoutLeftMargin)
+                        + style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+    m_group->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(windowTitle()) + titleBarRoom - margins);
 }
 
-// Every opening rewrites the settings as they were read, so a first opening
-// leaves a settings file behind even when it is cancelled.
-void TfrmNumerazione::FormShow()
+// Every opening rewrites the settings as they were read, whatever the key,
+// so a first opening leaves a settings file behind even when it is
+// cancelled. Only a key of the window's callers shows its section.
+void TNumberingWindow::FormShow()
 {
     IniFile settings = OpenSettings();
-    if (const auto section = CallerKeys::TargetFor(CallerKeys::NumberingCallers(), callerKey())) {
-        const Numbering::Setting setting = Numbering::Read(settings, *section);
-        txtInizio->setText(setting.start);
-        chkTipo->setChecked(setting.withYear);
+    if (const auto shown = Numbering::Shown(m_table, settings, callerKey())) {
+        txtInizio->setText(shown->start);
+        if (chkTipo)
+            chkTipo->setChecked(shown->withYear);
     }
     (void)settings.save();
     if (Trim(txtInizio->text()).isEmpty())
         txtInizio->setText(u"1"_s);
 }
 
-void TfrmNumerazione::btnApplicaClick()
+// A key that matches no caller writes nothing, and the window closes all
+// the same.
+void TNumberingWindow::btnApplicaClick()
 {
     IniFile settings = OpenSettings();
-    const auto section = CallerKeys::TargetFor(CallerKeys::NumberingCallers(), callerKey());
-    if (section)
-        Numbering::Write(settings, *section, {txtInizio->text(), chkTipo->isChecked()});
-    if (!settings.save() && section)
+    const Numbering::Setting setting{txtInizio->text(), chkTipo && chkTipo->isChecked()};
+    if (Numbering::Store(m_table, settings, callerKey(), setting) && !settings.save())
         Messages::warning(kWriteFailed);
     close();
+}
+
+TfrmNumerazione::TfrmNumerazione(QWidget *parent) : TNumberingWindow(Numbering::DocumentWindow(), parent) {}
+
+void TfrmNumerazione::showFor(QWidget *opener, const QString &key, const QString &caption)
+{
+    open<TfrmNumerazione>(opener, key, caption);
 }

@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace RecordEditorRules;
 
 namespace {
@@ -90,7 +92,18 @@ RecordEditor::RecordEditor(RecordEditorSpec config, QWidget *parent)
     : GlobalWindow(parent), m_spec(std::move(config))
 {
     setWindowTitle(m_spec.caption);
-    buildWindow();
+    if (m_spec.yearly)
+        m_spec.hiddenLabels << QStringLiteral("lblFile");
+    if (m_spec.firstField.isEmpty()) {
+        for (const CardSection &section : m_spec.card) {
+            const auto text = std::find_if(section.entries.begin(), section.entries.end(),
+                                           [](const CardEntry &entry) { return entry.isText(); });
+            if (text != section.entries.end()) {
+                m_spec.firstField = text->field.name;
+                break;
+            }
+        }
+    }
     maximiseOnShowing();
 }
 
@@ -100,12 +113,28 @@ RecordEditor::~RecordEditor() = default;
 
 QWidget *RecordEditor::control(const QString &name) const
 {
-    return name.isEmpty() ? nullptr : findChild<QWidget *>(name);
+    if (name.isEmpty())
+        return nullptr;
+    ensureBuilt();
+    return findChild<QWidget *>(name);
 }
 
 QPushButton *RecordEditor::command(const QString &name) const
 {
+    ensureBuilt();
     return findChild<QPushButton *>(name);
+}
+
+QLabel *RecordEditor::positionLabel() const
+{
+    ensureBuilt();
+    return m_position;
+}
+
+QLabel *RecordEditor::hintLine() const
+{
+    ensureBuilt();
+    return m_hintLine;
 }
 
 QString RecordEditor::textOf(const QWidget *control)
@@ -156,6 +185,12 @@ void RecordEditor::focusControl(const QString &name)
 
 void RecordEditor::onCommand(const QString &name, std::function<void()> handler)
 {
+    // An editor connects its commands from its constructor, before the
+    // controls are put up.
+    if (!isBuilt()) {
+        m_pendingCommands.emplace_back(name, std::move(handler));
+        return;
+    }
     if (auto *button = findChild<QAbstractButton *>(name))
         connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
     else
@@ -164,7 +199,7 @@ void RecordEditor::onCommand(const QString &name, std::function<void()> handler)
 
 void RecordEditor::setPosition(const QString &text)
 {
-    m_position->setText(text);
+    positionLabel()->setText(text);
 }
 
 QString RecordEditor::archive() const
@@ -246,6 +281,7 @@ void RecordEditor::FormShow()
 
 void RecordEditor::btnApriClick()
 {
+    ensureBuilt();
     const QString year = textOf(control(QStringLiteral("txtAnno")));
     if (year.size() != 4) {
         Messages::warning(kYearNeedsFourDigits);
@@ -314,7 +350,7 @@ void RecordEditor::cmdSalvaClick()
         std::int64_t stored = 0;
         {
             RecordFile file(archive(), m_spec.recordSize);
-            target = PlanSave(m_position->text(), file.size());
+            target = PlanSave(positionLabel()->text(), file.size());
             if (target.append) {
                 // Lands at the true end of the file, also when another copy
                 // of the program appended meanwhile.
@@ -338,7 +374,7 @@ void RecordEditor::navigate(Navigation command, const QString &handler)
         QStringList values;
         {
             RecordFile file(archive(), m_spec.recordSize);
-            step = PlanNavigation(command, m_position->text(), file.size());
+            step = PlanNavigation(command, positionLabel()->text(), file.size());
             if (step.kind == NavigationStep::Kind::Load) {
                 file.seek(step.card - 1);
                 // The whole record is decoded before any control changes.
@@ -384,7 +420,7 @@ void RecordEditor::cmdUltimoClick()
 
 void RecordEditor::cmdDuplicaClick()
 {
-    if (Trim(m_position->text()).isEmpty()) {
+    if (Trim(positionLabel()->text()).isEmpty()) {
         Messages::warning(kDuplicateNeedsStoredCard);
         return;
     }
@@ -414,7 +450,7 @@ void RecordEditor::deleteAsBlankCard(const QString &handler)
     if (!m_spec.blankCard)
         return;
     const BlankCardSpec &blank = *m_spec.blankCard;
-    if (Trim(m_position->text()).isEmpty()) {
+    if (Trim(positionLabel()->text()).isEmpty()) {
         Messages::warning(blank.storedOnlyWarning);
         return;
     }
@@ -425,7 +461,7 @@ void RecordEditor::deleteAsBlankCard(const QString &handler)
         std::int64_t card = 0;
         {
             RecordFile file(archive(), m_spec.recordSize);
-            card = PlanSave(m_position->text(), file.size()).card;
+            card = PlanSave(positionLabel()->text(), file.size()).card;
             file.seek(card - 1);
             const QStringList stored = decode(file.read());
             for (qsizetype i = 0; i < stored.size(); ++i) {
@@ -473,7 +509,7 @@ void RecordEditor::cmdEsciClick()
 
 // --- building the window ----------------------------------------------------
 
-void RecordEditor::buildWindow()
+void RecordEditor::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -501,7 +537,6 @@ void RecordEditor::buildWindow()
     std::vector<FieldSpec> fields;
     if (m_spec.yearly) {
         outer->addWidget(buildStartPanel());
-        m_spec.hiddenLabels << QStringLiteral("lblFile");
         FieldSpec year;
         year.name = QStringLiteral("txtAnno");
         year.label = QStringLiteral("Anno:");
@@ -527,11 +562,12 @@ void RecordEditor::buildWindow()
         if (card[i].next.isEmpty())
             card[i].next = card[(i + 1) % card.size()].name;
     }
-    if (m_spec.firstField.isEmpty() && !card.empty())
-        m_spec.firstField = card.front().name;
     fields.insert(fields.end(), card.begin(), card.end());
     FieldBehaviour::install(this, m_spec.windowClass, fields);
     HintLine::install(this, m_hintLine, hintTable());
+
+    for (auto &[name, handler] : std::exchange(m_pendingCommands, {}))
+        onCommand(name, std::move(handler));
 }
 
 QWidget *RecordEditor::buildCard()

@@ -202,10 +202,12 @@ public:
     const RecordEditorSpec &config() const { return m_spec; }
 
     // A control of the window by its name, nullptr when there is none.
+    // These build the window's controls when it has not been shown yet, as
+    // does every command below.
     QWidget *control(const QString &name) const;
     QPushButton *command(const QString &name) const;
-    QLabel *positionLabel() const { return m_position; }
-    QLabel *hintLine() const { return m_hintLine; }
+    QLabel *positionLabel() const;
+    QLabel *hintLine() const;
 
     // The text a control shows (a check box: "Sì" or "No"), and setting it.
     static QString textOf(const QWidget *control);
@@ -237,6 +239,9 @@ protected:
     // beforeClose(), and saves nothing.
     void FormShow() override;
     void FormClose() override;
+    // The card, the command column, the navigation bar and the hint line,
+    // put up on the first showing or the first look-up of a control.
+    void buildControls() override;
 
     // A blank card: every bound control but those kept by New takes its
     // start value, the position label empties, the focus goes to the first
@@ -254,7 +259,7 @@ protected:
     virtual void prepareShow() {}                         // yearly showing, before the blank card
 
     // Connects an editor's own command, or a button or picture of its card,
-    // to its handler.
+    // to its handler (once the controls are up, when called before).
     void onCommand(const QString &name, std::function<void()> handler);
 
     void focusControl(const QString &name);
@@ -278,7 +283,6 @@ private:
     void setPosition(const QString &text);
     QString archive() const;
 
-    void buildWindow();
     QWidget *buildCard();
     // A text field with its label and the buttons beside it; the push
     // buttons among them are added to `besideButtons`.
@@ -297,7 +301,9 @@ private:
     QWidget *m_startPanel = nullptr;  // yearly editors only
     QWidget *m_workPanel = nullptr;
     // The pictures of the command buttons, set when the window is first
-    // shown: every editor is created at start-up, and decoding them all
-    // then would only delay the login window.
+    // shown, not when a dialog's look-up builds the controls of an editor
+    // still hidden.
     std::vector<std::pair<QPushButton *, QStyle::StandardPixmap>> m_pendingPictures;
+    // The editor's own commands connected before the buttons were up.
+    std::vector<std::pair<QString, std::function<void()>>> m_pendingCommands;
 };

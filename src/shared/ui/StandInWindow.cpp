@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QWidget *makeControl(StandInWindow::ControlKind kind)
@@ -39,13 +41,19 @@ QWidget *makeControl(StandInWindow::ControlKind kind)
 
 } // namespace
 
-StandInWindow::StandInWindow(const QString &caption, QWidget *parent)
-    : GlobalWindow(parent), m_controls(new QFormLayout), m_buttons(new QHBoxLayout)
+StandInWindow::StandInWindow(const QString &caption, QWidget *parent) : GlobalWindow(parent)
 {
     setWindowTitle(caption);
-    resize(640, 480);
+    resize(640, 480);  // its size when the user restores it from maximised
+    maximiseOnShowing();
+}
 
-    auto *title = new QLabel(caption.trimmed());
+void StandInWindow::buildControls()
+{
+    m_controls = new QFormLayout;
+    m_buttons = new QHBoxLayout;
+
+    auto *title = new QLabel(windowTitle().trimmed());
     QFont font = title->font();
     font.setPointSize(font.pointSize() * 3 / 2);
     font.setBold(true);
@@ -67,54 +75,80 @@ StandInWindow::StandInWindow(const QString &caption, QWidget *parent)
     layout->addWidget(scroll, 1);
     m_buttons->addStretch();
     layout->addLayout(m_buttons);
+
+    for (const Control &control : m_controlList)
+        putUpControl(control);
+    for (Button &button : m_buttonList)
+        putUpButton(std::move(button));
+    m_controlList.clear();
+    m_buttonList.clear();
 }
 
 void StandInWindow::addControls(std::initializer_list<Control> controls)
 {
     for (const Control &control : controls)
-        addControl(control.name, control.kind);
+        addControl(control);
 }
 
 void StandInWindow::addAttachmentLabels()
 {
     for (const QString &stem : {QStringLiteral("lblFile"), QStringLiteral("lblDesc")}) {
         for (int row = 0; row < CallerKeys::AttachmentRows; ++row)
-            addControl(CallerKeys::RowControl(stem, row), HiddenLabel);
+            addControl({CallerKeys::RowControl(stem, row), HiddenLabel});
     }
 }
 
 void StandInWindow::addComputerDataLabels()
 {
     for (const CallerKeys::ComputerDataField &field : CallerKeys::ComputerDataFields())
-        addControl(field.callerLabel, HiddenLabel);
+        addControl({field.callerLabel, HiddenLabel});
 }
 
-void StandInWindow::addControl(const QString &name, ControlKind kind)
+void StandInWindow::addControl(const Control &control)
 {
-    // Several helpers give a stand-in what its dialogs write; a control one
-    // of them added already stays as it is.
-    if (findChild<QWidget *>(name))
+    const QString &name = control.name;
+    // Several areas give a stand-in what their dialogs write; a control one
+    // of them named already stays as it is.
+    const auto named = [&name](const Control &control) { return control.name == name; };
+    if (std::any_of(m_controlList.begin(), m_controlList.end(), named) || findChild<QWidget *>(name))
         return;
-    if (kind == HiddenLabel) {
+    if (isBuilt())
+        putUpControl(control);
+    else
+        m_controlList.push_back(control);
+}
+
+void StandInWindow::putUpControl(const Control &control)
+{
+    if (control.kind == HiddenLabel) {
         // Kept out of the layout, which would show it.
-        Accessibility::MemoryLabel(this, name);
+        Accessibility::MemoryLabel(this, control.name, control.text);
         return;
     }
-    QWidget *widget = makeControl(kind);
-    widget->setObjectName(name);
-    widget->setAccessibleName(name);
-    m_controls->addRow(name, widget);
+    QWidget *widget = makeControl(control.kind);
+    widget->setObjectName(control.name);
+    widget->setAccessibleName(control.name);
+    m_controls->addRow(control.name, widget);
 }
 
-QPushButton *StandInWindow::addButton(const QString &name, const QString &text,
-                                      std::function<void()> onClick)
+void StandInWindow::addButton(const QString &name, const QString &text, std::function<void()> onClick,
+                              const QString &hint)
 {
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAccessibleName(text);
-    connect(button, &QPushButton::clicked, this, std::move(onClick));
-    m_buttons->addWidget(button);
-    return button;
+    Button button{name, text, std::move(onClick), hint};
+    if (isBuilt())
+        putUpButton(std::move(button));
+    else
+        m_buttonList.push_back(std::move(button));
+}
+
+void StandInWindow::putUpButton(Button button)
+{
+    auto *pushButton = new QPushButton(button.text);
+    pushButton->setObjectName(button.name);
+    pushButton->setAccessibleName(button.hint.isEmpty() ? button.text : button.hint);
+    pushButton->setToolTip(button.hint);
+    connect(pushButton, &QPushButton::clicked, this, std::move(button.onClick));
+    m_buttons->addWidget(pushButton);
 }
 
 void StandInWindow::addExitButton(const QString &text)

@@ -26,21 +26,25 @@ QString Field(const QByteArray &record, int field)
 
 QString Line(const QByteArray &record)
 {
+    const auto stored = [&record](int field) {
+        return RecordField::storedBytes(record.constData(), WorkSheetLayout.slot(std::size_t(field)));
+    };
     // The prefix stands inside the first column, unlike the documents' line.
-    ListLines::LineBuilder line(160);
+    // Up to the status the line is 147 characters long.
+    ListLines::LineBuilder line(200);
     line.padded(QStringLiteral("Scheda n. ") + Field(record, NumScheda) + QStringLiteral(" del ")
                     + Field(record, Data),
                 22)
         .caption(u"  Cliente: ")
-        .padded(Field(record, Cliente), 26)
+        .paddedStored(stored(Cliente), 26)
         .caption(u"  Tel. ")
-        .padded(Field(record, Recapito), 12)
+        .paddedStored(stored(Recapito), 12)
         .caption(u"  P.I. ")
-        .padded(Field(record, IvaCliente), 11)
+        .paddedStored(stored(IvaCliente), 11)
         .caption(u"  ")
-        .padded(Field(record, Intervento), 40)
+        .paddedStored(stored(Intervento), 40)
         .caption(u"  Stato: ")
-        .last(Field(record, Stato));
+        .lastStored(stored(Stato));
     return line.text();
 }
 
@@ -69,7 +73,11 @@ const QList<CriterionField> &Criteria()
 
 bool Unpaid(const QByteArray &record)
 {
-    return Field(record, Saldato) == YesNo::No;
+    // The flag has room for two characters, so its text trimmed reads "No"
+    // exactly when it stores those two bytes; the list looks at every
+    // record of the year, and the bytes need no decoding.
+    static_assert(WorkSheetFields[Saldato].capacity == 2);
+    return RecordField::storedBytes(record.constData(), WorkSheetLayout.slot(std::size_t(Saldato))) == "No";
 }
 
 HandBack EditorLoad(const TSchedaLavoro &sheet, qint64 number)

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 QPushButton *menuControl(const QString &name)
 {
-    return frmAvvio->findChild<QPushButton *>(name);
+    return Forms::control<QPushButton>(u"frmAvvio", name);
 }
 
 // True when the icon draws something: a picture missing from the program's

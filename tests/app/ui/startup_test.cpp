@@ -24,8 +24,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -177,6 +179,40 @@ TEST_F(StartupTest, HandsOverBetweenTheGlobalWindows)
         EXPECT_EQ(VisibleGlobals(), c.shown);
     }
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// The start menu and the application windows open maximised on their first
+// showing and on every showing after, also when the user restored one to a
+// smaller size before closing it; the login and the password change keep
+// their own small size. Before its first showing no window has been laid
+// out or handed to the window system.
+TEST_F(StartupTest, TheApplicationWindowsOpenMaximisedEveryTime)
+{
+    const QStringList small = {"frmPassword", "frmCambiaPassword"};
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (GlobalWindow *window : Forms::globals()) {
+        if (!small.contains(window->objectName()))
+            EXPECT_EQ(window->windowHandle(), nullptr) << qPrintable(window->objectName());
+    }
+    for (GlobalWindow *window : Forms::globals()) {
+        const QString name = window->objectName();
+        const bool maximised = !small.contains(name);
+        for (int showing = 1; showing <= 2; ++showing) {
+            SCOPED_TRACE(qPrintable(name + " showing " + QString::number(showing)));
+            showOnly(name);
+            QCoreApplication::processEvents();  // the window system's new size
+            EXPECT_EQ(window->windowState().testFlag(Qt::WindowMaximized), maximised);
+            if (maximised)
+                EXPECT_EQ(window->frameGeometry().size(), screen);
+            else
+                EXPECT_LT(window->width(), screen.width());
+
+            window->showNormal();
+            window->resize(320, 240);
+            window->close();
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(StartupTest, ClosingThePasswordChangeEmptiesAndFocusesTheLoginPassword)

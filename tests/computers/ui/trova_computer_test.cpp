@@ -93,9 +93,9 @@ protected:
 
     static void ensureControl(QStringView window, const QString &name)
     {
-        GlobalWindow *global = Forms::global(window);
-        if (global->findChild<QWidget *>(name))
+        if (Forms::control(window, name))
             return;
+        GlobalWindow *global = Forms::global(window);
         QWidget *control = name.startsWith(u"chk")   ? static_cast<QWidget *>(new QCheckBox(global))
                            : name.startsWith(u"lbl") ? static_cast<QWidget *>(new QLabel(global))
                                                      : static_cast<QWidget *>(new QLineEdit(global));

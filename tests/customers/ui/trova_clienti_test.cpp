@@ -64,6 +64,10 @@ protected:
         Forms::createGlobal(frmFatture);
         Forms::createGlobal(frmLavoro);
         Forms::createGlobal(frmContratti);
+        // Controls are put up on the first showing or the first look-up by
+        // name through Forms; the test reads them straight away.
+        for (GlobalWindow *window : Forms::globals())
+            window->ensureBuilt();
         // The customer editor has a control of the kind the load expects
         // for every field of the card, and its position label.
         const CustomerLists::PickerCaller &editor = CustomerLists::PickerCallers().first();

@@ -343,7 +343,7 @@ TEST_F(DocumentListsTest, TheStandInsCarryEveryDocumentControlOnce)
 {
     FixedClock clock(QDate(2031, 1, 2));
     struct Case {
-        QWidget *window;
+        GlobalWindow *window;
         QString archive;
     };
     TfrmPreventivi quotes;
@@ -351,6 +351,7 @@ TEST_F(DocumentListsTest, TheStandInsCarryEveryDocumentControlOnce)
     TfrmRicevute receipts;
     const Case cases[] = {{&quotes, "2031.pre"}, {&invoices, "2031.fat"}, {&receipts, "2031.ric"}};
     for (const Case &c : cases) {
+        c.window->ensureBuilt();
         for (const QString &control : DocumentEditorControls() + QStringList{"lblPosizione", "lblFile"})
             EXPECT_EQ(c.window->findChildren<QWidget *>(control).size(), 1) << control.toStdString();
         EXPECT_EQ(c.window->findChild<QLabel *>("lblFile")->text(), folder.file(c.archive));

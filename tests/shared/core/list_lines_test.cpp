@@ -1,4 +1,5 @@
 #include "shared/core/ListLines.h"
+#include "shared/core/Win1252.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,39 @@ TEST(ListLineBuilder, PadsCutsAndLeavesTheLastColumnFree)
         LineBuilder line;
         line.padded(c.text, c.width).caption(u"  Cod. ").last("  12,50 ");
         EXPECT_EQ(line.text(), c.column + "  Cod. 12,50") << Show(c.text);
+    }
+}
+
+// A field taken as the record stores it, in Windows-1252, makes the same
+// column as its decoded text: trimmed of every byte up to a space, cut to the
+// width, the bytes 80 to 9F decoded as the code page has them.
+TEST(ListLineBuilder, AStoredFieldMakesTheSameColumnAsItsText)
+{
+    struct Case {
+        QByteArray stored;
+        int width;
+        QString column;
+    };
+    const Case cases[] = {
+        {"HP", 5, "HP   "},
+        {"  HP  ", 5, "HP   "},
+        {QByteArray("\0\t x\n\x20", 6), 2, "x "},
+        {"ABCDEFG", 5, "ABCDE"},
+        {"", 3, "   "},
+        {"S\xEC \xE8", 6, "Sì è  "},
+        {"\x80 100", 6, "€ 100 "},                // a byte Latin-1 reads otherwise
+        {"\x93ok\x94 \x81", 6, "“ok” \u0081"},  // and one the code page leaves undefined
+        {"\xA0x\xA0", 4, "\u00A0x\u00A0 "},      // a no-break space is no blank to trim
+        {"\x80\x80\x80\x80", 2, "€€"},
+    };
+    for (const Case &c : cases) {
+        LineBuilder stored;
+        stored.paddedStored(c.stored, c.width).caption(u"  Cod. ").lastStored(c.stored);
+        const QString text = Win1252::decode(c.stored);
+        LineBuilder decoded;
+        decoded.padded(text, c.width).caption(u"  Cod. ").last(text);
+        EXPECT_EQ(stored.text(), decoded.text()) << Show(c.column);
+        EXPECT_TRUE(stored.text().startsWith(c.column + "  Cod. ")) << Show(c.column);
     }
 }
 

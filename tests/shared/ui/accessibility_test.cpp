@@ -87,8 +87,10 @@ TEST(Accessibility, NoWindowExposesItsMemoryLabels)
     dialogs.emplace_back(new TfrmNumerazione(&opener));
     dialogs.emplace_back(new TfrmTrovaComputer(&opener));
     QList<QWidget *> windows;
-    for (GlobalWindow *window : Forms::globals())
+    for (GlobalWindow *window : Forms::globals()) {
+        window->ensureBuilt();
         windows << window;
+    }
     for (const auto &dialog : dialogs)
         windows << dialog.get();
 

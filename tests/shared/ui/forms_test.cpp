@@ -1,15 +1,25 @@
+#include "shared/core/ListLines.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/GlobalWindow.h"
 #include "shared/ui/ModalRunner.h"
+#include "shared/ui/StandInWindow.h"
 
 #include "support/ScriptedModalRunner.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QPointer>
 #include <QShowEvent>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -50,8 +60,62 @@ protected:
     void FormShow() override { ++shows; }
 };
 
+// A global window that puts its one field up when it is first needed and
+// opens maximised: it counts its buildings and notes what its show handler
+// found.
+class TfrmProvaDifferita : public GlobalWindow {
+    Q_OBJECT
+
+public:
+    TfrmProvaDifferita() { maximiseOnShowing(); }
+    int builds = 0;
+    bool fieldWhenShown = false;
+    bool maximisedWhenShown = false;
+    int growOnShowingTo = 0;  // a minimum height the show handler gives the field
+
+protected:
+    void buildControls() override
+    {
+        ++builds;
+        auto *field = new QLineEdit(this);
+        field->setObjectName(QStringLiteral("txtCodice"));
+        (new QVBoxLayout(this))->addWidget(field);
+        // Its own look-ups while it builds do not build it again.
+        EXPECT_EQ(Forms::control(objectName(), QStringLiteral("txtCodice")), field);
+    }
+    void FormShow() override
+    {
+        auto *field = findChild<QLineEdit *>(QStringLiteral("txtCodice"));
+        fieldWhenShown = field != nullptr;
+        maximisedWhenShown = windowState().testFlag(Qt::WindowMaximized);
+        if (field && growOnShowingTo > 0)
+            field->setMinimumHeight(growOnShowingTo);
+    }
+};
+
+// A stand-in of the size of the largest editors.
+class TfrmProvaGrande : public StandInWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int Rows = 400;
+    static constexpr ControlKind Kinds[] = {Edit, ComboEdit, Memo, Label, HiddenLabel, CheckBox};
+
+    TfrmProvaGrande() : StandInWindow(QStringLiteral(" Tecnodesk - Prova"))
+    {
+        for (int i = 0; i < Rows; ++i)
+            addControls({{name(i), Kinds[i % std::size(Kinds)]}});
+        addButton(QStringLiteral("cmdConta"), QStringLiteral("Conta"), [this] { ++clicks; });
+        addExitButton();
+    }
+    static QString name(int i) { return QStringLiteral("ctl%1").arg(i); }
+    int clicks = 0;
+};
+
 TfrmProvaScheda *frmProvaScheda = nullptr;
 TfrmProvaMenu *frmProvaMenu = nullptr;
+TfrmProvaDifferita *frmProvaDifferita = nullptr;
+TfrmProvaGrande *frmProvaGrande = nullptr;
 
 // A fresh window with one field, as a finder or a help window would have.
 class TfrmProvaDialogo : public QWidget {
@@ -207,6 +271,146 @@ TEST_F(GlobalWindows, HandOverShowsTheNextWindowAndHidesItself)
     EXPECT_TRUE(frmProvaMenu->isVisible());
     EXPECT_EQ(frmProvaMenu->shows, 1);
     EXPECT_FALSE(frmProvaScheda->isVisible());
+}
+
+// Start-up creates every global window behind the login window: creating
+// one builds nothing, lays nothing out and opens no window of the window
+// system. Its controls go up once, at the first of: its showing, a dialog
+// looking one up or writing into it, its closing.
+TEST_F(GlobalWindows, BuildTheirControlsOnceWhenFirstNeeded)
+{
+    struct Case {
+        const char *firstNeed;
+        std::function<void()> act;
+    };
+    const std::vector<Case> cases = {
+        {"shown", [] { frmProvaDifferita->showWindow(); }},
+        {"shown by show()", [] { frmProvaDifferita->show(); }},
+        {"a control looked up", [] { Forms::control<QLineEdit>(u"frmProvaDifferita", QStringLiteral("txtCodice")); }},
+        {"a dialog's result handed back",
+         [] {
+             Forms::handBack({QStringLiteral("frmProvaDifferita"), {{QStringLiteral("txtCodice"), QStringLiteral("A1")}}});
+         }},
+        {"closed before it was ever shown", [] { frmProvaDifferita->close(); }},
+        {"shown, closed and shown again",
+         [] {
+             frmProvaDifferita->showWindow();
+             frmProvaDifferita->close();
+             frmProvaDifferita->showWindow();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.firstNeed);
+        Forms::createGlobal(frmProvaDifferita);
+        EXPECT_FALSE(frmProvaDifferita->isBuilt());
+        EXPECT_TRUE(frmProvaDifferita->children().isEmpty());
+        EXPECT_EQ(frmProvaDifferita->windowHandle(), nullptr);
+
+        c.act();
+        auto *field = Forms::control<QLineEdit>(u"frmProvaDifferita", QStringLiteral("txtCodice"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(frmProvaDifferita->builds, 1);
+        EXPECT_EQ(frmProvaDifferita->findChildren<QLineEdit *>().size(), 1);
+        if (frmProvaDifferita->isVisible())
+            EXPECT_TRUE(frmProvaDifferita->fieldWhenShown);
+        Forms::destroyGlobals();
+    }
+
+    // A hand-back writes into the field it built for it.
+    Forms::createGlobal(frmProvaDifferita);
+    Forms::handBack({QStringLiteral("frmProvaDifferita"), {{QStringLiteral("txtCodice"), QStringLiteral("A1")}}});
+    EXPECT_EQ(Forms::control<QLineEdit>(u"frmProvaDifferita", QStringLiteral("txtCodice"))->text(), "A1");
+}
+
+// A window that opens maximised is maximised before the window system sees
+// it, on every showing, also after the user restored it to a smaller size
+// and closed it.
+TEST_F(GlobalWindows, ThatOpenMaximisedAreMaximisedOnEveryShowing)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Forms::createGlobal(frmProvaDifferita);
+    for (int showing = 1; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        frmProvaDifferita->showWindow();
+        QCoreApplication::processEvents();  // the window system's new size
+        EXPECT_TRUE(frmProvaDifferita->maximisedWhenShown);
+        EXPECT_TRUE(frmProvaDifferita->windowState().testFlag(Qt::WindowMaximized));
+        EXPECT_TRUE(frmProvaDifferita->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
+        EXPECT_EQ(frmProvaDifferita->frameGeometry().size(), screen.size());
+
+        frmProvaDifferita->showNormal();
+        frmProvaDifferita->resize(300, 200);
+        EXPECT_FALSE(frmProvaDifferita->windowState().testFlag(Qt::WindowMaximized));
+        frmProvaDifferita->close();
+    }
+
+    // Without maximiseOnShowing() a window keeps the size it is given.
+    Forms::createGlobal(frmProvaScheda);
+    frmProvaScheda->resize(300, 200);
+    frmProvaScheda->showWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmProvaScheda->windowState(), Qt::WindowNoState);
+    EXPECT_EQ(frmProvaScheda->size(), QSize(300, 200));
+}
+
+// What the show handler changes in a maximised window is laid out before the
+// window system maps the window, not in a later round of the event loop: a
+// layout that grew after the map would resize the window while the window
+// manager maximises it, and the window manager would leave it unmaximised.
+TEST_F(GlobalWindows, ThatOpenMaximisedAreLaidOutBeforeTheWindowSystemShowsThem)
+{
+    Forms::createGlobal(frmProvaDifferita);
+    frmProvaDifferita->growOnShowingTo = 500;
+
+    frmProvaDifferita->showWindow();
+
+    // No event has been processed since the showing began.
+    EXPECT_GE(frmProvaDifferita->minimumHeight(), 500);
+    EXPECT_GE(frmProvaDifferita->height(), 500);
+}
+
+// A stand-in names its controls when it is created and puts them up when
+// first needed, each of its kind, named and announced as before.
+TEST_F(GlobalWindows, StandInsPutTheirControlsUpWhenFirstNeeded)
+{
+    Forms::createGlobal(frmProvaGrande);
+    EXPECT_TRUE(frmProvaGrande->children().isEmpty());
+    EXPECT_EQ(frmProvaGrande->windowHandle(), nullptr);
+
+    const auto isKind = [](const QWidget *control, StandInWindow::ControlKind kind) {
+        switch (kind) {
+        case StandInWindow::Edit:
+            return qobject_cast<const QLineEdit *>(control) != nullptr;
+        case StandInWindow::ComboEdit:
+            return qobject_cast<const QComboBox *>(control) && static_cast<const QComboBox *>(control)->isEditable();
+        case StandInWindow::Memo:
+            return qobject_cast<const QPlainTextEdit *>(control) != nullptr;
+        case StandInWindow::Label:
+        case StandInWindow::HiddenLabel:
+            return qobject_cast<const QLabel *>(control) != nullptr;
+        case StandInWindow::CheckBox:
+            return qobject_cast<const QCheckBox *>(control) != nullptr;
+        }
+        return false;
+    };
+    for (int i = 0; i < TfrmProvaGrande::Rows; ++i) {
+        const QString name = TfrmProvaGrande::name(i);
+        SCOPED_TRACE(qPrintable(name));
+        const QWidget *control = Forms::control(u"frmProvaGrande", name);
+        ASSERT_NE(control, nullptr);
+        const StandInWindow::ControlKind kind = TfrmProvaGrande::Kinds[i % std::size(TfrmProvaGrande::Kinds)];
+        EXPECT_TRUE(isKind(control, kind));
+        // A hidden label holds program memory and says nothing to a reader.
+        EXPECT_EQ(control->accessibleName(), kind == StandInWindow::HiddenLabel ? QString() : name);
+        EXPECT_EQ(control->isVisibleTo(frmProvaGrande), kind != StandInWindow::HiddenLabel);
+    }
+    EXPECT_EQ(frmProvaGrande->findChildren<QWidget *>(TfrmProvaGrande::name(0)).size(), 1);
+
+    frmProvaGrande->showWindow();
+    Forms::control<QPushButton>(u"frmProvaGrande", QStringLiteral("cmdConta"))->click();
+    EXPECT_EQ(frmProvaGrande->clicks, 1);
+    Forms::control<QPushButton>(u"frmProvaGrande", QStringLiteral("cmdEsci"))->click();
+    EXPECT_FALSE(frmProvaGrande->isVisible());
 }
 
 TEST(FreshWindows, AreOwnedByTheOpenerPreparedShownModallyAndFreedAfterwards)
