@@ -112,7 +112,7 @@ TEST_F(DocumentPrintTest, EachEditorPrintsItsDocumentFromItsWindow)
             print->btnStampa->click();
             open = print->isVisible();
         });
-        k.editor->findChild<QPushButton *>("cmdStampa")->click();
+        Forms::control<QPushButton>(k.editor->objectName(), "cmdStampa")->click();
 
         EXPECT_EQ(running.shownClasses(), QStringList{k.windowClass}) << what;
         EXPECT_FALSE(open) << what << ": the window closes after printing";
@@ -149,7 +149,7 @@ TEST_F(DocumentPrintTest, TheEditorsStampaHint)
         {frmRicevute, "Stampa la ricevuta corrente."},
     };
     for (const auto &[editor, hint] : hints) {
-        auto *stampa = editor->findChild<QPushButton *>("cmdStampa");
+        auto *stampa = Forms::control<QPushButton>(editor->objectName(), "cmdStampa");
         ASSERT_NE(stampa, nullptr) << hint;
         EXPECT_EQ(stampa->toolTip(), hint);
         EXPECT_EQ(stampa->accessibleName(), hint);
