@@ -126,12 +126,12 @@ const struct {
     std::optional<double> x2;
     Align align;
 } kRowColumns[] = {
-    {10, 25, Align::Centre},       // quantity
+    {10, 25, Align::Centre},            // quantity
     {25, std::nullopt, Align::Left},    // code
     {56.8, std::nullopt, Align::Left},  // description
-    {64, 154.2, Align::Right},     // price
-    {140, 182, Align::Centre},     // discount
-    {156, 185, Align::Right},      // amount
+    {64, 154.2, Align::Right},          // price
+    {140, 182, Align::Centre},          // discount
+    {156, 185, Align::Right},           // amount
 };
 
 // The three rows of the full quote; the others are empty.
