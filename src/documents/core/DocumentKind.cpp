@@ -133,8 +133,10 @@ DocumentKindValues Column(std::size_t k)
     v.printClass = pick({u"TfrmStampaPre", u"TfrmStampaFat", u"TfrmStampaRic"});
     v.printCaption = pick({u"Stampa preventivo", u"Stampa fattura", u"Stampa ricevuta"});
     v.printTitle = pick({u"STAMPA PREVENTIVO", u"STAMPA FATTURA", u"STAMPA RICEVUTA"});
+    v.printTitleSize = std::array{18, 20, 20}[k];
     v.printedNumber = pick({u"PREVENTIVO N. ", u"FATTURA N. ", u"RICEVUTA N. "});
     v.printedTotal = pick({u"TOTALE PREVENTIVO", u"TOTALE FATTURA", u"TOTALE RICEVUTA"});
+    v.printedTotalX = std::array{157.5, 159.4, 159.2}[k];
     v.exportClass = pick({u"TfrmExpPreventivi", u"TfrmExpFatture", u"TfrmExpRicevute"});
     v.exportCaption = pick({u" Esporta archivio preventivi in Microsoft Excel",
                             u" Esporta archivio fatture in Microsoft Excel",

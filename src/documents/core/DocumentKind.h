@@ -63,9 +63,11 @@ struct DocumentKindValues {
     // The printout.
     QString printClass;
     QString printCaption;
-    QString printTitle;      // the window's title label
-    QString printedNumber;   // before the number on the page
-    QString printedTotal;
+    QString printTitle;        // the window's title label
+    int printTitleSize = 0;    // its size, in pixels
+    QString printedNumber;     // before the number on the page
+    QString printedTotal;      // the last totals heading of the page
+    double printedTotalX = 0;  // where that heading starts, in page units
 
     // The export.
     QString exportClass;

@@ -1,6 +1,7 @@
 #include "documents/ui/Preventivi.h"
 
 #include "customers/ui/TrovaClienti.h"
+#include "documents/ui/DocumentPrint.h"
 #include "documents/ui/DocumentWindows.h"
 #include "documents/ui/ExpPreventivi.h"
 #include "documents/ui/SospesePre.h"
@@ -20,6 +21,8 @@ TfrmPreventivi::TfrmPreventivi(QWidget *parent)
                        [this] { openQuoteFinder(this); });
     addDocumentCommand(*this, TTipoDocumento::tdPreventivo, QStringLiteral("cmdSospese"),
                        QStringLiteral("In sospeso"), [this] { openPendingQuotes(this); });
+    addDocumentCommand(*this, TTipoDocumento::tdPreventivo, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"),
+                       [this] { openDocumentPrint(this, TTipoDocumento::tdPreventivo); });
     addDocumentCommand(*this, TTipoDocumento::tdPreventivo, QStringLiteral("cmdEsporta"),
                        QStringLiteral("Esporta"), [this] { openQuoteExport(this); });
     addExitButton();

@@ -1,6 +1,7 @@
 #include "invoices/ui/Fatture.h"
 
 #include "customers/ui/TrovaClienti.h"
+#include "documents/ui/DocumentPrint.h"
 #include "documents/ui/DocumentWindows.h"
 #include "documents/ui/ImportaPreventivi.h"
 
@@ -14,5 +15,7 @@ TfrmFatture::TfrmFatture(QWidget *parent)
     addDocumentControls(*this, TTipoDocumento::tdFattura);
     addDocumentCommand(*this, TTipoDocumento::tdFattura, QStringLiteral("cmdImporta"), QStringLiteral("Importa"),
                        [this] { openQuotePicker(this, QStringLiteral("fatture")); });
+    addDocumentCommand(*this, TTipoDocumento::tdFattura, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"),
+                       [this] { openDocumentPrint(this, TTipoDocumento::tdFattura); });
     addExitButton();
 }

@@ -1,6 +1,7 @@
 #include "receipts/ui/Ricevute.h"
 
 #include "customers/ui/TrovaClienti.h"
+#include "documents/ui/DocumentPrint.h"
 #include "documents/ui/DocumentWindows.h"
 #include "documents/ui/ImportaPreventivi.h"
 
@@ -14,5 +15,7 @@ TfrmRicevute::TfrmRicevute(QWidget *parent)
     addDocumentControls(*this, TTipoDocumento::tdRicevuta);
     addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdImporta"), QStringLiteral("Importa"),
                        [this] { openQuotePicker(this, QStringLiteral("ricevute")); });
+    addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"),
+                       [this] { openDocumentPrint(this, TTipoDocumento::tdRicevuta); });
     addExitButton();
 }

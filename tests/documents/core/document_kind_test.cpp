@@ -118,6 +118,12 @@ TEST(TTipoDocumento, EveryValueOfTheThreeKinds)
     EXPECT_EQ(KindValues(TTipoDocumento::tdPreventivo).exportTotalWidth, 180);
     EXPECT_EQ(KindValues(TTipoDocumento::tdFattura).exportTotalWidth, 150);
     EXPECT_EQ(KindValues(TTipoDocumento::tdRicevuta).exportTotalWidth, 150);
+    EXPECT_EQ(KindValues(TTipoDocumento::tdPreventivo).printTitleSize, 18);
+    EXPECT_EQ(KindValues(TTipoDocumento::tdFattura).printTitleSize, 20);
+    EXPECT_EQ(KindValues(TTipoDocumento::tdRicevuta).printTitleSize, 20);
+    EXPECT_EQ(KindValues(TTipoDocumento::tdPreventivo).printedTotalX, 157.5);
+    EXPECT_EQ(KindValues(TTipoDocumento::tdFattura).printedTotalX, 159.4);
+    EXPECT_EQ(KindValues(TTipoDocumento::tdRicevuta).printedTotalX, 159.2);
 }
 
 TEST(TTipoDocumento, TheItemPickerKeyOfARow)

@@ -1,5 +1,6 @@
 #include "worksheets/core/WorkSheetPrintout.h"
 
+#include "support/DocumentPageChecks.h"
 #include "support/FixedClock.h"
 #include "support/RecordingCanvas.h"
 #include "support/WorkSheetCard.h"
@@ -24,12 +25,6 @@ constexpr auto B = FontStyle::Bold;
 constexpr auto R = FontStyle::Regular;
 constexpr auto I = FontStyle::Italic;
 
-struct ExpectedBox {
-    Op op;
-    double left, top, right, bottom;
-    quint32 fill = CanvasColour::Black;
-};
-
 struct ExpectedText {
     QString text;
     double x, y;
@@ -37,16 +32,8 @@ struct ExpectedText {
     FontStyle style;
 };
 
-// The drawings before the texts: the frame with a 297 x 184 logo, then the
-// sheet's boxes.
-const ExpectedBox kBoxes[] = {
-    // The frame
-    {Op::Image, 12, 12, 12 + 297 * 48.0 / 184, 60},
-    {Op::Rect, 10, 10, 189, 274},
-    {Op::FillRect, 94, 12, 187, 26, CanvasColour::PeachPuff},
-    {Op::Rect, 94, 12, 187, 26},
-    {Op::Rect, 94, 67, 187, 87},
-    {Op::FillRect, 12, 89, 187, 89.1},
+// The drawings after the frame and before the texts: the sheet's boxes.
+const std::vector<ExpectedDrawing> kBoxes = {
     // 1. The device
     {Op::FillRect, 12, 96, 187, 103, CanvasColour::Orange},
     {Op::Rect, 12, 96, 187, 103},
@@ -178,29 +165,12 @@ ControlText CardText(const QMap<QString, QString> &card)
     return [card](const QString &name) { return card.value(name); };
 }
 
-PageLogo AdvisedLogo()
-{
-    return {QByteArray("BM logo"), QSize(297, 184)};
-}
-
 RecordingCanvas Printed(const WorkSheetPrintTexts &texts, double width = RecordingCanvas::A4Width,
                         double height = RecordingCanvas::A4Height)
 {
     RecordingCanvas canvas(width, height);
     WorkSheetPrintout::Draw(canvas, texts, AdvisedLogo());
     return canvas;
-}
-
-// The text drawn at the point (x, y) in page units; nullptr when none is.
-const Call *TextAt(const RecordingCanvas &canvas, double x, double y)
-{
-    const double u = canvas.pageWidth() / 200.5;
-    for (const Call &call : canvas.calls()) {
-        if (call.op == Op::Text && std::abs(call.rect.left() - x * u) < Tolerance &&
-            std::abs(call.rect.top() - y * u) < Tolerance)
-            return &call;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -210,26 +180,15 @@ TEST(WorkSheetPrintout, TheWholePageInItsOrder)
     FixedClock clock(QDate(2024, 3, 5), QTime(9, 7, 3));
     const RecordingCanvas canvas = Printed(WorkSheetPrintout::TextsFrom(CardText(kCard)));
     const auto &calls = canvas.calls();
-    ASSERT_EQ(calls.size(), std::size(kBoxes) + std::size(kTexts));
+    const std::size_t drawings = FrameDrawings().size() + kBoxes.size();
+    ASSERT_EQ(calls.size(), drawings + std::size(kTexts));
     const double u = RecordingCanvas::A4Width / 200.5;
 
-    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
-        const ExpectedBox &e = kBoxes[i];
-        const Call &call = calls[i];
-        const std::string what = "drawing " + std::to_string(i);
-        EXPECT_EQ(call.op, e.op) << what;
-        EXPECT_NEAR(call.rect.left(), e.left * u, Tolerance) << what;
-        EXPECT_NEAR(call.rect.top(), e.top * u, Tolerance) << what;
-        EXPECT_NEAR(call.rect.right(), e.right * u, Tolerance) << what;
-        EXPECT_NEAR(call.rect.bottom(), e.bottom * u, Tolerance) << what;
-        if (e.op != Op::Image) {
-            EXPECT_EQ(call.fill, e.fill) << what;
-        }
-        EXPECT_EQ(call.page, 1);
-    }
+    ExpectDrawings(canvas, 0, FrameDrawings());
+    ExpectDrawings(canvas, FrameDrawings().size(), kBoxes);
     for (std::size_t i = 0; i < std::size(kTexts); ++i) {
         const ExpectedText &e = kTexts[i];
-        const Call &call = calls[std::size(kBoxes) + i];
+        const Call &call = calls[drawings + i];
         const std::string what = e.text.toStdString();
         EXPECT_EQ(call.op, Op::Text);
         EXPECT_EQ(call.text, e.text);
@@ -330,7 +289,7 @@ TEST(WorkSheetPrintout, AnEmptyCardPrintsItsFixedTexts)
 {
     FixedClock clock(QDate(2025, 12, 31), QTime(23, 59, 59));
     const RecordingCanvas canvas = Printed(WorkSheetPrintout::TextsFrom([](const QString &) { return QString(); }));
-    EXPECT_EQ(canvas.calls().size(), std::size(kBoxes) + std::size(kTexts) - 2);
+    EXPECT_EQ(canvas.calls().size(), FrameDrawings().size() + kBoxes.size() + std::size(kTexts) - 2);
     const QStringList texts = canvas.textStrings();
     for (const char *fixed :
          {"SCHEDA LAVORO N. ", "Data emissione: ", "Spettabile Cliente:", "  ", "P.I.   C.F. ", "  \u2022  ",

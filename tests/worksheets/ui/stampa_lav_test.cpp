@@ -11,6 +11,7 @@
 
 #include "support/EncodedImage.h"
 #include "support/FixedClock.h"
+#include "support/PdfPage.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -26,11 +27,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -396,61 +393,29 @@ TEST_F(StampaLav, TheLogoOfTheProgramFolder)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-namespace {
-
-QString RunTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A word of `pdftotext -bbox`, in page units from the top left corner of the
-// printable area.
-struct Word {
-    QString text;
-    double left, top, right;
-};
-
-}  // namespace
-
 // The page on a real printer: a PDF of A4 with margins of 4.75 mm, where a
 // page unit is one millimetre. Read back as text, as words with their
 // places, and as a picture.
 TEST(StampaLavPdf, ThePageOnPaper)
 {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+    if (!PdfPage::toolsInstalled())
         GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
     FixedClock clock(QDate(2024, 3, 5), QTime(9, 7, 3));
     TempProgramFolder folder;
-    const QString pdf = folder.file("scheda_lavoro.pdf");
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(4.75, 4.75, 4.75, 4.75), QPageLayout::Millimeter);
+    PdfPage pdf(folder.file("scheda_lavoro.pdf"));
     const QImage blue = Picture(297, 184, QColor(0, 0, 255));
     const PageLogo logo{Encoded(blue, "PNG"), blue.size()};
-    ASSERT_TRUE(PrintService::printOn(printer, 1, PageOrientation::Portrait, [&](Canvas &canvas) {
+    ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
         TfrmStampaLav::Spec().drawPage(canvas, logo, CardText());
     }));
-
-    // Page units in PDF points.
-    const double unit = printer.width() / 200.5 * 72.0 / PrintService::Resolution;
-    const QPointF origin = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
-    EXPECT_NEAR(unit * 25.4 / 72, 1.0, 0.005) << "a unit is about a millimetre";
+    EXPECT_NEAR(pdf.unit() * 25.4 / 72, 1.0, 0.005) << "a unit is about a millimetre";
 
     // What the page should show.
     RecordingCanvas expected;
     WorkSheetPrintout::Draw(expected, WorkSheetPrintout::TextsFrom(CardText()), logo);
 
     // Every text is there, blanks collapsed.
-    const QString layout = RunTool(pdftotext, {"-layout", pdf, "-"}).simplified();
+    const QString layout = pdf.text();
     ASSERT_FALSE(layout.isEmpty());
     for (const QString &text : expected.textStrings()) {
         if (!text.simplified().isEmpty()) {
@@ -459,40 +424,13 @@ TEST(StampaLavPdf, ThePageOnPaper)
     }
 
     // Words where they belong.
-    const QString bbox = RunTool(pdftotext, {"-bbox", pdf, "-"});
-    QList<Word> words;
-    static const QRegularExpression wordPattern(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    for (const QRegularExpressionMatch &m : wordPattern.globalMatch(bbox)) {
-        QString text = m.captured(4);
-        text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
-        text.replace("&amp;", "&");
-        words.append({text, (m.captured(1).toDouble() - origin.x()) / unit,
-                      (m.captured(2).toDouble() - origin.y()) / unit, (m.captured(3).toDouble() - origin.x()) / unit});
-    }
-    ASSERT_FALSE(words.isEmpty());
-    const auto firstWord = [&](const QString &text) -> std::optional<Word> {
-        for (const Word &word : words) {
-            if (word.text == text)
-                return word;
-        }
-        return std::nullopt;
-    };
-    const struct {
-        const char *word;
-        double x, y;
-    } placed[] = {
+    ASSERT_FALSE(pdf.words().isEmpty());
+    ExpectPlaced(pdf, {
         {"Tecno", 12, 64},        {"SCHEDA", 96, 15},      {"Spettabile", 94, 29}, {"Pagamento:", 96, 69},
         {"Estremi", 12, 90.5},    {"Ric.", 50, 90.5},      {"DATI", 13, 97.5},     {"MARCA", 100.5, 103.5},
         {"DETTAGLI", 13, 171.5},  {"ORE", 13, 194.5},      {"PRODOTTO", 71, 194.5}, {"CONTO", 129, 194.5},
         {"TIMBRO", 13, 234.5},
-    };
-    for (const auto &p : placed) {
-        const std::optional<Word> word = firstWord(QString::fromUtf8(p.word));
-        ASSERT_TRUE(word.has_value()) << p.word;
-        EXPECT_NEAR(word->left, p.x, 1.0) << p.word;
-        EXPECT_NEAR(word->top, p.y, 1.0) << p.word;
-    }
+    });
 
     // The conditions and the privacy notice stay inside their box, whose
     // right side is at 187.
@@ -512,7 +450,7 @@ TEST(StampaLavPdf, ThePageOnPaper)
         QStringList found;
         double left = 200;
         double right = 0;
-        for (const Word &word : words) {
+        for (const PdfPage::Word &word : pdf.words()) {
             if (std::abs(word.top - line.y) < 1.0) {
                 found.append(word.text);
                 left = std::min(left, word.left);
@@ -526,24 +464,8 @@ TEST(StampaLavPdf, ThePageOnPaper)
         std::printf("line at y %.1f ends at x %.1f\n", line.y, right);
     }
 
-    // The colours, on a picture of the page at 100 dots per inch.
-    const QString pngBase = folder.file("scheda_lavoro");
-    RunTool(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf, pngBase});
-    const QImage page(pngBase + ".png");
-    ASSERT_FALSE(page.isNull());
-    const auto colourAt = [&](double x, double y) {
-        const double scale = 100.0 / 72.0;
-        return page.pixelColor(int((origin.x() + x * unit) * scale), int((origin.y() + y * unit) * scale));
-    };
-    const auto near = [](const QColor &actual, QRgb expected) {
-        return std::abs(actual.red() - qRed(expected)) <= 6 && std::abs(actual.green() - qGreen(expected)) <= 6 &&
-               std::abs(actual.blue() - qBlue(expected)) <= 6;
-    };
-    const struct {
-        const char *what;
-        double x, y;
-        QRgb colour;
-    } colours[] = {
+    // The colours.
+    ExpectColours(pdf, {
         {"the device band", 150, 100.5, qRgb(0xFF, 0xA5, 0x00)},
         {"the request band", 150, 137.5, qRgb(0xFF, 0xA5, 0x00)},
         {"the repair band", 150, 174.5, qRgb(0xFF, 0xA5, 0x00)},
@@ -551,17 +473,6 @@ TEST(StampaLavPdf, ThePageOnPaper)
         {"the logo", 40, 35, qRgb(0, 0, 255)},
         {"the page", 150, 245, qRgb(0xFF, 0xFF, 0xFF)},
         {"the separator", 100, 89.05, qRgb(0, 0, 0)},
-    };
-    for (const auto &c : colours) {
-        const QColor actual = colourAt(c.x, c.y);
-        EXPECT_TRUE(near(actual, c.colour)) << c.what << ": " << actual.name().toStdString();
-    }
-
-    // Kept for a look at the page when TECNODESK_SCREENSHOTS names a folder.
-    if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty()) {
-        for (const QString &name : {QStringLiteral("scheda_lavoro.pdf"), QStringLiteral("scheda_lavoro.png")}) {
-            QFile::remove(dir + "/" + name);
-            QFile::copy(folder.file(name), dir + "/" + name);
-        }
-    }
+    });
+    pdf.keepForALook();
 }

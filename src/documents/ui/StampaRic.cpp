@@ -1,0 +1,8 @@
+#include "documents/ui/StampaRic.h"
+
+#include "documents/ui/DocumentPrint.h"
+
+TfrmStampaRic::TfrmStampaRic(QWidget *parent)
+    : TDocumentPrintWindow(DocumentPrintWindowSpec(TTipoDocumento::tdRicevuta), parent)
+{
+}

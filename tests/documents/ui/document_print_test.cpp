@@ -1,0 +1,269 @@
+#include "documents/core/DocumentPrintout.h"
+#include "documents/ui/DocumentPrint.h"
+#include "documents/ui/Preventivi.h"
+#include "documents/ui/StampaFat.h"
+#include "documents/ui/StampaPre.h"
+#include "documents/ui/StampaRic.h"
+#include "invoices/ui/Fatture.h"
+#include "receipts/ui/Ricevute.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/PrintService.h"
+#include "shared/ui/RecordEditor.h"
+
+#include "documents/Documents.h"
+#include "support/EncodedImage.h"
+#include "support/PdfPage.h"
+#include "support/QStringPrinter.h"
+#include "support/RecordingCanvas.h"
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
+#include "support/TempProgramFolder.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+using Call = RecordingCanvas::Call;
+
+// The full quote of Documents::Full as an editor shows it, with blanks
+// around some values.
+QMap<QString, QString> Shown()
+{
+    QMap<QString, QString> shown = Documents::Controls(Documents::Full(QStringLiteral("12/2024")));
+    shown["txtCliente"] = "  Rossi Mario ";
+    shown["txtTotFattura"] = " 137,97";
+    return shown;
+}
+
+class DocumentPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Forms::createGlobal(frmPreventivi);
+        Forms::createGlobal(frmFatture);
+        Forms::createGlobal(frmRicevute);
+    }
+    void TearDown() override { Forms::destroyGlobals(); }
+
+    TempProgramFolder folder;
+    ScriptedModalRunner modal;
+    ScriptedMessages messages;
+    RecordingPrinter printer;
+};
+
+}  // namespace
+
+// Each editor's Stampa opens its kind's print window, owned by the editor;
+// the window reads that editor's controls when Stampa is pressed, and
+// prints one job of one page per copy.
+TEST_F(DocumentPrintTest, EachEditorPrintsItsDocumentFromItsWindow)
+{
+    const struct {
+        TTipoDocumento kind;
+        GlobalWindow *editor;
+        const char *windowClass;
+        const char *caption;
+        const char *title;
+        int titleSize;
+        const char *number;
+        const char *lastHeading;
+    } kinds[] = {
+        {TTipoDocumento::tdPreventivo, frmPreventivi, "TfrmStampaPre", "Stampa preventivo", "STAMPA PREVENTIVO", 18,
+         "PREVENTIVO N. 12/2024", "TOTALE PREVENTIVO"},
+        {TTipoDocumento::tdFattura, frmFatture, "TfrmStampaFat", "Stampa fattura", "STAMPA FATTURA", 20,
+         "FATTURA N. 12/2024", "TOTALE FATTURA"},
+        {TTipoDocumento::tdRicevuta, frmRicevute, "TfrmStampaRic", "Stampa ricevuta", "STAMPA RICEVUTA", 20,
+         "RICEVUTA N. 12/2024", "TOTALE RICEVUTA"},
+    };
+    for (const auto &k : kinds) {
+        const std::string what = k.windowClass;
+        const QMap<QString, QString> shown = Shown();
+        for (const auto &[control, text] : shown.asKeyValueRange())
+            RecordEditor::setTextOf(Forms::control(k.editor->objectName(), control), text);
+
+        RecordingPrinter printing;
+        printing.confirmDialog();
+        ScriptedModalRunner running;
+        bool open = true;
+        running.then([&](QWidget &window) {
+            auto *print = qobject_cast<TDocumentPrintWindow *>(&window);
+            ASSERT_NE(print, nullptr) << what;
+            EXPECT_EQ(print->objectName(), QString(k.windowClass).mid(1)) << what;
+            EXPECT_EQ(print->parentWidget(), k.editor) << what;
+            EXPECT_EQ(print->windowTitle(), k.caption) << what;
+            EXPECT_EQ(print->lblTitolo->text(), k.title) << what;
+            EXPECT_EQ(print->lblTitolo->font().pixelSize(), k.titleSize) << what;
+            EXPECT_TRUE(print->lblTitolo->font().bold()) << what;
+            EXPECT_EQ(print->lblTitolo->palette().color(QPalette::WindowText), QColor(0xA5, 0x2A, 0x2A)) << what;
+            EXPECT_LE(print->lblTitolo->sizeHint().width(), print->width()) << what << ": the whole title reads";
+            // Typed after the window opened, before Stampa: printed.
+            RecordEditor::setTextOf(Forms::control(k.editor->objectName(), "txtRiferimenti"), "Telefonata di oggi");
+            print->txtCopie->setText("2");
+            print->btnStampa->click();
+            open = print->isVisible();
+        });
+        Forms::control<QPushButton>(k.editor->objectName(), "cmdStampa")->click();
+
+        EXPECT_EQ(running.shownClasses(), QStringList{k.windowClass}) << what;
+        EXPECT_FALSE(open) << what << ": the window closes after printing";
+        EXPECT_EQ(printing.dialogs(), QList<int>{2}) << what;
+        ASSERT_EQ(printing.prints().size(), 1) << what;
+        EXPECT_EQ(printing.prints()[0].orientation, PageOrientation::Portrait) << what;
+        ASSERT_EQ(printing.jobs().size(), 2u) << what;
+
+        QMap<QString, QString> printed = shown;
+        printed["txtRiferimenti"] = "Telefonata di oggi";
+        RecordingCanvas expected;
+        DocumentPrintout::Draw(expected, k.kind,
+                               DocumentPrintout::TextsFrom([&](const QString &name) { return printed.value(name); }),
+                               {});
+        for (const auto &job : printing.jobs()) {
+            EXPECT_EQ(job->pages(), 1) << what;
+            const QStringList texts = job->textStrings();
+            EXPECT_EQ(texts, expected.textStrings()) << what;
+            EXPECT_TRUE(texts.contains(k.number)) << what;
+            EXPECT_TRUE(texts.contains(k.lastHeading)) << what;
+            EXPECT_TRUE(texts.contains("Rossi Mario")) << what;
+            EXPECT_TRUE(texts.contains("Telefonata di oggi")) << what;
+        }
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// The editors' Stampa carries the kind's hint.
+TEST_F(DocumentPrintTest, TheEditorsStampaHint)
+{
+    const std::pair<GlobalWindow *, const char *> hints[] = {
+        {frmPreventivi, "Stampa il preventivo corrente."},
+        {frmFatture, "Stampa la fattura corrente."},
+        {frmRicevute, "Stampa la ricevuta corrente."},
+    };
+    for (const auto &[editor, hint] : hints) {
+        auto *stampa = Forms::control<QPushButton>(editor->objectName(), "cmdStampa");
+        ASSERT_NE(stampa, nullptr) << hint;
+        EXPECT_EQ(stampa->toolTip(), hint);
+        EXPECT_EQ(stampa->accessibleName(), hint);
+    }
+}
+
+// A full quote on a real printer: a PDF of A4 with margins of 4.75 mm, where
+// a page unit is one millimetre. Read back as text, as words with their
+// places, and as a picture.
+TEST(DocumentPrintPdf, AFullQuoteOnPaper)
+{
+    if (!PdfPage::toolsInstalled())
+        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    TempProgramFolder folder;
+    PdfPage pdf(folder.file("preventivo.pdf"));
+
+    // Every row filled, with the longest quantity, price, discount and amount
+    // the fields hold.
+    QMap<QString, QString> shown = Shown();
+    for (int row = 4; row <= 30; ++row) {
+        const QString n = QString::asprintf("%02d", row);
+        shown["txtQuant" + n] = "999999";
+        shown["txtCodice" + n] = "ART-" + n;
+        shown["txtDesc" + n] = "Articolo numero " + n + " della riga";
+        shown["txtPrezzo" + n] = "9999999,99";
+        shown["txtPercSconto" + n] = "100,00";
+        shown["txtImporto" + n] = "9999999,99";
+    }
+    shown["txtTotImponibile"] = "9999999,99";
+    shown["txtTotFattura"] = "9999999,99";
+
+    QImage blue(297, 184, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    const PageLogo logo{Encoded(blue, "PNG"), blue.size()};
+    const ControlText controls = [&](const QString &name) { return shown.value(name); };
+    ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
+        DocumentPrintWindowSpec(TTipoDocumento::tdPreventivo).drawPage(canvas, logo, controls);
+    }));
+
+    // Every text is there, blanks collapsed.
+    RecordingCanvas expected;
+    DocumentPrintout::Draw(expected, TTipoDocumento::tdPreventivo, DocumentPrintout::TextsFrom(controls), logo);
+    const QString layout = pdf.text();
+    ASSERT_FALSE(layout.isEmpty());
+    for (const QString &text : expected.textStrings()) {
+        if (!text.simplified().isEmpty()) {
+            EXPECT_TRUE(layout.contains(text.simplified())) << text.toStdString();
+        }
+    }
+    for (const char *text : {"PREVENTIVO N. 12/2024", "Modulo RAM 8 GB", "Articolo numero 30 della riga",
+                             "TOTALE PREVENTIVO", "9999999,99", "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."})
+        EXPECT_TRUE(layout.contains(QString::fromUtf8(text))) << text;
+
+    // No word past the paper.
+    const QRectF paper = pdf.paper();
+    ASSERT_FALSE(pdf.words().isEmpty());
+    for (const PdfPage::Word &word : pdf.words()) {
+        EXPECT_LE(word.right, paper.right()) << word.text.toStdString() << " past the page's right edge";
+        EXPECT_LE(word.bottom, paper.bottom()) << word.text.toStdString() << " past the page's bottom";
+    }
+    // Texts from their point, left-aligned.
+    ExpectPlaced(pdf, {
+        {"Tecno", 12, 64},       {"PREVENTIVO", 96, 15},   {"Spettabile", 94, 29},  {"Riferimenti:", 94, 57},
+        {"Pagamento:", 96, 69},  {"IBAN:", 96, 82},        {"Note:", 12, 90.5},     {"Consegna", 24, 90.5},
+        {"Quant.", 13, 96},      {"Descrizione", 87.2, 96}, {"RAM-8", 25, 102},     {"Modulo", 56.8, 102},
+        {"ART-30", 25, 218},     {"TOTALE", 15.3, 225.5},  {"TOTALE", 157.5, 225.5},
+        {"CODICE", 13, 238.5},   {"DISCO", 100.5, 252.5},  {"Tutti", 12, 261},      {"CONTRIBUTI", 12, 270.6},
+    });
+    // Right-aligned at x2, and centred between x1 and x2.
+    const struct {
+        const char *word;
+        double y;
+        double x1, x2;
+        bool centred;
+    } spans[] = {
+        {"72,00", 102, 156, 185, false},  {"40,00", 102, 64, 154.2, false}, {"10", 102, 140, 182, true},
+        {"2", 102, 10, 25, true},         {"107,97", 231, 89, 119, false},  {"22", 231, 44, 57, true},
+    };
+    for (const auto &s : spans) {
+        const std::optional<PdfPage::Word> word = pdf.word(QString::fromUtf8(s.word), s.y);
+        ASSERT_TRUE(word.has_value()) << s.word;
+        if (s.centred) {
+            EXPECT_NEAR((word->left + word->right) / 2, (s.x1 + s.x2) / 2, 1.0) << s.word;
+        } else {
+            EXPECT_NEAR(word->right, s.x2, 1.0) << s.word;
+        }
+    }
+    // The full rows stay in their columns: the longest price and amount
+    // inside theirs, the last totals heading inside the orange cell, the
+    // closing lines inside the frame.
+    double closingEnd = 0;
+    for (const PdfPage::Word &word : pdf.words()) {
+        const std::string what = word.text.toStdString() + " at y " + std::to_string(word.top);
+        if (word.top > 100 && word.top < 222 && word.text == "9999999,99") {
+            EXPECT_GT(word.left, word.right > 160 ? 167 : 138) << what;
+        }
+        if (word.top > 224 && word.top < 229 && word.left > 153) {
+            EXPECT_LT(word.right, 187) << what;
+        }
+        if (word.top > 259) {
+            EXPECT_LT(word.right, 189) << what;
+            closingEnd = std::max(closingEnd, word.right);
+        }
+    }
+    std::printf("the longest closing line ends at x %.1f\n", closingEnd);
+
+    // The colours.
+    ExpectColours(pdf, {
+        {"the last totals heading", 185, 224.6, qRgb(0xFF, 0xA5, 0x00)},
+        {"the document total", 155, 235, qRgb(0xFF, 0xDA, 0xB9)},
+        {"the title box", 180, 24, qRgb(0xFF, 0xDA, 0xB9)},
+        {"the logo", 40, 35, qRgb(0, 0, 255)},
+        {"the other totals", 30, 235, qRgb(0xFF, 0xFF, 0xFF)},
+        {"the separator", 100, 89.05, qRgb(0, 0, 0)},
+    });
+    pdf.keepForALook();
+}

@@ -1,0 +1,141 @@
+#include "support/PdfPage.h"
+
+#include "shared/ui/PrintService.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QString RunTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(program), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PictureBase(const QString &pdf)
+{
+    const QFileInfo info(pdf);
+    return info.path() + u'/' + info.completeBaseName();
+}
+
+}  // namespace
+
+bool PdfPage::toolsInstalled()
+{
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
+           !QStandardPaths::findExecutable("pdftoppm").isEmpty();
+}
+
+PdfPage::PdfPage(const QString &path) : m_path(path), m_printer(QPrinter::HighResolution)
+{
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setOutputFileName(path);
+    m_printer.setPageSize(QPageSize(QPageSize::A4));
+    m_printer.setPageMargins(QMarginsF(4.75, 4.75, 4.75, 4.75), QPageLayout::Millimeter);
+}
+
+double PdfPage::unit() const
+{
+    return m_printer.width() / 200.5 * 72.0 / PrintService::Resolution;
+}
+
+QRectF PdfPage::paper() const
+{
+    const QPointF origin = m_printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const QRectF full = m_printer.pageLayout().fullRect(QPageLayout::Point);
+    return QRectF(-origin.x() / unit(), -origin.y() / unit(), full.width() / unit(), full.height() / unit());
+}
+
+QString PdfPage::text() const
+{
+    return RunTool("pdftotext", {"-layout", m_path, "-"}).simplified();
+}
+
+const QList<PdfPage::Word> &PdfPage::words() const
+{
+    if (m_words)
+        return *m_words;
+    const QString bbox = RunTool("pdftotext", {"-bbox", m_path, "-"});
+    const QPointF origin = m_printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const double u = unit();
+    static const QRegularExpression wordPattern(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Word> words;
+    for (const QRegularExpressionMatch &m : wordPattern.globalMatch(bbox)) {
+        QString text = m.captured(5);
+        text.replace("&apos;", "'").replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
+        text.replace("&amp;", "&");
+        words.append({text, (m.captured(1).toDouble() - origin.x()) / u, (m.captured(2).toDouble() - origin.y()) / u,
+                      (m.captured(3).toDouble() - origin.x()) / u, (m.captured(4).toDouble() - origin.y()) / u});
+    }
+    m_words = words;
+    return *m_words;
+}
+
+std::optional<PdfPage::Word> PdfPage::word(const QString &text, double y, double fromX) const
+{
+    for (const Word &word : words()) {
+        if (word.text == text && std::abs(word.top - y) < 1.5 && word.left > fromX - 1)
+            return word;
+    }
+    return std::nullopt;
+}
+
+QColor PdfPage::colourAt(double x, double y)
+{
+    if (m_picture.isNull()) {
+        RunTool("pdftoppm", {"-r", "100", "-png", "-singlefile", m_path, PictureBase(m_path)});
+        m_picture.load(PictureBase(m_path) + ".png");
+        if (m_picture.isNull())
+            return {};
+    }
+    const QPointF origin = m_printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const double scale = 100.0 / 72.0;
+    return m_picture.pixelColor(int((origin.x() + x * unit()) * scale), int((origin.y() + y * unit()) * scale));
+}
+
+void PdfPage::keepForALook()
+{
+    const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    for (const QString &file : {m_path, PictureBase(m_path) + ".png"}) {
+        const QString kept = dir + u'/' + QFileInfo(file).fileName();
+        QFile::remove(kept);
+        QFile::copy(file, kept);
+    }
+}
+
+void ExpectPlaced(const PdfPage &pdf, const std::vector<PlacedWord> &placed)
+{
+    for (const PlacedWord &p : placed) {
+        const std::optional<PdfPage::Word> word = pdf.word(QString::fromUtf8(p.word), p.y, p.x);
+        ASSERT_TRUE(word.has_value()) << p.word << " at (" << p.x << ", " << p.y << ")";
+        EXPECT_NEAR(word->left, p.x, 1.0) << p.word;
+        EXPECT_NEAR(word->top, p.y, 1.0) << p.word;
+    }
+}
+
+void ExpectColours(PdfPage &pdf, const std::vector<PlacedColour> &colours)
+{
+    for (const PlacedColour &c : colours) {
+        const QColor actual = pdf.colourAt(c.x, c.y);
+        const bool near = std::abs(actual.red() - qRed(c.colour)) <= 6 &&
+                          std::abs(actual.green() - qGreen(c.colour)) <= 6 &&
+                          std::abs(actual.blue() - qBlue(c.colour)) <= 6;
+        EXPECT_TRUE(near) << c.what << ": " << actual.name().toStdString();
+    }
+}
