@@ -5,6 +5,8 @@
 // they are measured beside, the raw read of that archive record by record
 // and in one go.
 
+#include "MedianRatios.h"
+
 #include "computers/core/SchedaComputer.h"
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/RecordFile.h"
@@ -12,8 +14,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -132,16 +132,15 @@ inline void ReadArchiveBulk(benchmark::State &state)
     }
 }
 
-// Runs the benchmarks of the executable headless, over the generated archive.
-inline int RunOverGeneratedArchive(int argc, char **argv)
+// Runs the benchmarks of the executable headless, over the generated
+// archive, and reports the ratios of their medians.
+inline int RunOverGeneratedArchive(int argc, char **argv, std::vector<Ratio> ratios)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const ArchiveFolder folder;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    RunWithRatios(argc, argv, std::move(ratios));
     return 0;
 }
 

@@ -1,14 +1,16 @@
-// Exporting the computer price list of 100,000 cards to Computer.xls,
-// measured beside reading the same archive raw, in one run:
+// Opening the export window of the computer price list of 100,000 cards and
+// exporting it to Computer.xls, measured beside reading the same archive
+// raw, in one run, each measured on its own with several repetitions:
 //
-//   ReadArchiveRaw     every record read through the archive reader, no decoding
+//   ReadArchiveRaw     every record read through the archive reader, no
+//                      decoding: the floor
 //   ReadArchiveBulk    the whole file read into memory in one go
-//   ExportWindow       the export window: the grid filled on showing, then
-//                      the export command writing Computer.xls
-//   ExportVsRawRead    the raw read and the export window in turn on every
-//                      iteration, timed apart: "show_ms" the grid filled on
-//                      showing, "export_ms" the export command, and their
-//                      ratios to "raw_ms", the raw read
+//   ExportWindow       the export window created and shown (its grid filled
+//                      from the archive), then the export command writing
+//                      Computer.xls, synced to disk; "show_ms" and
+//                      "export_ms" tell the two apart
+//
+// After the table: the median export over the median raw read.
 //
 // and the same for the export of a year of 100,000 work sheets to
 // Schede_Lavoro.xls, each case repeated five times for its median:
@@ -16,8 +18,6 @@
 //   ReadSheetsRaw              every record of 2024.lav read raw, alone
 //   WorkSheetExportWindow      the work sheet export window over the year open
 //                              in the editor: grid filled, file written
-//   WorkSheetExportVsRawRead   both in turn, with the counters of
-//                              ExportVsRawRead
 //
 // Run from a Release build: build/<dir>/bench/bench_export
 
@@ -51,41 +51,26 @@ private:
     int m_asked = 0;
 };
 
-void exportThroughWindow()
-{
-    TfrmExpComputer window;
-    window.FormShow();
-    window.cmdEsportaClick();
-    benchmark::DoNotOptimize(window.grid().rowCount());
-}
-
 void ExportWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        exportThroughWindow();
-}
-
-void ExportVsRawRead(benchmark::State &state)
-{
-    double raw = 0;
     double show = 0;
     double exported = 0;
     for (auto _ : state) {
-        raw += seconds([] { benchmark::DoNotOptimize(readRaw()); });
+        const auto start = std::chrono::steady_clock::now();
         TfrmExpComputer window;
-        const double shown = seconds([&] { window.FormShow(); });
-        const double written = seconds([&] { window.cmdEsportaClick(); });
-        show += shown;
-        exported += written;
-        state.SetIterationTime(shown + written);
+        window.FormShow();
+        const auto shown = std::chrono::steady_clock::now();
+        window.cmdEsportaClick();
+        const auto written = std::chrono::steady_clock::now();
+        show += std::chrono::duration<double>(shown - start).count();
+        exported += std::chrono::duration<double>(written - shown).count();
+        state.SetIterationTime(std::chrono::duration<double>(written - start).count());
+        if (window.grid().rowCount() != kCards)
+            state.SkipWithError("the grid does not hold every card");
     }
     const double n = double(state.iterations());
-    state.counters["raw_ms"] = 1000 * raw / n;
     state.counters["show_ms"] = 1000 * show / n;
     state.counters["export_ms"] = 1000 * exported / n;
-    state.counters["show_ratio"] = show / raw;
-    state.counters["export_ratio"] = exported / raw;
-    state.counters["ratio"] = (show + exported) / raw;
 }
 
 // --- the work sheets ---------------------------------------------------------
@@ -101,39 +86,11 @@ void WorkSheetExportWindow(benchmark::State &state)
     }
 }
 
-void WorkSheetExportVsRawRead(benchmark::State &state)
-{
-    const EditorWithYearOpen editor;
-    double raw = 0;
-    double show = 0;
-    double exported = 0;
-    for (auto _ : state) {
-        raw += seconds([] { benchmark::DoNotOptimize(readSheetsRaw()); });
-        TfrmExpLavoro window;
-        const double shown = seconds([&] { window.FormShow(); });
-        const double written = seconds([&] { window.cmdEsportaClick(); });
-        if (window.grid().rowCount() != kSheets)
-            qFatal("the export grid did not show every sheet");
-        show += shown;
-        exported += written;
-        state.SetIterationTime(shown + written);
-    }
-    const double n = double(state.iterations());
-    state.counters["raw_ms"] = 1000 * raw / n;
-    state.counters["show_ms"] = 1000 * show / n;
-    state.counters["export_ms"] = 1000 * exported / n;
-    state.counters["show_ratio"] = show / raw;
-    state.counters["export_ratio"] = exported / raw;
-    state.counters["ratio"] = (show + exported) / raw;
-}
-
-BENCHMARK(ReadArchiveRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadArchiveBulk)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportVsRawRead)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadSheetsRaw)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(WorkSheetExportWindow)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(WorkSheetExportVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadArchiveRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadArchiveBulk)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportWindow)->Repetitions(kRepetitions)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSheetsRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorkSheetExportWindow)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -141,7 +98,7 @@ int main(int argc, char **argv)
 {
     Answers answers;
     Messages::setBackend(&answers);
-    const int result = bench::RunOverGeneratedArchive(argc, argv);
+    const int result = bench::RunOverGeneratedArchive(argc, argv, {{"ExportWindow", "ReadArchiveRaw"}, {"WorkSheetExportWindow", "ReadSheetsRaw"}});
     Messages::setBackend(nullptr);
     return result;
 }

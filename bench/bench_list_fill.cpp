@@ -1,28 +1,26 @@
 // Filling the computer finder's list from a price list of 100,000 cards,
-// measured beside reading the same archive raw, in one run:
+// measured beside reading the same archive raw, in one run, each measured on
+// its own with several repetitions:
 //
-//   ReadArchiveRaw    every record read through the archive reader, no decoding
-//   ReadArchiveBulk   the whole file read in one go (the disk's own floor)
+//   ReadArchiveRaw    every record read through the archive reader, no
+//                     decoding: the floor
+//   ReadArchiveBulk   the whole file read in one go
 //   FinderFill        "Cerca" with no criterion in a finder already shown:
 //                     every card listed, sorted, and the list laid out
 //                     on screen
-//   FillVsRawRead     both in turn on every iteration; its "ratio" counter is
-//                     the fill time over the raw read time
 //
-// and the same for the customer finder over a registry of 100,000 cards,
-// each case repeated five times for its median:
+// and the same for the customer finder over a registry of 100,000 cards:
 //
 //   ReadCustomersRaw          every record of Clienti.pro read raw, alone
 //   CustomerFinderFill        "Cerca" with no criterion in the customer finder
-//   CustomerFillVsRawRead     both in turn; "ratio" is fill over raw read
 //
 // and the same for the list of unpaid work sheets over a year of 100,000
-// sheets (three in four unpaid), each case repeated five times:
+// sheets (three in four unpaid). After the table: each median fill over the
+// median raw read of its archive.
 //
 //   ReadSheetsRaw             every record of 2024.lav read raw, alone
 //   UnpaidSheetsFill          the unpaid list shown: filled from the year open
 //                             in the editor, in archive order, and laid out
-//   UnpaidFillVsRawRead       both in turn; "ratio" is fill over raw read
 //
 // Run from a Release build: build/<dir>/bench/bench_list_fill
 
@@ -57,33 +55,10 @@ double fillFinder(int cards)
     return time;
 }
 
-// The raw read of the finder's archive and the fill in turn on every
-// iteration, timed apart.
-template <class Finder>
-void fillVsRawRead(benchmark::State &state, qint64 (*readArchive)(), int cards)
-{
-    double raw = 0;
-    double filled = 0;
-    for (auto _ : state) {
-        raw += seconds([&] { benchmark::DoNotOptimize(readArchive()); });
-        const double once = fillFinder<Finder>(cards);
-        filled += once;
-        state.SetIterationTime(once);
-    }
-    state.counters["raw_read_ms"] = 1000 * raw / double(state.iterations());
-    state.counters["fill_ms"] = 1000 * filled / double(state.iterations());
-    state.counters["ratio"] = filled / raw;
-}
-
 void FinderFill(benchmark::State &state)
 {
     for (auto _ : state)
         state.SetIterationTime(fillFinder<TfrmTrovaComputer>(kCards));
-}
-
-void FillVsRawRead(benchmark::State &state)
-{
-    fillVsRawRead<TfrmTrovaComputer>(state, &readRaw, kCards);
 }
 
 void CustomerFinderFill(benchmark::State &state)
@@ -91,12 +66,6 @@ void CustomerFinderFill(benchmark::State &state)
     ensureCustomerArchive();
     for (auto _ : state)
         state.SetIterationTime(fillFinder<TfrmTrovaClienti>(kCustomers));
-}
-
-void CustomerFillVsRawRead(benchmark::State &state)
-{
-    ensureCustomerArchive();
-    fillVsRawRead<TfrmTrovaClienti>(state, &readCustomersRaw, kCustomers);
 }
 
 // --- the unpaid work sheets ---------------------------------------------------
@@ -122,36 +91,19 @@ void UnpaidSheetsFill(benchmark::State &state)
         state.SetIterationTime(fillUnpaidList());
 }
 
-void UnpaidFillVsRawRead(benchmark::State &state)
-{
-    const EditorWithYearOpen editor;
-    double raw = 0;
-    double filled = 0;
-    for (auto _ : state) {
-        raw += seconds([&] { benchmark::DoNotOptimize(readSheetsRaw()); });
-        const double once = fillUnpaidList();
-        filled += once;
-        state.SetIterationTime(once);
-    }
-    state.counters["raw_read_ms"] = 1000 * raw / double(state.iterations());
-    state.counters["fill_ms"] = 1000 * filled / double(state.iterations());
-    state.counters["ratio"] = filled / raw;
-}
-
-BENCHMARK(ReadArchiveRaw)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadArchiveBulk)->Unit(benchmark::kMillisecond);
-BENCHMARK(FinderFill)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(FillVsRawRead)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadCustomersRaw)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerFinderFill)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerFillVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadSheetsRaw)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(UnpaidSheetsFill)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(UnpaidFillVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadArchiveRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadArchiveBulk)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinderFill)->Repetitions(kRepetitions)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadCustomersRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomerFinderFill)->UseManualTime()->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSheetsRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnpaidSheetsFill)->UseManualTime()->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    return bench::RunOverGeneratedArchive(argc, argv);
+    return bench::RunOverGeneratedArchive(argc, argv, {{"FinderFill", "ReadArchiveRaw"},
+                                                       {"CustomerFinderFill", "ReadCustomersRaw"},
+                                                       {"UnpaidSheetsFill", "ReadSheetsRaw"}});
 }

@@ -75,18 +75,22 @@ QString Field(const QByteArray &record, int field)
 
 QString Line(const QByteArray &record)
 {
+    const auto stored = [&](int field) {
+        return ListLines::StoredField{
+            RecordField::storedBytes(record.constData(), ComputerLayout.slot(std::size_t(field)))};
+    };
     ListLines::LineBuilder line;
-    line.padded(BrandAndModel(Field(record, Marca), Field(record, Modello)), 30)
+    line.joined({stored(Marca), stored(Modello)}, u" ", 30)
         .caption(u"  Cod. ")
-        .padded(Field(record, Codice), 30)
+        .padded(stored(Codice), 30)
         .caption(u"  CPU: ")
-        .padded(Field(record, Processore), 22)
+        .padded(stored(Processore), 22)
         .caption(u"  RAM: ")
-        .padded(Field(record, RAM), 22)
+        .padded(stored(RAM), 22)
         .caption(u"  HD: ")
-        .padded(Field(record, Disco), 21)
+        .padded(stored(Disco), 21)
         .caption(u"  Prezzo: € ")
-        .last(Field(record, Prezzo));
+        .last(stored(Prezzo));
     return line.text();
 }
 

@@ -26,10 +26,12 @@ const QList<CriterionField> &Criteria();
 // One stored field of a record of Computer.pro, trimmed, by its index.
 QString Field(const QByteArray &record, int field);
 
-// The line of one record: brand and model (30), "  Cod. " code (30),
-// "  CPU: " processor (22), "  RAM: " memory (22), "  HD: " disk (21), then
-// "  Prezzo: € " and the price as stored, from the 165th character on.
-// Only the fields of the line are decoded, so long archives list quickly.
+// The line of one record: brand and model, each trimmed and joined by a
+// space (30: a card with no brand starts with the space), "  Cod. " code
+// (30), "  CPU: " processor (22), "  RAM: " memory (22), "  HD: " disk (21),
+// then "  Prezzo: € " and the price as stored, from the 165th character on.
+// Only the fields of the line are decoded, straight into the line, so long
+// archives list quickly.
 QString Line(const QByteArray &record);
 
 // The filters of the two lists: Disponibile is "Sì", or "No". A card with

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <algorithm>
+#include <cstdint>
+
 
 namespace {
 
@@ -41,21 +42,22 @@ QString decodeText(const QByteArray &bytes)
     return text;
 }
 
-QStringList splitLines(const QString &text)
+// The lines of the text, as views into it: each ends at "\n", "\r\n" or "\r".
+std::vector<QStringView> splitLines(QStringView text)
 {
-    QStringList lines;
+    std::vector<QStringView> lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c != u'\n' && c != u'\r')
             continue;
-        lines.append(text.sliced(start, i - start));
+        lines.push_back(text.sliced(start, i - start));
         if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines.append(text.sliced(start));
+        lines.push_back(text.sliced(start));
     return lines;
 }
 
@@ -68,11 +70,6 @@ QString withoutLineBreaks(QString text)
 QString normalName(const QString &name)
 {
     return Trim(withoutLineBreaks(name));
-}
-
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -97,69 +94,92 @@ IniFile IniFile::open(const QString &path)
     return ini;
 }
 
+std::size_t IniFile::FoldedHash::operator()(const QString &name) const
+{
+    // FNV-1a over the case-folded characters, a surrogate pair counting as
+    // the one character it stands for.
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    const qsizetype size = name.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = name.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < size && name.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), name.at(++i).unicode());
+        hash = (hash ^ QChar::toCaseFolded(c)) * 0x100000001b3u;
+    }
+    return std::size_t(hash);
+}
+
+bool IniFile::FoldedEqual::operator()(const QString &a, const QString &b) const
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 IniFile IniFile::parse(const QByteArray &bytes)
 {
     IniFile ini;
     Section *current = nullptr;
-    for (const QString &line : splitLines(decodeText(bytes))) {
-        const QString trimmed = Trim(line);
+    const QString text = decodeText(bytes);
+    for (const QStringView line : splitLines(text)) {
+        const QStringView trimmed = TrimView(line);
         if (trimmed.isEmpty())
             continue;
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-            const QString name = Trim(trimmed.sliced(1, trimmed.size() - 2));
-            const qsizetype found = ini.findSection(name);
-            current = found >= 0 ? &ini.sections_[found] : &ini.sections_.emplace_back(Section{name, {}});
+            current = &ini.section(TrimView(trimmed.sliced(1, trimmed.size() - 2)).toString());
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
         if (current == nullptr || equals < 0)
             continue;
-        const QString key = Trim(line.left(equals));
+        const QString key = TrimView(line.first(equals)).toString();
         if (key.isEmpty())
             continue;
-        const bool known = std::any_of(current->entries.begin(), current->entries.end(),
-                                       [&](const Entry &e) { return sameName(e.key, key); });
-        if (!known)
-            current->entries.push_back(Entry{key, line.sliced(equals + 1)});
+        if (const auto [entry, added] = current->add(key); added)
+            entry->value = line.sliced(equals + 1).toString();
     }
     return ini;
 }
 
-qsizetype IniFile::findSection(const QString &name) const
+const IniFile::Entry *IniFile::Section::find(const QString &key) const
 {
-    const QString wanted = normalName(name);
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        if (sameName(sections_[i].name, wanted))
-            return qsizetype(i);
-    }
-    return -1;
+    const auto found = keyIndex.find(key);
+    return found == keyIndex.end() ? nullptr : &entries[found->second];
+}
+
+std::pair<IniFile::Entry *, bool> IniFile::Section::add(const QString &key)
+{
+    const auto [found, added] = keyIndex.try_emplace(key, entries.size());
+    if (added)
+        entries.push_back(Entry{key, {}});
+    return {&entries[found->second], added};
+}
+
+const IniFile::Section *IniFile::findSection(const QString &name) const
+{
+    const auto found = sectionIndex_.find(name);
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
+IniFile::Section &IniFile::section(const QString &name)
+{
+    const auto [found, added] = sectionIndex_.try_emplace(name, sections_.size());
+    if (added)
+        sections_.push_back(Section{name, {}, {}});
+    return sections_[found->second];
 }
 
 QString IniFile::value(const QString &section, const QString &key, const QString &fallback) const
 {
-    if (const qsizetype found = findSection(section); found >= 0) {
-        const QString wanted = normalName(key);
-        for (const Entry &entry : sections_[found].entries) {
-            if (sameName(entry.key, wanted))
-                return entry.value;
-        }
+    if (const Section *found = findSection(normalName(section))) {
+        if (const Entry *entry = found->find(normalName(key)))
+            return entry->value;
     }
     return fallback;
 }
 
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
-    const qsizetype found = findSection(section);
-    Section &target = found >= 0 ? sections_[found] : sections_.emplace_back(Section{normalName(section), {}});
-    const QString name = normalName(key);
-    const QString stored = withoutLineBreaks(value);
-    for (Entry &entry : target.entries) {
-        if (sameName(entry.key, name)) {
-            entry.value = stored;
-            return;
-        }
-    }
-    target.entries.push_back(Entry{name, stored});
+    Section &target = this->section(normalName(section));
+    target.add(normalName(key)).first->value = withoutLineBreaks(value);
 }
 
 QStringList IniFile::sections() const
@@ -173,8 +193,8 @@ QStringList IniFile::sections() const
 QStringList IniFile::keys(const QString &section) const
 {
     QStringList names;
-    if (const qsizetype found = findSection(section); found >= 0) {
-        for (const Entry &entry : sections_[found].entries)
+    if (const Section *found = findSection(normalName(section))) {
+        for (const Entry &entry : found->entries)
             names.append(entry.key);
     }
     return names;

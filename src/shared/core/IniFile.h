@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The settings file and the password file are INI text, held whole in
@@ -26,7 +28,9 @@
 //
 // Section and key names match without regard to case. A section or key
 // named twice counts once, at its first place, with its first value.
-// Order is kept: new sections and keys are added at the end.
+// Order is kept: new sections and keys are added at the end. Names are
+// found through an index, so reading a file and looking up its keys take
+// time in proportion to its size, however many keys a damaged file holds.
 //
 // Nothing is written until save(). The windows that rewrite the settings
 // file on every close call save() at the end of each handler; a reader that
@@ -79,15 +83,39 @@ private:
         QString key;
         QString value;
     };
+    // Names are indexed without regard to case: two names are the same name
+    // when their case-folded forms are equal, and the hash is taken over
+    // that form, character by character, without making a copy of it. The
+    // index maps a name to the position of its section or key. (A hash that
+    // may throw is kept beside each name by the standard library, so a
+    // look-up compares only names of the same hash.)
+    struct FoldedHash {
+        std::size_t operator()(const QString &name) const;
+    };
+    struct FoldedEqual {
+        bool operator()(const QString &a, const QString &b) const;
+    };
+    using NameIndex = std::unordered_map<QString, std::size_t, FoldedHash, FoldedEqual>;
+
     struct Section {
         QString name;
         std::vector<Entry> entries;
+        NameIndex keyIndex;
+
+        // The entry of the key (a stored name), nullptr when it is missing.
+        const Entry *find(const QString &key) const;
+        // Adds the key at the end when the section does not hold it yet. The
+        // entry of the key, and whether it was added.
+        std::pair<Entry *, bool> add(const QString &key);
     };
 
-    // The index of the section, -1 when it is missing.
-    qsizetype findSection(const QString &name) const;
+    // The section of that name (a stored name), nullptr when it is missing.
+    const Section *findSection(const QString &name) const;
+    // The section of that name, added at the end when it is missing.
+    Section &section(const QString &name);
 
     QString path_;
     bool readFailed_ = false;
     std::vector<Section> sections_;
+    NameIndex sectionIndex_;
 };

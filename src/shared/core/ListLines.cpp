@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace ListLines {
@@ -28,34 +29,6 @@ bool StartsFoldedAt(QStringView text, qsizetype from, QStringView key)
     return true;
 }
 
-// The stored bytes without the blanks and control characters at both ends:
-// in Windows-1252 the bytes up to 0x20 are exactly the characters up to
-// U+0020 that Trim removes.
-QByteArrayView TrimmedBytes(QByteArrayView bytes)
-{
-    qsizetype first = 0;
-    qsizetype end = bytes.size();
-    while (first < end && static_cast<unsigned char>(bytes[first]) <= 0x20)
-        ++first;
-    while (end > first && static_cast<unsigned char>(bytes[end - 1]) <= 0x20)
-        --end;
-    return bytes.sliced(first, end - first);
-}
-
-// Windows-1252 is Latin-1 but for the bytes 80 to 9F: text without them is
-// appended as Latin-1, at once.
-void AppendDecoded(QString &line, QByteArrayView bytes)
-{
-    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x80 && b < 0xA0;
-    });
-    if (latin1)
-        line.append(QLatin1StringView(bytes.data(), bytes.size()));
-    else
-        line.append(Win1252::decode(bytes.data(), bytes.size()));
-}
-
 }  // namespace
 
 LineBuilder::LineBuilder(qsizetype expectedLength)
@@ -63,29 +36,87 @@ LineBuilder::LineBuilder(qsizetype expectedLength)
     line_.reserve(expectedLength);
 }
 
-LineBuilder &LineBuilder::padded(const QString &text, qsizetype width)
+namespace {
+
+// Trimming the stored bytes trims the same characters as trimming the
+// decoded text: the bytes up to 20 are the characters up to U+0020.
+QByteArrayView TrimmedBytes(QByteArrayView bytes)
 {
-    const QString trimmed = Trim(text);
-    const qsizetype kept = std::min(trimmed.size(), width);
-    line_.append(QStringView(trimmed).first(kept));
-    line_.resize(line_.size() + width - kept, QLatin1Char(' '));
+    const char *begin = bytes.data();
+    const char *end = begin + bytes.size();
+    while (begin != end && static_cast<unsigned char>(*begin) <= ' ')
+        ++begin;
+    while (end != begin && static_cast<unsigned char>(end[-1]) <= ' ')
+        --end;
+    return QByteArrayView(begin, end - begin);
+}
+
+// Room for n more characters at the end of the line, where they are written.
+QChar *Extend(QString &line, qsizetype n)
+{
+    const qsizetype at = line.size();
+    line.resize(at + n);
+    return line.data() + at;
+}
+
+void AppendTrimmed(QString &line, QStringView text)
+{
+    line.append(TrimView(text));
+}
+
+void AppendTrimmed(QString &line, StoredField field)
+{
+    const QByteArrayView text = TrimmedBytes(field.bytes);
+    Win1252::decodeInto(text.data(), text.size(), Extend(line, text.size()));
+}
+
+}  // namespace
+
+template <typename Piece>
+LineBuilder &LineBuilder::column(std::initializer_list<Piece> pieces, QStringView separator, qsizetype width)
+{
+    const qsizetype start = line_.size();
+    for (const Piece *piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        if (piece != pieces.begin())
+            line_.append(separator);
+        AppendTrimmed(line_, *piece);
+    }
+    if (line_.size() - start > width)
+        line_.truncate(start + width);
+    else
+        line_.resize(start + width, QLatin1Char(' '));
     return *this;
 }
 
-LineBuilder &LineBuilder::paddedStored(QByteArrayView stored, qsizetype width)
+// The column of one field, the most common, written in one step.
+LineBuilder &LineBuilder::padded(QStringView text, qsizetype width)
 {
-    // One byte is one character.
-    const QByteArrayView trimmed = TrimmedBytes(stored);
-    const QByteArrayView kept = trimmed.first(std::min(trimmed.size(), width));
-    AppendDecoded(line_, kept);
-    line_.resize(line_.size() + width - kept.size(), QLatin1Char(' '));
+    const QStringView trimmed = TrimView(text);
+    const QStringView kept = trimmed.first(std::min(trimmed.size(), width));
+    QChar *out = Extend(line_, width);
+    std::copy(kept.begin(), kept.end(), out);
+    std::fill(out + kept.size(), out + width, QLatin1Char(' '));
     return *this;
 }
 
-LineBuilder &LineBuilder::lastStored(QByteArrayView stored)
+LineBuilder &LineBuilder::padded(StoredField field, qsizetype width)
 {
-    AppendDecoded(line_, TrimmedBytes(stored));
+    const QByteArrayView text = TrimmedBytes(field.bytes);
+    const qsizetype kept = std::min(text.size(), width);
+    QChar *out = Extend(line_, width);
+    Win1252::decodeInto(text.data(), kept, out);
+    std::fill(out + kept, out + width, QLatin1Char(' '));
     return *this;
+}
+
+LineBuilder &LineBuilder::joined(std::initializer_list<QStringView> texts, QStringView separator, qsizetype width)
+{
+    return column(texts, separator, width);
+}
+
+LineBuilder &LineBuilder::joined(std::initializer_list<StoredField> fields, QStringView separator, qsizetype width)
+{
+    return column(fields, separator, width);
 }
 
 LineBuilder &LineBuilder::caption(QStringView literal)
@@ -94,9 +125,15 @@ LineBuilder &LineBuilder::caption(QStringView literal)
     return *this;
 }
 
-LineBuilder &LineBuilder::last(const QString &text)
+LineBuilder &LineBuilder::last(QStringView text)
 {
-    line_.append(Trim(text));
+    AppendTrimmed(line_, text);
+    return *this;
+}
+
+LineBuilder &LineBuilder::last(StoredField field)
+{
+    AppendTrimmed(line_, field);
     return *this;
 }
 
@@ -146,48 +183,58 @@ bool ListOrderLess(QStringView a, QStringView b)
 
 namespace {
 
-// A line's place in the sort: its first SortKeyChars characters folded,
-// four to a word with the first in the highest bits, and where the line
-// stands in the list. Comparing the words compares those characters in list
-// order (a line shorter than the key is padded with zeros, which sort
-// first, as a shorter line does); only lines whose first characters agree
-// are compared whole. A hundred thousand lines lie all over memory: sorting
-// the compact keys spares most of those visits.
-constexpr qsizetype SortKeyChars = 32;
+// A line's place in the sort: the start of the line, folded, packed into
+// whole numbers that compare as the characters do (four code units to a
+// number, the first in the highest bits, missing units as 0), and the line's
+// number. Sorting these instead of the lines keeps the sort in one run of
+// memory; only lines whose starts are equal are compared in full.
+struct SortKey {
+    static constexpr int Words = 5;
+    static constexpr qsizetype Units = Words * 4;
 
-struct SortEntry {
-    std::array<quint64, SortKeyChars / 4> key{};
-    qsizetype index = 0;
+    std::array<std::uint64_t, Words> start{};
+    qsizetype line = 0;
 };
 
-SortEntry EntryOf(const QString &line, qsizetype index)
+SortKey KeyOf(QStringView text, qsizetype line)
 {
-    SortEntry entry;
-    entry.index = index;
-    const char16_t *text = QStringView(line).utf16();
-    const qsizetype length = std::min(line.size(), SortKeyChars);
-    for (qsizetype i = 0; i < length; ++i)
-        entry.key[std::size_t(i / 4)] |= quint64(FoldAZ(text[i])) << (16 * (3 - i % 4));
-    return entry;
+    SortKey key;
+    key.line = line;
+    const qsizetype units = std::min(text.size(), SortKey::Units);
+    for (qsizetype i = 0; i < units; ++i) {
+        const std::uint64_t unit = FoldAZ(text[i].unicode());
+        key.start[std::size_t(i / 4)] |= unit << (16 * (3 - i % 4));
+    }
+    return key;
 }
 
 }  // namespace
 
 void SortLines(QStringList &lines)
 {
-    std::vector<SortEntry> entries;
-    entries.reserve(std::size_t(lines.size()));
+    std::vector<SortKey> keys;
+    keys.reserve(std::size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        entries.push_back(EntryOf(lines[i], i));
-    std::stable_sort(entries.begin(), entries.end(), [&lines](const SortEntry &a, const SortEntry &b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        return ListOrderLess(lines[a.index], lines[b.index]);
+        keys.push_back(KeyOf(lines[i], i));
+    // Starts that differ order the lines as the whole lines would: a line
+    // ending early is padded with 0, which sorts before any character but
+    // the 0 itself, and equal starts are decided on the whole lines. Equal
+    // lines keep the order they were added in.
+    std::sort(keys.begin(), keys.end(), [&](const SortKey &a, const SortKey &b) {
+        if (a.start != b.start)
+            return a.start < b.start;
+        const QString &lineA = lines[a.line];
+        const QString &lineB = lines[b.line];
+        if (ListOrderLess(lineA, lineB))
+            return true;
+        if (ListOrderLess(lineB, lineA))
+            return false;
+        return a.line < b.line;
     });
     QStringList sorted;
     sorted.reserve(lines.size());
-    for (const SortEntry &entry : entries)
-        sorted.append(std::move(lines[entry.index]));
+    for (const SortKey &key : keys)
+        sorted.append(std::move(lines[key.line]));
     lines = std::move(sorted);
 }
 

@@ -20,29 +20,42 @@
 // record a chosen line stands for.
 namespace ListLines {
 
+// A field of a record as the archive stores it: its text in Windows-1252,
+// untrimmed. A line built from stored fields decodes them straight into the
+// line, with no text of their own on the way.
+struct StoredField {
+    QByteArrayView bytes;
+};
+
 // Builds one list line from left to right. A padded column of width N holds
-// the trimmed text followed by spaces up to exactly N characters, or the
-// text's first N characters when it is longer; a caption is written as it is
-// (captions begin with two spaces, "  Cod. "); the last column is the trimmed
-// text with no padding.
+// its text followed by spaces up to exactly N characters, or the text's
+// first N characters when it is longer; a caption is written as it is
+// (captions begin with two spaces, "  Cod. "); the last column is the
+// trimmed text with no padding.
+//
+// A column of one field holds the field trimmed. A column joining several
+// fields ("Marca" + " " + "Modello") trims each field on its own and then
+// joins them: the joined text is padded or cut as it is, never trimmed
+// again, so an empty brand leaves the column starting with the space
+// (" Aspire 5"), and the line sorts before the lines that have a brand.
 class LineBuilder {
 public:
     explicit LineBuilder(qsizetype expectedLength = 192);
 
-    LineBuilder &padded(const QString &text, qsizetype width);
+    LineBuilder &padded(QStringView text, qsizetype width);
+    LineBuilder &padded(StoredField field, qsizetype width);
+    LineBuilder &joined(std::initializer_list<QStringView> texts, QStringView separator, qsizetype width);
+    LineBuilder &joined(std::initializer_list<StoredField> fields, QStringView separator, qsizetype width);
     LineBuilder &caption(QStringView literal);
-    LineBuilder &last(const QString &text);
-
-    // The same columns from a field as the record stores it, in
-    // Windows-1252 (RecordField::storedBytes): trimmed and decoded straight
-    // into the line, with no text of the field's own in between, for the
-    // lists of the largest archives.
-    LineBuilder &paddedStored(QByteArrayView stored, qsizetype width);
-    LineBuilder &lastStored(QByteArrayView stored);
+    LineBuilder &last(QStringView text);
+    LineBuilder &last(StoredField field);
 
     const QString &text() const { return line_; }
 
 private:
+    template <typename Piece>
+    LineBuilder &column(std::initializer_list<Piece> pieces, QStringView separator, qsizetype width);
+
     QString line_;
 };
 

@@ -8,13 +8,6 @@
 
 namespace RecordField {
 
-QByteArrayView storedBytes(const char *record, FieldSlot slot)
-{
-    const char *field = record + slot.offset;
-    const int length = std::min<int>(static_cast<unsigned char>(field[0]), slot.capacity);
-    return QByteArrayView(field + 1, length);
-}
-
 QString load(const char *record, FieldSlot slot)
 {
     const QByteArrayView bytes = storedBytes(record, slot);

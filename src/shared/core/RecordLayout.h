@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -59,7 +60,13 @@ namespace RecordField {
 
 // The text bytes as stored, untrimmed: the length byte's count, but never
 // more than the capacity. The bytes after the text are not looked at.
-QByteArrayView storedBytes(const char *record, FieldSlot slot);
+// Inline: lists and exports take every field of every card through it.
+inline QByteArrayView storedBytes(const char *record, FieldSlot slot)
+{
+    const char *field = record + slot.offset;
+    const int length = std::min<int>(static_cast<unsigned char>(field[0]), slot.capacity);
+    return QByteArrayView(field + 1, length);
+}
 
 // The stored bytes decoded from Windows-1252 and trimmed.
 QString load(const char *record, FieldSlot slot);

@@ -4,50 +4,25 @@
 #include "shared/core/RecordFile.h"
 #include "shared/core/Win1252.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
 
-// Bytes added at the end of a QByteArray through a pointer. An archive of
-// many cards means millions of small pieces, so the room is made in large
-// steps and each piece costs one copy. The array holds exactly the bytes
-// written once the sink is done with it.
-class ByteSink {
-public:
-    explicit ByteSink(QByteArray &bytes) : m_bytes(bytes), m_size(bytes.size()) {}
-    ~ByteSink() { m_bytes.truncate(m_size); }
-    ByteSink(const ByteSink &) = delete;
-    ByteSink &operator=(const ByteSink &) = delete;
-
-    qsizetype size() const { return m_size; }
-    const char *data() const { return m_bytes.constData(); }
-    void clear() { m_size = 0; }
-    void reserve(qsizetype total)
-    {
-        if (total > m_bytes.size())
-            m_bytes.resize(total);
-    }
-
-    void append(QByteArrayView piece)
-    {
-        std::memcpy(room(piece.size()), piece.data(), std::size_t(piece.size()));
-        m_size += piece.size();
-    }
-
-private:
-    char *room(qsizetype n)
-    {
-        if (m_size + n > m_bytes.size())
-            m_bytes.resize(std::max(m_size + n, 2 * m_bytes.size() + 4096));
-        return m_bytes.data() + m_size;
-    }
-
-    QByteArray &m_bytes;
-    qsizetype m_size;
-};
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -82,15 +57,20 @@ QByteArray cellOpening(CellAlignment alignment)
                                              : "<td style=\"text-align: left;\">";
 }
 
+bool isBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
 // The bytes without the characters up to the blank at either end: the
 // program's trimming, which in Windows-1252 touches the same bytes as in text.
 QByteArrayView trimmed(QByteArrayView bytes)
 {
     const char *begin = bytes.data();
     const char *end = begin + bytes.size();
-    while (begin != end && static_cast<unsigned char>(*begin) <= ' ')
+    while (begin != end && isBlank(*begin))
         ++begin;
-    while (end != begin && static_cast<unsigned char>(end[-1]) <= ' ')
+    while (end != begin && isBlank(end[-1]))
         --end;
     return QByteArrayView(begin, end - begin);
 }
@@ -115,29 +95,60 @@ const char *firstMarkup(const char *p, const char *const end)
     return p;
 }
 
-// Cell content: trimmed, with the three characters that mean markup written
-// as character references, so a note holding "<" or "</table>" shows as
-// typed instead of breaking the table. The code page keeps "&", "<" and ">"
-// as the same single bytes and maps no other character onto them, so the
-// bytes can be escaped after encoding.
-void appendCellText(ByteSink &out, QByteArrayView bytes)
+// A cell's text may grow this many times when written: "&" becomes "&amp;".
+constexpr qsizetype kEscapeGrowth = 5;
+
+// Writes the bytes at out with the three characters that mean markup
+// written as character references, so a note holding "<" or "</table>"
+// shows as typed instead of breaking the table; the end of what was
+// written. The code page keeps "&", "<" and ">" as the same single bytes
+// and maps no other character onto them, so the bytes can be escaped after
+// encoding. out has room for kEscapeGrowth times the bytes.
+char *writeEscaped(char *out, QByteArrayView bytes)
 {
-    bytes = trimmed(bytes);
     const char *start = bytes.data();
     const char *const end = start + bytes.size();
     for (const char *p = firstMarkup(start, end); p != end; p = firstMarkup(start, end)) {
-        out.append(QByteArrayView(start, p - start));
-        out.append(*p == '&' ? "&amp;" : *p == '<' ? "&lt;" : "&gt;");
+        std::memcpy(out, start, std::size_t(p - start));
+        out += p - start;
+        const std::string_view reference = *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : "&gt;";
+        std::memcpy(out, reference.data(), reference.size());
+        out += reference.size();
         start = p + 1;
     }
-    out.append(QByteArrayView(start, end - start));
+    std::memcpy(out, start, std::size_t(end - start));
+    return out + (end - start);
 }
 
-// A field of a record trimmed as every reader takes it, here kept in
-// Windows-1252.
-QByteArrayView storedField(const QByteArray &record, FieldSlot slot)
+// A cell's text as the file holds it: trimmed and escaped.
+QByteArray cellText(QByteArrayView bytes)
 {
-    return trimmed(RecordField::storedBytes(record.constData(), slot));
+    bytes = trimmed(bytes);
+    QByteArray text(bytes.size() * kEscapeGrowth, Qt::Uninitialized);
+    text.truncate(writeEscaped(text.data(), bytes) - text.constData());
+    return text;
+}
+
+// Cells and fields are mostly a few bytes long: they are copied as one or
+// two blocks of kBlock bytes, which take a couple of instructions where a
+// call to memcpy would cost more than the copy. A block copy may read and
+// write up to 2 * kBlock - 1 bytes past the bytes it copies: the
+// destination always has that room, and the source is copied so only when
+// `readableEnd` says it has it too.
+constexpr qsizetype kBlock = 32;
+
+Q_ALWAYS_INLINE char *copySmall(char *out, QByteArrayView bytes, const char *readableEnd)
+{
+    const char *const in = bytes.data();
+    const qsizetype size = bytes.size();
+    const qsizetype readable = readableEnd - in;
+    if (size <= kBlock && readable >= kBlock)
+        std::memcpy(out, in, kBlock);
+    else if (size <= 2 * kBlock && readable >= 2 * kBlock)
+        std::memcpy(out, in, 2 * kBlock);
+    else
+        std::memcpy(out, in, std::size_t(size));
+    return out + size;
 }
 
 // A table whose cells name fields the record does not hold would read
@@ -158,7 +169,9 @@ void checkFields(const ExportTable &table)
     }
 }
 
-// The file is written in slices of about this size.
+// The file is written in slices of about this size, each handed to the disk
+// as soon as it is written, so that little is left to wait for when the
+// file is synced at the end.
 constexpr qsizetype kSlice = qsizetype(1) << 20;
 
 }  // namespace
@@ -178,9 +191,11 @@ ExportGrid::ExportGrid(int columnCount) : columns_(columnCount)
 void ExportGrid::reset(int rows)
 {
     rows_ = rows;
-    bytes_.clear();
-    ends_.assign(std::size_t(rows) * std::size_t(columns_), 0);
     filledRows_ = 0;
+    cells_.clear();
+    keptFields_ = 0;
+    bytes_.clear();
+    rowEnds_.clear();
     typed_.clear();
 }
 
@@ -189,31 +204,41 @@ QString ExportGrid::number(int row) const
     return row < filledRows_ ? QString::number(row + 1) : QString();
 }
 
-QByteArrayView ExportGrid::cellBytes(int row, int column, QByteArray &scratch) const
+QByteArrayView ExportGrid::rowBytes(int row) const
 {
-    const qsizetype i = index(row, column);
-    if (!typed_.isEmpty()) {
-        if (const auto typed = typed_.constFind(i); typed != typed_.constEnd()) {
-            scratch = Win1252::encode(*typed);
-            return scratch;
-        }
+    const qsizetype begin = row == 0 ? 0 : rowEnds_[std::size_t(row - 1)];
+    return QByteArrayView(bytes_.constData() + begin, rowEnds_[std::size_t(row)] - begin);
+}
+
+void ExportGrid::splitRow(int row, std::vector<QByteArrayView> &fields) const
+{
+    const char *p = rowBytes(row).data();
+    for (int k = 0; k < keptFields_; ++k) {
+        const auto length = static_cast<unsigned char>(*p++);
+        fields[std::size_t(k)] = QByteArrayView(p, length);
+        p += length;
     }
-    const qsizetype begin = i == 0 ? 0 : ends_[std::size_t(i - 1)];
-    return QByteArrayView(bytes_.constData() + begin, ends_[std::size_t(i)] - begin);
 }
 
 QString ExportGrid::cell(int row, int column) const
 {
-    if (const auto typed = typed_.constFind(index(row, column)); typed != typed_.constEnd())
-        return *typed;
-    QByteArray unused;
-    const QByteArrayView bytes = cellBytes(row, column, unused);
-    return Win1252::decode(bytes.data(), bytes.size());
+    if (const auto typed = typed_.find(index(row, column)); typed != typed_.end())
+        return typed->second.text;
+    if (row < 0 || row >= filledRows_ || column < 0 || column >= columns_)
+        return {};
+    auto fields = std::vector<QByteArrayView>(std::size_t(keptFields_));
+    splitRow(row, fields);
+    QByteArray bytes;
+    for (const Piece &piece : cells_[std::size_t(column)])
+        bytes += piece.kept < 0 ? QByteArrayView(piece.caption) : fields[std::size_t(piece.kept)];
+    return Win1252::decode(bytes);
 }
 
 void ExportGrid::setCell(int row, int column, const QString &text)
 {
-    typed_.insert(index(row, column), text);
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
+        return;
+    typed_[index(row, column)] = Typed{text, Win1252::encode(text)};
 }
 
 void ExportGrid::fill(const ExportTable &table)
@@ -230,7 +255,26 @@ void ExportGrid::fill(const ExportTable &table)
             throw ArchiveError(QStringLiteral("archive too large for the grid"));
         if (records > 0) {
             reset(int(records));
-            readRows(archive, table);
+            // The fields the cells show are kept, each once, in the order
+            // the cells first name them.
+            std::vector<int> kept(table.source.fields.size(), -1);
+            std::vector<FieldSlot> keptSlots;
+            for (const ExportColumn &column : table.columns) {
+                std::vector<Piece> &pieces = cells_.emplace_back();
+                for (const CellPart &part : column.cell) {
+                    if (part.field < 0) {
+                        pieces.push_back({-1, part.caption});
+                        continue;
+                    }
+                    int &k = kept[std::size_t(part.field)];
+                    if (k < 0) {
+                        k = keptFields_++;
+                        keptSlots.push_back(table.source.fields[std::size_t(part.field)]);
+                    }
+                    pieces.push_back({k, {}});
+                }
+            }
+            readRows(archive, keptSlots);
         }
         complete_ = true;
     } catch (const ArchiveError &) {
@@ -238,34 +282,42 @@ void ExportGrid::fill(const ExportTable &table)
     }
 }
 
-void ExportGrid::readRows(RecordFile &archive, const ExportTable &table)
+void ExportGrid::readRows(RecordFile &archive, const std::vector<FieldSlot> &keptSlots)
 {
-    const std::vector<FieldSlot> &fields = table.source.fields;
-    const std::size_t cells = ends_.size();
-    ends_.clear();
-    ends_.reserve(cells);
-    ByteSink out(bytes_);
+    qsizetype largestRow = 0;
+    for (const FieldSlot slot : keptSlots)
+        largestRow += 1 + slot.capacity;
+    rowEnds_.reserve(std::size_t(rows_));
+    qsizetype used = 0;
+    // The bytes end with room for the blocks copied past the last field.
+    const auto keep = [&] { bytes_.resize(used + 2 * kBlock); };
     try {
         for (int row = 0; row < rows_; ++row) {
             const QByteArray record = archive.read();
-            for (const ExportColumn &column : table.columns) {
-                for (const CellPart &part : column.cell) {
-                    out.append(part.field < 0 ? QByteArrayView(part.caption)
-                                              : storedField(record, fields[std::size_t(part.field)]));
-                }
-                ends_.push_back(out.size());
+            const char *const recordEnd = record.constData() + record.size();
+            if (bytes_.size() - used < largestRow + 2 * kBlock) {
+                // Room for the rest, guessed from the rows so far and half
+                // as much again, saves moving a large grid around as it
+                // grows.
+                const qsizetype rest = row == 0 ? 0 : (used / row * 3 / 2 + 1) * (rows_ - row);
+                bytes_.resize(used + largestRow + 2 * kBlock + rest);
             }
+            char *out = bytes_.data() + used;
+            for (const FieldSlot slot : keptSlots) {
+                const QByteArrayView field = trimmed(RecordField::storedBytes(record.constData(), slot));
+                *out++ = char(field.size());
+                out = copySmall(out, field, recordEnd);
+            }
+            used = out - bytes_.constData();
+            rowEnds_.push_back(used);
             filledRows_ = row + 1;
-            // Room for the rest, guessed from the first card, saves moving
-            // a large grid around as it grows.
-            if (row == 0)
-                out.reserve(qsizetype(rows_) * (out.size() * 3 / 2 + 16));
         }
     } catch (const ArchiveError &) {
         // The rows not reached stay empty.
-        ends_.resize(cells, out.size());
+        keep();
         throw;
     }
+    keep();
 }
 
 // ---------------------------------------------------------------- writer
@@ -286,29 +338,16 @@ SpreadsheetWriter::SpreadsheetWriter(const ExportTable &table)
 QByteArray SpreadsheetWriter::head() const
 {
     QByteArray bytes = workbookHead(sheetName_);
-    {
-        ByteSink out(bytes);
-        out.append("<tr>");
-        for (const ExportColumn &column : columns_) {
-            out.append("<td style=\"text-align: left; font-weight: bold;\" width=");
-            out.append(QByteArray::number(column.fileWidth));
-            out.append(">");
-            appendCellText(out, Win1252::encode(column.fileHeader));
-            out.append("</td>");
-        }
-        out.append("</tr>");
+    bytes += "<tr>";
+    for (const ExportColumn &column : columns_) {
+        bytes += "<td style=\"text-align: left; font-weight: bold;\" width=";
+        bytes += QByteArray::number(column.fileWidth);
+        bytes += ">";
+        bytes += cellText(Win1252::encode(column.fileHeader));
+        bytes += "</td>";
     }
+    bytes += "</tr>";
     return bytes;
-}
-
-void SpreadsheetWriter::appendRow(ByteSink &out, const ExportGrid &grid, int row) const
-{
-    QByteArray scratch;
-    for (std::size_t column = 0; column < columns_.size(); ++column) {
-        out.append(before_[column]);
-        appendCellText(out, grid.cellBytes(row, int(column), scratch));
-    }
-    out.append(rowEnd_);
 }
 
 QByteArray SpreadsheetWriter::tail()
@@ -316,26 +355,315 @@ QByteArray SpreadsheetWriter::tail()
     return "</table></body></html>";
 }
 
+namespace {
+
+// Writes the file slice by slice on a thread of its own, so that the next
+// slice is made while the one before goes to the file; each slice is handed
+// on to the disk as soon as it is written, without waiting for the disk.
+class SliceFeeder {
+public:
+    explicit SliceFeeder(QSaveFile &file) : m_file(file), m_thread([this] { run(); }) {}
+    ~SliceFeeder()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_ready.notify_one();
+        m_thread.join();
+    }
+    SliceFeeder(const SliceFeeder &) = delete;
+    SliceFeeder &operator=(const SliceFeeder &) = delete;
+
+    // Waits for the slice before, then starts writing this one, whose bytes
+    // must stay as they are until the next call. False once a write failed.
+    bool write(const char *data, qsizetype size)
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return !m_pending; });
+        if (!m_written)
+            return false;
+        m_data = data;
+        m_size = size;
+        m_pending = true;
+        m_ready.notify_one();
+        return true;
+    }
+
+    // Waits for the last slice; false when any write failed.
+    bool finish()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return !m_pending; });
+        return m_written;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_ready.wait(lock, [this] { return m_pending || m_stop; });
+            if (!m_pending)
+                return;
+            const char *const data = m_data;
+            const qsizetype size = m_size;
+            lock.unlock();
+            const bool written = m_file.write(data, size) == size;
+#ifdef Q_OS_LINUX
+            if (written)
+                ::sync_file_range(m_file.handle(), m_offset, size, SYNC_FILE_RANGE_WRITE);
+#endif
+            lock.lock();
+            m_offset += size;
+            m_written = m_written && written;
+            m_pending = false;
+            m_done.notify_one();
+        }
+    }
+
+    QSaveFile &m_file;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;  // a slice to write, or the end
+    std::condition_variable m_done;   // the slice written
+    const char *m_data = nullptr;
+    qsizetype m_size = 0;
+    qint64 m_offset = 0;
+    bool m_pending = false;
+    bool m_written = true;
+    bool m_stop = false;
+    std::thread m_thread;  // last: it starts once everything else is set
+};
+
+}  // namespace
+
+// The data rows, written into a buffer that is handed to the file each time
+// a slice is full.
+class SpreadsheetWriter::RowWriter {
+public:
+    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid, QSaveFile &file)
+        : m_writer(writer), m_grid(grid), m_fields(std::size_t(grid.keptFields_)),
+          m_fieldMarkup(std::size_t(grid.keptFields_)), m_typed(grid.typed_.begin()), m_feeder(file)
+    {
+        for (QByteArray &buffer : m_buffers)
+            buffer.resize(2 * kSlice);
+        for (const std::vector<ExportGrid::Piece> &pieces : grid.cells_)
+            m_single.push_back(pieces.size() == 1 ? pieces.front().kept : -1);
+        // Each cell's opening in a stride of whole blocks, so that it can be
+        // copied in blocks.
+        for (int column = 0; column < grid.columns_; ++column) {
+            const QByteArray opening = std::size_t(column) < writer.before_.size()
+                                           ? writer.before_[std::size_t(column)]
+                                           : QByteArray();
+            m_openingStride = std::max(m_openingStride, (opening.size() / kBlock + 1) * kBlock);
+        }
+        m_openings.fill('\0', m_openingStride * grid.columns_);
+        for (int column = 0; column < grid.columns_; ++column) {
+            const QByteArray opening = std::size_t(column) < writer.before_.size()
+                                           ? writer.before_[std::size_t(column)]
+                                           : QByteArray();
+            std::memcpy(m_openings.data() + column * m_openingStride, opening.constData(),
+                        std::size_t(opening.size()));
+            m_openingSizes.push_back(opening.size());
+        }
+        m_gridEnd = grid.bytes_.constData() + grid.bytes_.size();
+    }
+
+    void append(QByteArrayView bytes)
+    {
+        std::memcpy(room(bytes.size()), bytes.data(), std::size_t(bytes.size()));
+        m_used += bytes.size();
+    }
+
+    bool writeRow(int row)
+    {
+        const bool filled = row < m_grid.filledRows_;
+        if (filled) {
+            m_grid.splitRow(row, m_fields);
+            findMarkup(m_grid.rowBytes(row));
+        }
+        for (int column = 0; column < m_grid.columns_; ++column) {
+            const qsizetype index = m_grid.index(row, column);
+            while (m_typed != m_grid.typed_.end() && m_typed->first < index)
+                ++m_typed;
+            const QByteArrayView before(m_openings.constData() + column * m_openingStride,
+                                        m_openingSizes[std::size_t(column)]);
+            if (m_typed != m_grid.typed_.end() && m_typed->first == index)
+                writeCell(before, std::initializer_list<QByteArrayView>{m_typed->second.bytes});
+            else if (!filled)
+                writeCell(before, std::initializer_list<QByteArrayView>{});
+            else if (const int field = m_single[std::size_t(column)]; field >= 0)
+                writeField(before, m_fields[std::size_t(field)], m_fieldMarkup[std::size_t(field)]);
+            else
+                writeCell(before, m_grid.cells_[std::size_t(column)]);
+        }
+        append(m_writer.rowEnd_);
+        return m_used < kSlice || flush();
+    }
+
+    // Hands what the buffer holds to the file and goes on in the other
+    // buffer, once the file has taken what that one held.
+    bool flush()
+    {
+        if (!m_feeder.write(m_buffers[m_current].constData(), m_used))
+            return false;
+        m_current = 1 - m_current;
+        m_used = 0;
+        return true;
+    }
+
+    // Everything handed to the file is written.
+    bool finish() { return flush() && m_feeder.finish(); }
+
+private:
+    // Which kept fields of the row (split into m_fields) hold markup: the
+    // whole row is searched at once for each of the three characters, and
+    // the few places found are matched to the fields.
+    void findMarkup(QByteArrayView row)
+    {
+        m_places.clear();
+        for (const char c : {'&', '<', '>'}) {
+            const char *p = row.data();
+            const char *const end = p + row.size();
+            while ((p = static_cast<const char *>(std::memchr(p, c, std::size_t(end - p)))) != nullptr)
+                m_places.push_back(p++);
+        }
+        std::sort(m_places.begin(), m_places.end());
+        auto next = m_places.cbegin();
+        for (std::size_t k = 0; k < m_fields.size(); ++k) {
+            const char *const begin = m_fields[k].data();
+            const char *const end = begin + m_fields[k].size();
+            while (next != m_places.cend() && *next < begin)
+                ++next;
+            m_fieldMarkup[k] = next != m_places.cend() && *next < end;
+        }
+    }
+
+    // A cell of one field: kept trimmed, it is only escaped.
+    void writeField(QByteArrayView before, QByteArrayView field, bool markup)
+    {
+        char *out = room(before.size() + kEscapeGrowth * field.size());
+        out = copySmall(out, before, m_openings.constData() + m_openings.size());
+        out = markup ? writeEscaped(out, field) : copySmall(out, field, m_gridEnd);
+        m_used = out - m_buffers[m_current].constData();
+    }
+
+    // The pieces of a cell: the kept fields of the row and the captions.
+    template <typename Pieces>
+    void writeCell(QByteArrayView before, const Pieces &pieces)
+    {
+        qsizetype size = 0;
+        for (const auto &piece : pieces)
+            size += pieceBytes(piece).size();
+        char *const start = room(before.size() + kEscapeGrowth * size);
+        char *const text = copySmall(start, before, m_openings.constData() + m_openings.size());
+        char *end = text;
+        for (const auto &piece : pieces) {
+            const QByteArrayView bytes = pieceBytes(piece);
+            std::memcpy(end, bytes.data(), std::size_t(bytes.size()));
+            end += bytes.size();
+        }
+        // The joined text is trimmed and escaped where it lies; the few
+        // cells that hold markup are escaped from a copy.
+        const QByteArrayView kept = trimmed(QByteArrayView(text, end - text));
+        if (firstMarkup(kept.data(), kept.data() + kept.size()) == kept.data() + kept.size()) {
+            std::memmove(text, kept.data(), std::size_t(kept.size()));
+            end = text + kept.size();
+        } else {
+            m_scratch.assign(kept.data(), std::size_t(kept.size()));
+            end = writeEscaped(text, m_scratch);
+        }
+        m_used = end - m_buffers[m_current].constData();
+    }
+
+    QByteArrayView pieceBytes(const ExportGrid::Piece &piece) const
+    {
+        return piece.kept < 0 ? QByteArrayView(piece.caption) : m_fields[std::size_t(piece.kept)];
+    }
+    static QByteArrayView pieceBytes(QByteArrayView bytes) { return bytes; }
+
+    // Room for n more bytes at the end of the buffer, and for a block
+    // copied past them.
+    char *room(qsizetype n)
+    {
+        QByteArray &buffer = m_buffers[m_current];
+        if (m_used + n + 2 * kBlock > buffer.size())
+            buffer.resize(m_used + n + 2 * kBlock + kSlice);
+        return buffer.data() + m_used;
+    }
+
+    const SpreadsheetWriter &m_writer;
+    const ExportGrid &m_grid;
+    // One buffer is filled while the file takes the other.
+    std::array<QByteArray, 2> m_buffers;
+    int m_current = 0;
+    qsizetype m_used = 0;
+    std::vector<QByteArrayView> m_fields;
+    std::vector<int> m_single;  // per column: the kept field a cell is made of alone, or -1
+    QByteArray m_openings;      // what comes before each cell, one stride each
+    qsizetype m_openingStride = 0;
+    std::vector<qsizetype> m_openingSizes;
+    const char *m_gridEnd = nullptr;  // the end of the grid's bytes, for block copies
+    std::vector<const char *> m_places;  // of markup in the row being written
+    std::vector<char> m_fieldMarkup;     // per kept field of that row: holds markup
+    std::map<qsizetype, ExportGrid::Typed>::const_iterator m_typed;
+    std::string m_scratch;
+    SliceFeeder m_feeder;  // last: it stops before the buffers go
+};
+
+namespace {
+
+// The file an export replaces is given back to the disk when its last name
+// and its last handle are gone, and for a large file that takes a while.
+// Holding a handle on it while it is replaced, and closing that handle on a
+// thread of its own afterwards, keeps that wait out of the export.
+class ReleaseInBackground {
+public:
+    explicit ReleaseInBackground(const QString &path)
+    {
+#ifdef Q_OS_UNIX
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat status;
+        if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+#else
+        Q_UNUSED(path);
+#endif
+    }
+    ~ReleaseInBackground()
+    {
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0)
+            std::thread([fd = m_fd] { ::close(fd); }).detach();
+#endif
+    }
+    ReleaseInBackground(const ReleaseInBackground &) = delete;
+    ReleaseInBackground &operator=(const ReleaseInBackground &) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace
+
 bool SpreadsheetWriter::writeFile(const QString &path, const ExportGrid &grid) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-
-    QByteArray slice = head();
-    ByteSink out(slice);
-    const auto flush = [&] {
-        const bool written = file.write(out.data(), out.size()) == out.size();
-        out.clear();
-        return written;
-    };
+    RowWriter rows(*this, grid, file);
+    rows.append(head());
     for (int row = 0; row < grid.rowCount(); ++row) {
-        appendRow(out, grid, row);
-        if (out.size() >= kSlice && !flush())
+        if (!rows.writeRow(row))
             return false;
     }
-    out.append(tail());
-    return flush() && file.commit();
+    rows.append(tail());
+    if (!rows.finish())
+        return false;
+    const ReleaseInBackground previous(path);
+    return file.commit();
 }
 
 // ---------------------------------------------------------------- texts

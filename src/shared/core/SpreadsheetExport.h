@@ -4,13 +4,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
-class ByteSink;
 class RecordFile;
 
 // Every archive can be exported to a spreadsheet file: an HTML table with
@@ -66,10 +65,11 @@ struct ExportTable {
 // number of the row; the exported columns follow it. Before it is filled,
 // and when its archive is empty, the grid has its ten empty design rows.
 //
-// The cells are kept as the archive holds them, in Windows-1252, one run of
-// bytes for the whole grid, so a large archive is read and written again
-// without turning every cell into a text of its own; a cell typed into the
-// grid is kept apart as text.
+// The grid is a view of the archive's records: of each record it keeps the
+// fields its columns show, trimmed and in Windows-1252, side by side in one
+// run of bytes for the whole grid, and makes a cell's text only when the
+// cell is shown; the captions of the joined cells are kept once, with the
+// columns. A cell typed into the grid is kept apart, as text.
 class ExportGrid {
 public:
     static constexpr int DesignRows = 10;
@@ -82,14 +82,11 @@ public:
     // The running number shown in column 0: 1, 2, 3 ...; empty on rows that
     // hold no record.
     QString number(int row) const;
-    // An exported cell as the grid shows it; column counts from 0 over the
-    // exported columns.
+    // An exported cell as the grid shows it: its pieces joined, untrimmed;
+    // column counts from 0 over the exported columns.
     QString cell(int row, int column) const;
     // Text typed into a cell.
     void setCell(int row, int column, const QString &text);
-    // The cell in Windows-1252, untrimmed: a view of the grid's own bytes, or
-    // of `scratch` for a typed cell.
-    QByteArrayView cellBytes(int row, int column, QByteArray &scratch) const;
 
     // Fills the grid from the table's archive, one row per record in file
     // order, the archive being created empty when it is missing. A failure
@@ -100,21 +97,43 @@ public:
     bool isComplete() const { return complete_; }
 
 private:
+    friend class SpreadsheetWriter;
+
+    // A piece of a cell: a field kept of the record (its place among the
+    // kept fields) or a caption, in Windows-1252.
+    struct Piece {
+        int kept = -1;
+        QByteArray caption;
+    };
+    // A typed cell, as shown and as written.
+    struct Typed {
+        QString text;
+        QByteArray bytes;
+    };
+
     void reset(int rows);
-    void readRows(RecordFile &archive, const ExportTable &table);
+    void readRows(RecordFile &archive, const std::vector<FieldSlot> &keptSlots);
     qsizetype index(int row, int column) const { return qsizetype(row) * columns_ + column; }
+    // The kept fields of a filled row, in order: each one length byte and
+    // that many bytes.
+    QByteArrayView rowBytes(int row) const;
+    // The views of the kept fields of a filled row, into `fields`.
+    void splitRow(int row, std::vector<QByteArrayView> &fields) const;
 
     int columns_;
     int rows_ = 0;
-    QByteArray bytes_;             // every cell, row after row
-    std::vector<qsizetype> ends_;  // where each cell ends in bytes_
-    int filledRows_ = 0;           // the rows that hold a record
-    QHash<qsizetype, QString> typed_;
+    int filledRows_ = 0;                    // the rows that hold a record
+    std::vector<std::vector<Piece>> cells_; // each column's pieces
+    int keptFields_ = 0;
+    QByteArray bytes_;                      // the kept fields, row after row
+    std::vector<qsizetype> rowEnds_;        // where each filled row ends in bytes_
+    std::map<qsizetype, Typed> typed_;      // by index(row, column)
     bool complete_ = true;
 };
 
 // Writes the spreadsheet file: the workbook markup, the header row, one row
-// per grid row and the closing markup.
+// per grid row and the closing markup. The rows are written through one
+// buffer of fixed size, with no allocation per row or cell.
 class SpreadsheetWriter {
 public:
     explicit SpreadsheetWriter(const ExportTable &table);
@@ -125,14 +144,13 @@ public:
     static QByteArray tail();
 
     // The whole file, written to a temporary file that then replaces the
-    // old one, so a failed export leaves the previous file as it was.
-    // False when the file could not be written.
+    // old one, so a failed export leaves the previous file as it was. The
+    // file is on the disk when this returns true; false when it could not
+    // be written.
     [[nodiscard]] bool writeFile(const QString &path, const ExportGrid &grid) const;
 
 private:
-    // One data row: each cell trimmed, with "&", "<" and ">" written as
-    // character references, in Windows-1252.
-    void appendRow(ByteSink &out, const ExportGrid &grid, int row) const;
+    class RowWriter;
 
     QString sheetName_;
     std::vector<ExportColumn> columns_;

@@ -15,13 +15,19 @@
 
 QString Trim(const QString &text)
 {
+    const QStringView kept = TrimView(text);
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
+QStringView TrimView(QStringView text)
+{
     qsizetype first = 0;
     qsizetype end = text.size();
     while (first < end && text[first].unicode() <= u' ')
         ++first;
     while (end > first && text[end - 1].unicode() <= u' ')
         --end;
-    return text.mid(first, end - first);
+    return text.sliced(first, end - first);
 }
 
 QString UpperAZ(const QString &text)

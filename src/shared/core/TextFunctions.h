@@ -14,6 +14,8 @@
 // Every character up to U+0020 (spaces and control characters) removed from
 // both ends.
 QString Trim(const QString &text);
+// The same, as a view into the text: nothing is copied.
+QStringView TrimView(QStringView text);
 
 // Upper case for the letters a to z only; accented letters stay as they are.
 QString UpperAZ(const QString &text);

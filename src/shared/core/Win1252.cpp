@@ -38,15 +38,19 @@ QByteArray encode(const QString &text)
 
 QString decode(const char *bytes, qsizetype length)
 {
-    // Filled in place: the lists and exports decode every field of every
-    // card, so this loop is on the path of the largest archives.
     QString text(length, Qt::Uninitialized);
-    QChar *out = text.data();
+    decodeInto(bytes, length, text.data());
+    return text;
+}
+
+void decodeInto(const char *bytes, qsizetype length, QChar *out)
+{
+    // The lists and exports decode every field of every card, so this loop
+    // is on the path of the largest archives.
     for (qsizetype i = 0; i < length; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         out[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
     }
-    return text;
 }
 
 }  // namespace Win1252

@@ -15,6 +15,8 @@ QByteArray encode(const QString &text);
 // undefined (81, 8D, 8F, 90, 9D) map to the control characters of the same
 // code, as Windows itself does.
 QString decode(const char *bytes, qsizetype length);
+// The same into `out`, which has room for `length` characters.
+void decodeInto(const char *bytes, qsizetype length, QChar *out);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
 
 }  // namespace Win1252

@@ -36,15 +36,15 @@ QString Line(const QByteArray &record)
                     + Field(record, Data),
                 22)
         .caption(u"  Cliente: ")
-        .paddedStored(stored(Cliente), 26)
+        .padded(ListLines::StoredField{stored(Cliente)}, 26)
         .caption(u"  Tel. ")
-        .paddedStored(stored(Recapito), 12)
+        .padded(ListLines::StoredField{stored(Recapito)}, 12)
         .caption(u"  P.I. ")
-        .paddedStored(stored(IvaCliente), 11)
+        .padded(ListLines::StoredField{stored(IvaCliente)}, 11)
         .caption(u"  ")
-        .paddedStored(stored(Intervento), 40)
+        .padded(ListLines::StoredField{stored(Intervento)}, 40)
         .caption(u"  Stato: ")
-        .lastStored(stored(Stato));
+        .last(ListLines::StoredField{stored(Stato)});
     return line.text();
 }
 

@@ -146,6 +146,43 @@ TEST_F(ComputerListWindows, LineHasFixedColumnsAndThePriceAsStored)
     EXPECT_EQ(line.indexOf(u"1.234,5"), 164);  // the 165th character
 }
 
+TEST_F(ComputerListWindows, BrandAndModelAreTrimmedEachAndJoinedWithoutASecondTrim)
+{
+    struct Case {
+        QString marca, modello;
+        QString column;  // before padding
+    };
+    const Case cases[] = {
+        {"", "Aspire 5", " Aspire 5"},  // no brand: the line starts with the space
+        {"Acer", "", "Acer"},           // no model: the space is padding anyway
+        {"", "", ""},
+    };
+    QList<Computer> shop;
+    for (const Case &c : cases) {
+        const Computer computer{c.marca, c.modello, "A1"};
+        EXPECT_EQ(::ComputerLists::Line(computer.card().toRecord()).left(37), c.column.leftJustified(30) + "  Cod. ")
+            << c.marca.toStdString() << "/" << c.modello.toStdString();
+        shop.append(computer);
+    }
+    shop.append({" Acer ", " Aspire 5 ", "B2"});
+    folder.write("Computer.pro", Archive(shop));
+
+    // In the list the leading space sorts before every letter.
+    auto finder = search("computer");
+    QStringList columns;
+    for (const QString &line : finder->lines())
+        columns.append(line.left(30).trimmed());
+    EXPECT_EQ(columns, (QStringList{"", "Aspire 5", "Acer", "Acer Aspire 5"}));
+    EXPECT_TRUE(finder->lines()[1].startsWith(u" Aspire 5 "));
+
+    // The line still stands for its card.
+    finder->selectRow(1);
+    finder->lstRecordsDblClick();
+    EXPECT_EQ(TextOf(u"frmComputer", "txtMarca"), "");
+    EXPECT_EQ(TextOf(u"frmComputer", "txtModello"), "Aspire 5");
+    EXPECT_EQ(TextOf(u"frmComputer", "lblPosizione"), "1");
+}
+
 TEST_F(ComputerListWindows, FinderListsWhatHoldsEveryFilledCriterionSorted)
 {
     folder.write("Computer.pro", Archive(Shop));

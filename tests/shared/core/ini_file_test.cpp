@@ -104,6 +104,48 @@ TEST(IniFile, WhatIsSkippedOnReadingIsNotWrittenBack)
     EXPECT_EQ(IniFile::parse(ini.toBytes()), ini);
 }
 
+TEST(IniFile, ADamagedFileOfManyKeysAndSectionsReadsWholeAndKeepsItsOrder)
+{
+    // More than a megabyte of junk, as a damaged password file may hold:
+    // tens of thousands of keys in one section, that section named again and
+    // again in other cases, other sections in between, and the key that
+    // counts named twice, its first value standing.
+    constexpr int kKeys = 60000;
+    QByteArray bytes = "[Accesso]\n";
+    for (int i = 0; i < kKeys; ++i) {
+        bytes += "chiave" + QByteArray::number(i) + "=" + QByteArray::number(i * 7) + "\n";
+        if (i % 3 == 0)
+            bytes += "[Sezione" + QByteArray::number(i) + "]\nx=1\n[ACCESSO]\n";
+        if (i == kKeys / 2)
+            bytes += "Valore=4142\n";
+    }
+    bytes += "VALORE=FFFF\nCHIAVE0=doppia\n";
+    ASSERT_GT(bytes.size(), 1'000'000);
+
+    IniFile ini = IniFile::parse(bytes);
+    EXPECT_EQ(ini.value("accesso", "valore"), "4142");
+    EXPECT_EQ(ini.value("Accesso", "chiave0"), "0");
+    EXPECT_EQ(ini.value("ACCESSO", "Chiave59999"), QString::number(59999 * 7));
+    EXPECT_EQ(ini.value("sezione59997", "X"), "1");
+    EXPECT_EQ(ini.sections().size(), 1 + kKeys / 3);
+    const QStringList keys = ini.keys("Accesso");
+    ASSERT_EQ(keys.size(), kKeys + 1);
+    EXPECT_EQ(keys.first(), "chiave0");
+    EXPECT_EQ(keys[kKeys / 2 + 1], "Valore");
+    EXPECT_EQ(keys.last(), "chiave59999");
+
+    // Written back in the order read, with the new value in the old key's
+    // place and a new key at the end of its section.
+    ini.setValue("ACCESSO", "valore", "00");
+    ini.setValue("Sezione3", "y", "2");
+    const IniFile reread = IniFile::parse(ini.toBytes());
+    EXPECT_EQ(reread, ini);
+    EXPECT_EQ(reread.keys("Accesso"), keys);
+    EXPECT_EQ(reread.value("accesso", "valore"), "00");
+    EXPECT_EQ(reread.keys("sezione3"), (QStringList{"x", "y"}));
+    EXPECT_TRUE(ini.toBytes().startsWith(kBom + "[Accesso]\nchiave0=0\nchiave1=7\n"));
+}
+
 TEST(IniFile, ALineBreakInAValueCannotOpenANewLine)
 {
     IniFile ini;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 using namespace ListLines;
 
@@ -31,7 +34,7 @@ TEST(ListLineBuilder, PadsCutsAndLeavesTheLastColumnFree)
     };
     for (const Case &c : cases) {
         LineBuilder line;
-        line.padded(c.text, c.width).caption(u"  Cod. ").last("  12,50 ");
+        line.padded(c.text, c.width).caption(u"  Cod. ").last(u"  12,50 ");
         EXPECT_EQ(line.text(), c.column + "  Cod. 12,50") << Show(c.text);
     }
 }
@@ -60,7 +63,7 @@ TEST(ListLineBuilder, AStoredFieldMakesTheSameColumnAsItsText)
     };
     for (const Case &c : cases) {
         LineBuilder stored;
-        stored.paddedStored(c.stored, c.width).caption(u"  Cod. ").lastStored(c.stored);
+        stored.padded(StoredField{c.stored}, c.width).caption(u"  Cod. ").last(StoredField{c.stored});
         const QString text = Win1252::decode(c.stored);
         LineBuilder decoded;
         decoded.padded(text, c.width).caption(u"  Cod. ").last(text);
@@ -72,16 +75,73 @@ TEST(ListLineBuilder, AStoredFieldMakesTheSameColumnAsItsText)
 TEST(ListLineBuilder, ColumnsStartAtFixedPositions)
 {
     LineBuilder line;
-    line.padded("Lenovo ThinkPad T14 Gen 3 Intel Core", 30)
+    line.padded(u"Lenovo ThinkPad T14 Gen 3 Intel Core", 30)
         .caption(u"  Cod. ")
-        .padded("X1", 30)
+        .padded(u"X1", 30)
         .caption(u"  Prezzo: € ")
-        .last("999,00");
+        .last(u"999,00");
     const QString text = line.text();
     EXPECT_EQ(text.left(30), "Lenovo ThinkPad T14 Gen 3 Inte");
     EXPECT_EQ(text.indexOf("X1"), 37);
     EXPECT_EQ(text.indexOf("999,00"), 30 + 7 + 30 + 12);
     EXPECT_TRUE(text.endsWith("€ 999,00"));
+}
+
+TEST(ListLineBuilder, StoredFieldsMakeTheSameColumnsAsTheirText)
+{
+    // Windows-1252 bytes, with blanks and a control character around.
+    const QByteArray stored("\x01 Citt\xE0 \x80 \t");
+    LineBuilder fromText;
+    fromText.padded(u"Città €", 10).padded(u"Città €", 4).caption(u"  ").last(u" Città € ");
+    LineBuilder fromBytes;
+    fromBytes.padded(StoredField{stored}, 10).padded(StoredField{stored}, 4).caption(u"  ").last(StoredField{stored});
+    EXPECT_EQ(fromText.text(), "Città €   Citt  Città €");
+    EXPECT_EQ(fromBytes.text(), fromText.text());
+}
+
+// Brand and model as the computer lines join them: each trimmed, then
+// joined by a space, the joined text padded without a second trimming.
+QString BrandAndModel(const QString &brand, const QString &model, qsizetype width = 14)
+{
+    LineBuilder line;
+    line.joined({brand, model}, u" ", width).caption(u"  Cod. ").last(u"X");
+    return line.text();
+}
+
+TEST(ListLineBuilder, AJoinedColumnTrimsEachFieldButNotTheJoinedText)
+{
+    struct Case {
+        QString brand, model;
+        QString column;
+    };
+    const Case cases[] = {
+        {"Acer", "Aspire 5", "Acer Aspire 5 "},
+        {" Acer ", "\tAspire 5 ", "Acer Aspire 5 "},
+        {"Acer", "Aspire 5 Pro 15", "Acer Aspire 5 "},  // cut to the width
+        {"", "Aspire 5", " Aspire 5     "},             // no brand: the space stays first
+        {"   ", " Aspire 5", " Aspire 5     "},
+        {"Acer", "", "Acer          "},                 // no model
+        {"", "", "              "},                     // neither
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(BrandAndModel(c.brand, c.model), c.column + "  Cod. X") << Show(c.brand) << Show(c.model);
+
+    // Stored fields join the same way.
+    LineBuilder stored;
+    stored.joined({StoredField{" "}, StoredField{" Aspire 5 "}}, u" ", 14);
+    EXPECT_EQ(stored.text(), " Aspire 5     ");
+}
+
+TEST(ListLineBuilder, AJoinedColumnWithAnEmptyFieldSortsByWhatItHolds)
+{
+    QStringList lines{BrandAndModel("Zeta", ""), BrandAndModel("Acer", "Aspire 5"), BrandAndModel("", "Aspire 5"),
+                      BrandAndModel("acer", ""), BrandAndModel("", "")};
+    SortLines(lines);
+    // The space before a letter: no brand and no model first, then the
+    // brandless model, then a brand alone before the same brand with a model.
+    EXPECT_EQ(lines, (QStringList{BrandAndModel("", ""), BrandAndModel("", "Aspire 5"), BrandAndModel("acer", ""),
+                                  BrandAndModel("Acer", "Aspire 5"), BrandAndModel("Zeta", "")}));
+    EXPECT_TRUE(lines[1].startsWith(u" Aspire 5"));
 }
 
 TEST(FinderCriteria, CountsOnlyCriteriaThatAreNotBlank)
@@ -153,29 +213,31 @@ TEST(ListOrder, SortsByCodeUnitsWithAToZFoldedToCapitals)
     EXPECT_EQ(lines, expected);
 }
 
-// Long lines that agree, but for case, in their first forty characters and
-// differ after them, zeros inside lines, lines that begin others: the sort
-// keeps the order of the comparison, equal lines in the order added.
-TEST(ListOrder, LongLinesSortAsTheirComparisonSays)
+TEST(ListOrder, LongLinesSortAsTheirWholeTextCompares)
 {
-    const QString parts[] = {"Rossi Cliente 1234567890  Tel. 0543 12345", "ROSSI cliente 1234567890  tel. 0543 12345",
-                             "rossi Cliente 1", "Rossi", "", QString(1, QChar(0)), "Rossi Cliente 12 ",
-                             QString(20, u' ')};
+    // Lines that share long starts, differ only far along, hold the
+    // character 0, end early or differ only in case: the sort must give the
+    // order of the comparison of whole lines, equal lines in the order they
+    // were added.
+    const QString alphabet = QStringLiteral("aAbB z\u00E8\u20AC") + QChar(0);
+    QRandomGenerator random(20240611);
     QStringList lines;
-    quint32 seed = 7;
-    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-    for (int i = 0; i < 2000; ++i) {
-        QString line;
-        for (int piece = int(next() % 4); piece >= 0; --piece)
-            line += parts[next() % std::size(parts)];
-        line += QString::number(next() % 7);
-        lines.append(line);
+    for (int i = 0; i < 3000; ++i) {
+        QString line = i % 3 ? QStringLiteral("Lumina Serie 1 e mezzo ") : QString();
+        const int extra = random.bounded(8);
+        for (int k = 0; k < extra; ++k)
+            line += alphabet[random.bounded(int(alphabet.size()))];
+        lines.append(i % 7 ? line : line.left(random.bounded(30)));
+        if (i % 11 == 0)
+            lines.append(line.toUpper());
     }
     QStringList expected = lines;
     std::stable_sort(expected.begin(), expected.end(),
                      [](const QString &a, const QString &b) { return ListOrderLess(a, b); });
     SortLines(lines);
-    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(lines[i], expected[i]) << "line " << i;
 }
 
 TEST(ListOrder, LinesThatDifferOnlyInCaseAreEqual)

@@ -1,6 +1,7 @@
 #include "shared/core/SpreadsheetExport.h"
 
 #include "shared/core/Win1252.h"
+#include "support/FileSizeLimit.h"
 
 #include "support/ExportFile.h"
 
@@ -186,6 +187,69 @@ TEST_F(SpreadsheetExportTest, GridShowsOneNumberedRowPerRecordWithTrimmedFields)
                                "<tr>" + kLeft + "a&lt;b</td>" + kRight + "n\xB0  fine</td></tr>"
                                "<tr>" + kLeft + "\xE8</td>" + kRight + "n\xB0  fine</td></tr>"
                                "</table>"));
+}
+
+TEST_F(SpreadsheetExportTest, ALargeGridIsWrittenWholeWithItsTypedCells)
+{
+    // Enough records for the file to be written in many slices and the
+    // archive to be read in many batches; every tenth record holds markup,
+    // some cells are typed over, among them the very first and last.
+    constexpr int kRecords = 40000;
+    QByteArray archive;
+    QByteArray rows;
+    const auto field = [](const QByteArray &text, int capacity) {
+        return char(text.size()) + text + QByteArray(capacity - text.size(), '\0');
+    };
+    ExportGrid typedOver(2);
+    for (int i = 0; i < kRecords; ++i) {
+        const QByteArray first = i % 10 ? QByteArray::number(i % 1000) : QByteArray("<&>");
+        const QByteArray second = QByteArray::number(i % 97);
+        archive += field(first, 3) + field(second, 2);
+        QByteArray cell0 = i % 10 ? first : QByteArray("&lt;&amp;&gt;");
+        QByteArray cell1 = "n\xB0 " + second + " fine";
+        if (i == 0 || i % 7919 == 0)
+            cell0 = "scritto " + QByteArray::number(i);
+        if (i == kRecords - 1)
+            cell1 = "ultima &amp; fine";
+        rows += "<tr>" + kLeft + cell0 + "</td>" + kRight + cell1 + "</td></tr>";
+    }
+    writeBytes(path("coppie.pro"), archive);
+
+    ExportGrid grid(2);
+    grid.fill(pairTable(path("coppie.pro")));
+    ASSERT_TRUE(grid.isComplete());
+    ASSERT_EQ(grid.rowCount(), kRecords);
+    for (int i = 0; i < kRecords; i += 7919)
+        grid.setCell(i, 0, QStringLiteral(" scritto %1 ").arg(i));
+    grid.setCell(kRecords - 1, 1, "ultima & fine");
+    EXPECT_EQ(grid.cell(12345, 1), "n° 26 fine");
+    EXPECT_EQ(grid.cell(7919, 0), " scritto 7919 ");
+    EXPECT_EQ(grid.number(kRecords - 1), QString::number(kRecords));
+
+    const SpreadsheetWriter writer(pairTable(path("coppie.pro")));
+    ASSERT_TRUE(writer.writeFile(path("Prova.xls"), grid));
+    const QByteArray bytes = readAll(path("Prova.xls"));
+    EXPECT_EQ(bytes.size(), writer.head().size() + rows.size() + SpreadsheetWriter::tail().size());
+    EXPECT_TRUE(bytes == writer.head() + rows + SpreadsheetWriter::tail()) << "the rows differ";
+}
+
+TEST_F(SpreadsheetExportTest, AWriteCutShortIsReportedAndLeavesTheOldFile)
+{
+    writeBytes(path("Prova.xls"), "esportazione precedente");
+    QByteArray archive;
+    for (int i = 0; i < 20000; ++i)
+        archive += QByteArray("\x03" "abc" "\x02" "de", 7);
+    writeBytes(path("coppie.pro"), archive);
+    ExportGrid grid(2);
+    grid.fill(pairTable(path("coppie.pro")));
+    ASSERT_TRUE(grid.isComplete());
+    {
+        // The disk fills up after the first megabyte.
+        const FileSizeLimit limit(1 << 20);
+        EXPECT_FALSE(SpreadsheetWriter(pairTable(path("coppie.pro"))).writeFile(path("Prova.xls"), grid));
+    }
+    EXPECT_EQ(readAll(path("Prova.xls")), "esportazione precedente");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
 }
 
 TEST_F(SpreadsheetExportTest, MissingOrEmptyArchiveKeepsTheTenDesignRows)
