@@ -674,7 +674,7 @@ void RecordEditor::addField(QFormLayout *form, const CardEntry &entry, std::vect
     auto *label = new QLabel(entry.field.label);
     label->setBuddy(field);
 
-    if (entry.beside.empty()) {
+    if (entry.beside.empty() && entry.after.isEmpty()) {
         form->addRow(label, field);
         return;
     }
@@ -682,6 +682,8 @@ void RecordEditor::addField(QFormLayout *form, const CardEntry &entry, std::vect
     // after it.
     auto *line = new QHBoxLayout;
     line->addWidget(field, 1);
+    if (!entry.after.isEmpty())
+        line->addWidget(new QLabel(entry.after));
     for (const FieldButton &beside : entry.beside) {
         QAbstractButton *button = nullptr;
         if (beside.isPicture()) {

@@ -52,6 +52,7 @@ struct CardEntry {
     Kind kind = Kind::Text;
     std::vector<FieldButton> beside;  // buttons and pictures right of a text field, in order
     QString hint;            // a check box's or a push button's text in the hint line
+    QString after = {};      // words right after a text field, before its buttons ("pezzi rimasti.")
 
     bool isText() const { return kind == Kind::Text; }
 
@@ -97,6 +98,14 @@ struct CardEntry {
     CardEntry with(FieldButton button) &&
     {
         beside.push_back(std::move(button));
+        return std::move(*this);
+    }
+
+    // The same entry with words right after its field, which end the
+    // label's sentence ("Avviso sottoscorta n." ... "pezzi rimasti.").
+    CardEntry followedBy(QString words) &&
+    {
+        after = std::move(words);
         return std::move(*this);
     }
 
