@@ -51,6 +51,14 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
 
+    // Tab follows Enter: the two edits, then "Calcola totale", then the
+    // total and the two buttons at the bottom.
+    setTabOrder(txtGiacenza, txtAggiunta);
+    setTabOrder(txtAggiunta, btnTotale);
+    setTabOrder(btnTotale, txtTotale);
+    setTabOrder(txtTotale, btnChiudi);
+    setTabOrder(btnChiudi, btnAggiorna);
+
     auto *grid = new QGridLayout;
     grid->addWidget(stockLabel, 0, 0);
     grid->addWidget(txtGiacenza, 0, 1);

@@ -898,6 +898,8 @@ TEST_F(GlobalItemEditorTest, TheStockDialogsFields)
     EXPECT_EQ(dialog.focusWidget(), dialog.btnTotale);
     EXPECT_EQ(dialog.txtAggiunta->text(), "0");  // an empty field left becomes "0"
     EXPECT_TRUE(dialog.txtTotale->isReadOnly());
+    QTest::keyClick(dialog.btnTotale, Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), dialog.txtTotale);
     for (QLineEdit *edit : {dialog.txtGiacenza, dialog.txtAggiunta}) {
         const FieldBehaviour *behaviour = FieldBehaviour::of(edit);
         ASSERT_NE(behaviour, nullptr);
