@@ -32,7 +32,7 @@ QLabel *AddCaptioned(QGridLayout *grid, int row, const QString &caption, const Q
     auto *value = new QLabel;
     value->setObjectName(name);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setAccessibleName(caption);
+    Accessibility::ReadWithCaption(*value, caption, QString());
     label->setBuddy(value);
     grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);

@@ -2,6 +2,7 @@
 
 #include "warehouse/core/ItemLists.h"
 #include "warehouse/ui/MenuRiepilogo.h"
+#include "shared/ui/Accessibility.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/RecordEditor.h"
@@ -39,7 +40,7 @@ QWidget *BuildTypeRow(ListWindow &window)
     QFont bold = type->font();
     bold.setBold(true);
     type->setFont(bold);
-    type->setAccessibleName(caption->text());
+    Accessibility::ReadWithCaption(*type, caption->text(), QString());
     caption->setBuddy(type);
     layout->addStretch();
     return row;
@@ -61,14 +62,12 @@ QWidget *BuildTotalRow(ListWindow &window)
     QFont bold = value->font();
     bold.setBold(true);
     value->setFont(bold);
-    value->setAccessibleName(caption->text());
+    Accessibility::ReadWithCaption(*value, caption->text(), QString());
     caption->setBuddy(value);
     layout->addLayout(total);
 
     auto *bottom = new QHBoxLayout;
-    QLabel *count =
-        AddLabel(bottom, QStringLiteral("panInfo"), QStringLiteral("Il presente inventario contiene 0 articoli."));
-    count->setAccessibleName(count->text());
+    AddLabel(bottom, QStringLiteral("panInfo"), QStringLiteral("Il presente inventario contiene 0 articoli."));
     bottom->addStretch();
     auto *help = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton),
                                  QStringLiteral("Guida"));
@@ -147,7 +146,6 @@ void TfrmRiepilogo::fillInventory()
     if (fillList()) {
         lblTotale->setText(m_fill->totalText());
         panInfo->setText(m_fill->countLine());
-        panInfo->setAccessibleName(panInfo->text());
     }
     txtTrova->setFocus();
 }
