@@ -334,6 +334,17 @@ TEST_F(ItemPickerTest, ImportsNeedASelectedLine)
     picker->btnAggiornaClick();
     EXPECT_EQ(stored(1).Giacenza, "4");
     EXPECT_EQ(stored(2).Giacenza, "5");
+
+    // A line found but never clicked: no item to unload, the picker closes
+    // writing nothing.
+    const QByteArray before = archive();
+    picker = searched("fat_art_01", "ART-", "1");
+    picker->txtTrova->setText("ART-2");
+    picker->btnTrovaClick();
+    picker->btnAggiornaClick();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "ART-1");
 }
 
 // A double click takes nothing; the selection area follows the click.

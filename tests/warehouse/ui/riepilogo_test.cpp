@@ -127,6 +127,17 @@ TEST_F(InventoryTest, LinesTotalAndCount)
     EXPECT_TRUE(nothing->lines().isEmpty());
     EXPECT_EQ(nothing->lblTotale->text(), "€ 0,00");
     EXPECT_TRUE(none.exists(TSchedaArticolo::FileName));
+
+    // An archive that cannot be read: an empty list, no total shown, nothing
+    // said.
+    TempProgramFolder blocked;
+    blocked.blockWithFolder(TSchedaArticolo::FileName);
+    auto unreadable = inventory("");
+    QApplication::processEvents();
+    EXPECT_TRUE(unreadable->lines().isEmpty());
+    EXPECT_EQ(unreadable->lblTotale->text(), "0,00");
+    EXPECT_EQ(unreadable->panInfo->text(), "Il presente inventario contiene 0 articoli.");
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 // An item whose value does not read is left out of the lines, the count and
