@@ -12,6 +12,8 @@
 #include "warehouse/ui/ExpMagazzino.h"
 #include "warehouse/core/StockAdjustment.h"
 #include "warehouse/ui/Giacenza.h"
+#include "warehouse/ui/Sottoscorta.h"
+#include "warehouse/ui/TrovaMagazzino.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -257,10 +259,16 @@ void TfrmMagazzino::beforeStore()
 // --- the commands -----------------------------------------------------------
 
 // Opens the item finder, TfrmTrovaMagazzino, with the caller key "magazzino".
-void TfrmMagazzino::cmdTrovaClick() {}
+void TfrmMagazzino::cmdTrovaClick()
+{
+    openItemFinder(this);
+}
 
 // Opens the list of items at or below their minimum stock, TfrmSottoscorta.
-void TfrmMagazzino::cmdSottoscortaClick() {}
+void TfrmMagazzino::cmdSottoscortaClick()
+{
+    openUnderStockList(this);
+}
 
 void TfrmMagazzino::cmdStampaClick()
 {

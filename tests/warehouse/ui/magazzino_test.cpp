@@ -666,12 +666,18 @@ TEST_F(ItemEditorTest, CommandsAndThePictureOpenTheirWindowsWithTheCallerKey)
     QString helpTitle;
     modal.then([&](QWidget &help) { helpTitle = help.findChild<QLabel *>("lblTitolo")->text(); });
 
+    QString finderKey;
+    modal.then([](QWidget &) {});
+    modal.then([&](QWidget &finder) { finderKey = finder.findChild<QLabel *>("lblMemory")->text(); });
+
     QTest::mouseClick(editor.findChild<QAbstractButton *>("impComputer"), Qt::LeftButton);
-    for (const char *name : {"cmdGuida", "cmdEsporta"})
+    for (const char *name : {"cmdGuida", "cmdEsporta", "cmdTrova", "cmdSottoscorta"})
         editor.command(name)->click();
 
-    EXPECT_EQ(modal.shownClasses(), (QStringList{"TfrmTrovaComputer", "TfrmGuida", "TfrmExpMagazzino"}));
+    EXPECT_EQ(modal.shownClasses(), (QStringList{"TfrmTrovaComputer", "TfrmGuida", "TfrmExpMagazzino",
+                                                 "TfrmTrovaMagazzino", "TfrmSottoscorta"}));
     EXPECT_EQ(pickerKey, "magazzino");
+    EXPECT_EQ(finderKey, "magazzino");
     EXPECT_EQ(helpTitle, "Applicazione Magazzino Articoli.");
     const QStringList column = {"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova",  "cmdStampa",   "cmdEsporta",
                                 "cmdFile",  "cmdWeb",     "cmdSottoscorta", "cmdElimina", "cmdGuida", "cmdEsci"};
