@@ -158,7 +158,10 @@ public:
     struct Entry {
         QWidget *control = nullptr;  // the text field, check box or push button
         QLabel *label = nullptr;     // a text field's label (its buddy is the field)
-        QWidget *line = nullptr;     // the field and its buttons; the control itself when none
+        // The field and its buttons, in a panel named "panRiga" and the
+        // field's name without its prefix ("panRigaDitta"); the control
+        // itself when it has none.
+        QWidget *line = nullptr;
     };
 
     QWidget *control(const QString &name) const { return m_entries.value(name).control; }

@@ -176,7 +176,7 @@ CardControls::Entry RecordEditor::buildEntry(const CardEntry &entry, std::vector
     // The buttons follow their field in the Tab order, as they are created
     // after it.
     built.line = new QWidget;
-    built.line->setObjectName(entry.field.name + QStringLiteral("Riga"));
+    built.line->setObjectName(QStringLiteral("panRiga") + entry.field.name.mid(3));
     auto *line = new QHBoxLayout(built.line);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(field, 1);
