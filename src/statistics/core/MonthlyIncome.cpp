@@ -5,6 +5,7 @@
 #include "shared/core/RecordFile.h"
 #include "shared/core/RecordLayout.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/core/Win1252.h"
 
 #include <QStringList>
 
@@ -30,6 +31,17 @@ namespace {
 
 constexpr FieldSlot DateSlot = DocumentLayout.slot(DocumentField("Data"));
 constexpr FieldSlot TotalSlot = DocumentLayout.slot(DocumentField("TotFattura"));
+
+// A field of the record as text, trimmed, decoded into `room` (which holds
+// at least the field's capacity): the text refers to `room` and copies
+// nothing, since the count reads two fields of every document.
+QString FieldText(QByteArrayView record, FieldSlot slot, QChar *room)
+{
+    const QByteArrayView bytes = RecordField::storedBytes(record.data(), slot);
+    Win1252::decodeInto(bytes.data(), bytes.size(), room);
+    const QStringView trimmed = TrimView(QStringView(room, bytes.size()));
+    return QString::fromRawData(trimmed.data(), trimmed.size());
+}
 
 QString Positions(const QList<qint64> &positions)
 {
@@ -74,14 +86,15 @@ void Count::add(QByteArrayView record, qint64 position)
         throw ArchiveError(QStringLiteral("Record of %1 bytes, %2 expected")
                                .arg(record.size())
                                .arg(TSchedaDocumento::Size));
-    const std::optional<QDate> date = TextToDate(RecordField::load(record.data(), DateSlot), m_year);
+    std::array<QChar, 255> room;
+    const std::optional<QDate> date = TextToDate(FieldText(record, DateSlot, room.data()), m_year);
     if (!date) {
         m_invalidDates.append(position);
         return;
     }
     if (date->year() != m_year)
         return;
-    const std::optional<double> total = TextToNumber(RecordField::load(record.data(), TotalSlot));
+    const std::optional<double> total = TextToNumber(FieldText(record, TotalSlot, room.data()));
     double &sum = m_sums[std::size_t(date->month() - 1)];
     if (!total) {
         m_invalidTotals.append(position);
