@@ -28,7 +28,9 @@
 
 namespace {
 
-constexpr int kDocuments = 100000;
+// A smoke run (TECNODESK_BENCH_SMOKE set, as the test command runs every
+// benchmark once) only proves the benchmarks run: a hundredth of the year.
+const int kDocuments = qEnvironmentVariableIsSet("TECNODESK_BENCH_SMOKE") ? 1000 : 100000;
 const QString kYear = QStringLiteral("2014.fat");
 
 // A year of invoices as a shop fills it: every field of the issuer and the
