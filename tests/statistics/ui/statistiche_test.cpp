@@ -1,6 +1,8 @@
 #include "app/ui/Avvio.h"
 #include "documents/core/SchedaDocumento.h"
 #include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/FieldBehaviour.h"
+#include "shared/ui/GlowEffect.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/PrintService.h"
@@ -169,7 +171,13 @@ TEST_F(StatisticheTest, ShowingAChartWindowAsksForTheYear)
     for (const QString &name : MonthlyIncome::HolderNames)
         EXPECT_FALSE(Control<QLabel>(u"frmStatistiche", name)->isVisible());
 
-    // The year field: four digits, Enter to Apri.
+    // The year field: four digits, Enter to Apri, its glow effAnno.
+    const FieldBehaviour *behaviour = FieldBehaviour::of(year);
+    ASSERT_NE(behaviour, nullptr);
+    ASSERT_NE(behaviour->glow(), nullptr);
+    EXPECT_EQ(behaviour->glow()->objectName(), "effAnno");
+    EXPECT_EQ(year->font().pixelSize(), 28);
+    EXPECT_TRUE(year->font().bold());
     year->setText(QString());
     QTest::keyClicks(year, u"20a1x45"_s);
     EXPECT_EQ(year->text(), "2014");
@@ -245,6 +253,29 @@ TEST_F(StatisticheTest, ApriCountsTheYearIntoTheHoldersAndTheChartThenWarns)
         EXPECT_EQ(chart.points[m].value, holders[qsizetype(m)].toDouble());
     }
     EXPECT_EQ(chart.type, ChartType::Bars);
+}
+
+TEST_F(StatisticheTest, TheHintLineNamesWhatTheControlUnderTheMouseDoes)
+{
+    openYear(u"frmStatistiche", u"2014"_s);
+    QApplication::processEvents();
+    auto *line = Control<QLabel>(u"frmStatistiche", u"panInfo"_s);
+    const std::pair<QString, QString> hints[] = {
+        {"btnTorta", "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."},
+        {"ChartStats", ""},
+        {"btnBarre", "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."},
+        {"panContainer", ""},
+        {"btnStampa", "Stampa il grafico corrente."},
+        {"imgFattura", ""},
+        {"btnEsci", "Esci da questo ambiente di lavoro."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    };
+    for (const auto &[name, hint] : hints) {
+        QWidget *target = Control(u"frmStatistiche", name);
+        const QPoint point = name == u"panContainer" ? QPoint(2, 2) : target->rect().center();
+        QTest::mouseMove(target, point);
+        EXPECT_EQ(line->text(), hint) << qPrintable(name);
+    }
 }
 
 TEST_F(StatisticheTest, TheReceiptWindowCountsOnlyReceipts)
