@@ -333,10 +333,9 @@ void DrawPie(Canvas &canvas, const QRectF &plot, const IncomeChart &chart, doubl
 }
 
 // The legend: its title over a grid of a swatch and a label per point.
-double LegendHeight(const Canvas &canvas, std::size_t count, int columns, double line)
+double LegendHeight(std::size_t count, int columns, double line)
 {
     const auto rows = double((count + std::size_t(columns) - 1) / std::size_t(columns));
-    (void)canvas;
     return line * 1.6 + rows * line * 1.3 + line * 0.4;
 }
 
@@ -387,7 +386,7 @@ void DrawIncomeChart(Canvas &canvas, const QRectF &area, const IncomeChart &char
 
     const double cell = line * 7;
     const int columns = LegendColumns(chart.points.size(), area.width() - 2 * pad, cell);
-    const double legendHeight = LegendHeight(canvas, chart.points.size(), columns, line);
+    const double legendHeight = LegendHeight(chart.points.size(), columns, line);
     const double legendWidth = cell * columns + line * 0.8;
     const QRectF legend(area.center().x() - legendWidth / 2, footTop - pad - legendHeight, legendWidth,
                         legendHeight);

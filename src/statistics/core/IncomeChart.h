@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 // The income chart: a title, a foot, a legend and one series of points, each
