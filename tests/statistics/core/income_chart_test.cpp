@@ -92,12 +92,15 @@ TEST(IncomeChartBars, BarHeightsFollowTheValuesWithNegativesBelowTheAxis)
     for (std::size_t i = 0; i < values.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(fronts[i].height(), std::fabs(values[i]) * perEuro, 1e-6);
-        if (values[i] > 0)
+        if (values[i] > 0) {
             EXPECT_DOUBLE_EQ(fronts[i].bottom(), zero);
-        if (values[i] < 0)
+        }
+        if (values[i] < 0) {
             EXPECT_DOUBLE_EQ(fronts[i].top(), zero);
-        if (i > 0)
+        }
+        if (i > 0) {
             EXPECT_GT(fronts[i].left(), fronts[i - 1].right());
+        }
     }
 }
 
