@@ -4,6 +4,9 @@
 #include "documents/ui/DocumentPrint.h"
 #include "documents/ui/DocumentWindows.h"
 #include "documents/ui/ImportaPreventivi.h"
+#include "receipts/ui/RiepAnnualeRic.h"
+#include "receipts/ui/RiepMensileRic.h"
+#include "receipts/ui/RiepTrimestraleRic.h"
 
 TfrmRicevute *frmRicevute = nullptr;
 
@@ -17,5 +20,13 @@ TfrmRicevute::TfrmRicevute(QWidget *parent)
                        [this] { openQuotePicker(this, QStringLiteral("ricevute")); });
     addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"),
                        [this] { openDocumentPrint(this, TTipoDocumento::tdRicevuta); });
+    // The year the summaries read; the real editor's start panel asks for it.
+    addControls({{QStringLiteral("txtAnno"), StandInWindow::Edit}});
+    addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdRiepMensile"), QStringLiteral("M"),
+                       [this] { openRiepMensileRic(this); });
+    addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdRiepTrimestrale"), QStringLiteral("T"),
+                       [this] { openRiepTrimestraleRic(this); });
+    addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdRiepAnnuale"), QStringLiteral("A"),
+                       [this] { openRiepAnnualeRic(this); });
     addExitButton();
 }

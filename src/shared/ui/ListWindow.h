@@ -18,6 +18,7 @@
 #include <vector>
 
 class ListWindow;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -50,6 +51,29 @@ struct ListWindowFirstPanel {
     // What showing the window does on the panel (its texts, the focus), in
     // place of focusing the first criterion.
     std::function<void(ListWindow &window)> shown;
+};
+
+// What a summary adds to the results: its title above the list, after a
+// caption; its sums below the list, each a right-aligned bold label beside
+// its caption; its count line at the bottom (panInfo); a help picture beside
+// the find button; its own print button, and "Esci" (btnEsci) to close.
+// The print of a summary is titled with the caption and the title shown,
+// and ends with each sum's printed caption and its label as shown.
+struct ListWindowSummary {
+    struct Sum {
+        QString control;  // "lblTotImponibile"
+        QString caption;  // "Imponibile:"
+        QString printed;  // "Imponibile:   ", the labels lined up after it
+        QString text;     // what the label shows before a build
+    };
+
+    QString titleCaption;  // lblTipologia
+    QString title;         // titTipologia, before a build
+    QList<Sum> sums;
+    QString count;         // panInfo, before a build
+    QString printButton;   // the caption of btnStampa
+    QString helpCaption;   // what imgGuida says it does
+    std::function<void(ListWindow &window)> help;
 };
 
 struct ListWindowSpec {
@@ -111,6 +135,17 @@ struct ListWindowSpec {
 
     // A panel shown before the criteria or the results; none by default.
     std::optional<ListWindowFirstPanel> firstPanel;
+
+    // A window that builds its lines itself (a summary, which also sums and
+    // counts what it lists) gives `fill` in place of the line-by-line read:
+    // fillList() calls it, and it shows its lines with setLines(). It gives
+    // false when the archive failed.
+    std::function<bool(ListWindow &window)> fill;
+    // The summaries' title, sums and count line; none by default.
+    std::optional<ListWindowSummary> summary;
+    // Opens maximised on every showing (the summaries); otherwise at the
+    // fixed size, or at a size the user may change.
+    bool maximised = false;
 };
 
 class ListWindow : public QDialog {
@@ -145,6 +180,10 @@ public:
     // not judge are named in a warning once the list is shown.
     bool fillList();
 
+    // Shows lines built elsewhere (a summary's build), in the list's order,
+    // and forgets the last find text: the new list is searched afresh.
+    void setLines(QStringList lines);
+
     // Leaves the first panel for the criteria of a finder, with the focus on
     // the first criterion, or for the results of a list, with the focus on
     // the find text. Nothing for a window without a first panel.
@@ -166,9 +205,13 @@ public:
     QLabel *lblConta = nullptr;
     QLabel *lblTrovate = nullptr;
     QLabel *lblAttendere = nullptr;
+    QLabel *titTipologia = nullptr;  // a summary's title
+    QLabel *panInfo = nullptr;       // a summary's count line
 
     static const QString EmptyFindNotice;
     static const QString EmptyPrintNotice;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -177,6 +220,10 @@ protected:
 private:
     QWidget *buildCriteriaPanel();
     QWidget *buildResultsPanel();
+    void addSummaryTitle(QBoxLayout *layout);
+    void addSummarySums(QBoxLayout *layout);
+    QString printTitle() const;
+    QStringList printTotals() const;
     QPushButton *addButton(const QString &name, const QString &text, void (ListWindow::*handler)());
     void installFieldBehaviour();
 
