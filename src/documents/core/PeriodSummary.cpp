@@ -5,6 +5,7 @@
 #include "documents/core/StoredDate.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
+#include "shared/core/Win1252.h"
 
 #include <array>
 #include <optional>
@@ -173,16 +174,44 @@ const QList<SumLabel> &SumLabels()
 
 Builder::Builder(TTipoDocumento kind, Months months, int year) : m_kind(kind), m_months(months), m_year(year) {}
 
+namespace {
+
+// A field as stored, its blanks and control characters at both ends left
+// out, as the editor's trimmed text would be.
+QByteArrayView StoredText(const QByteArray &record, int field)
+{
+    QByteArrayView bytes = RecordField::storedBytes(record.constData(), DocumentLayout.slot(std::size_t(field)));
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.front()) <= ' ')
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && static_cast<unsigned char>(bytes.back()) <= ' ')
+        bytes.chop(1);
+    return bytes;
+}
+
+// Reads a short stored field (a date, an amount) as text: decoded into a
+// buffer of its own and read in place, so a year of documents is read
+// without a text allocated for every field.
+template <class Read>
+auto ReadText(QByteArrayView bytes, Read read)
+{
+    std::array<QChar, 256> buffer;
+    Win1252::decodeInto(bytes.data(), bytes.size(), buffer.data());
+    return read(QString::fromRawData(buffer.data(), bytes.size()));
+}
+
+}  // namespace
+
 void Builder::add(const QByteArray &record)
 {
     ++m_position;
-    const QString date = DocumentLists::Field(record, Data);
+    const QByteArrayView date = StoredText(record, Data);
     if (date.isEmpty()) {
         m_summary.undated.append(m_position);
         return;
     }
     m_summary.dated = true;
-    const std::optional<StoredDate::YearMonth> issued = StoredDate::MonthOf(date, m_year);
+    const std::optional<StoredDate::YearMonth> issued =
+        ReadText(date, [this](const QString &text) { return StoredDate::MonthOf(text, m_year); });
     if (!issued) {
         m_summary.undated.append(m_position);
         return;
@@ -195,7 +224,7 @@ void Builder::add(const QByteArray &record)
     std::array<double, 4> amounts{};
     const std::array<int, 4> fields = {TotImponibile, TotImposta, TotEsente, TotFattura};
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::optional<double> amount = TextToNumber(DocumentLists::Field(record, fields[i]));
+        const std::optional<double> amount = ReadText(StoredText(record, fields[i]), &TextToNumber);
         if (!amount) {
             m_summary.unsummed.append(m_position);
             return;
