@@ -13,6 +13,9 @@ TfrmFatture *frmFatture = nullptr;
 TfrmFatture::TfrmFatture(QWidget *parent)
     : StandInWindow(QStringLiteral(" Tecnodesk - Emissione Fatture"), parent)
 {
+    // The year the summaries read, first, where the real editor's start
+    // panel asks for it.
+    addControls({{QStringLiteral("txtAnno"), StandInWindow::Edit}});
     addComputerDataLabels();
     addCustomerPicker(*this, QStringLiteral("fatture"), QStringLiteral("impCliente"));
     addDocumentControls(*this, TTipoDocumento::tdFattura);
@@ -20,8 +23,6 @@ TfrmFatture::TfrmFatture(QWidget *parent)
                        [this] { openQuotePicker(this, QStringLiteral("fatture")); });
     addDocumentCommand(*this, TTipoDocumento::tdFattura, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"),
                        [this] { openDocumentPrint(this, TTipoDocumento::tdFattura); });
-    // The year the summaries read; the real editor's start panel asks for it.
-    addControls({{QStringLiteral("txtAnno"), StandInWindow::Edit}});
     addDocumentCommand(*this, TTipoDocumento::tdFattura, QStringLiteral("cmdRiepMensile"), QStringLiteral("M"),
                        [this] { openRiepMensile(this); });
     addDocumentCommand(*this, TTipoDocumento::tdFattura, QStringLiteral("cmdRiepTrimestrale"), QStringLiteral("T"),

@@ -13,6 +13,9 @@ TfrmRicevute *frmRicevute = nullptr;
 TfrmRicevute::TfrmRicevute(QWidget *parent)
     : StandInWindow(QStringLiteral(" Tecnodesk - Emissione Ricevute"), parent)
 {
+    // The year the summaries read, first, where the real editor's start
+    // panel asks for it.
+    addControls({{QStringLiteral("txtAnno"), StandInWindow::Edit}});
     addComputerDataLabels();
     addCustomerPicker(*this, QStringLiteral("ricevute"), QStringLiteral("impCliente"));
     addDocumentControls(*this, TTipoDocumento::tdRicevuta);
@@ -20,8 +23,6 @@ TfrmRicevute::TfrmRicevute(QWidget *parent)
                        [this] { openQuotePicker(this, QStringLiteral("ricevute")); });
     addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"),
                        [this] { openDocumentPrint(this, TTipoDocumento::tdRicevuta); });
-    // The year the summaries read; the real editor's start panel asks for it.
-    addControls({{QStringLiteral("txtAnno"), StandInWindow::Edit}});
     addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdRiepMensile"), QStringLiteral("M"),
                        [this] { openRiepMensileRic(this); });
     addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdRiepTrimestrale"), QStringLiteral("T"),

@@ -270,8 +270,7 @@ void ListWindow::addSummarySums(QBoxLayout *layout)
         label->setFont(bold);
         caption->setFont(bold);
         // Announced with its caption: "Imponibile: € 12,00".
-        label->setAccessibleName(sum.caption);
-        caption->setBuddy(label);
+        Accessibility::ReadWithCaption(*label, sum.caption, sum.text);
         label->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("€ 00000000,0000")));
         sums->addWidget(caption, row, 1);
         sums->addWidget(label, row, 2);
