@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // The monthly, quarterly and yearly summaries of the invoices and receipts
 // issued in the year open in their editor: which documents of the year's
 // archive fall in the chosen period, their lines in archive order, the sums

@@ -36,6 +36,7 @@ TEST(StoredDate, ReadAsTheEditorAcceptedIt)
         // Short years in the hundred years around the archive's year.
         {"01/02/63", 2014, YearMonth{2063, 2}},
         {"01/02/64", 2014, YearMonth{1964, 2}},
+        {"01/02/24", 2026, YearMonth{2024, 2}},
         {"01/02/75", 2026, YearMonth{2075, 2}},
         {"01/02/76", 2026, YearMonth{1976, 2}},
         {"01/02/024", 2014, YearMonth{24, 2}},
