@@ -6,7 +6,9 @@
 // its exit button, which hands back to the start menu; every control of a
 // document with lblFile (the current year's invoices) and lblPosizione, the
 // customer picker's button impCliente, and cmdImporta, which opens the
-// quote picker with this editor's key.
+// quote picker with this editor's key; the year field txtAnno and the
+// monthly, quarterly and yearly summaries (cmdRiepMensile, cmdRiepTrimestrale,
+// cmdRiepAnnuale).
 class TfrmFatture : public StandInWindow {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "shared/ui/ListWindowModel.h"
 #include "shared/ui/RecordEditor.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,7 +59,9 @@ ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(m_spec.caption);
     if (m_spec.fixedSize.isEmpty()) {
-        resize(900, 600);
+        resize(900, 600);  // also the size a maximised window is restored to
+        if (m_spec.maximised)
+            setWindowFlag(Qt::WindowMaximizeButtonHint);
     } else {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setFixedSize(m_spec.fixedSize);
@@ -167,11 +171,27 @@ QWidget *ListWindow::buildResultsPanel()
     if (m_spec.resultsAbove)
         layout->addWidget(m_spec.resultsAbove->build(*this));
 
+    if (m_spec.summary)
+        addSummaryTitle(layout);
+
     auto *find = new QHBoxLayout;
     txtTrova = new QLineEdit;
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     find->addWidget(txtTrova);
     find->addWidget(addButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), &ListWindow::btnTrovaClick));
+    if (m_spec.summary && m_spec.summary->help) {
+        // A picture used as a button: it never takes the focus.
+        auto *help = new QPushButton;
+        help->setObjectName(QStringLiteral("imgGuida"));
+        help->setFlat(true);
+        help->setFocusPolicy(Qt::NoFocus);
+        help->setCursor(Qt::PointingHandCursor);
+        help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+        help->setToolTip(m_spec.summary->helpCaption);
+        help->setAccessibleName(m_spec.summary->helpCaption);
+        connect(help, &QPushButton::clicked, this, [this] { m_spec.summary->help(*this); });
+        find->addWidget(help);
+    }
     layout->addLayout(find);
     AddLabel(layout, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
                                     "da cercare e premere il pulsante Trova."));
@@ -199,12 +219,60 @@ QWidget *ListWindow::buildResultsPanel()
     if (m_spec.resultsBelow)
         layout->addWidget(m_spec.resultsBelow->build(*this));
 
+    if (m_spec.summary)
+        addSummarySums(layout);
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick));
     buttons->addWidget(addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
     layout->addLayout(buttons);
+    if (m_spec.summary) {
+        panInfo = AddLabel(layout, m_spec.summary->count, QStringLiteral("panInfo"));
+        panInfo->setFrameShape(QFrame::StyledPanel);
+    }
     return panel;
+}
+
+void ListWindow::addSummaryTitle(QBoxLayout *layout)
+{
+    auto *row = new QHBoxLayout;
+    auto *caption = new QLabel(m_spec.summary->titleCaption);
+    caption->setObjectName(QStringLiteral("lblTipologia"));
+    titTipologia = new QLabel(m_spec.summary->title);
+    titTipologia->setObjectName(QStringLiteral("titTipologia"));
+    QFont bold = titTipologia->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    caption->setFont(bold);
+    titTipologia->setFont(bold);
+    row->addWidget(caption);
+    row->addWidget(titTipologia, 1);
+    layout->addLayout(row);
+}
+
+void ListWindow::addSummarySums(QBoxLayout *layout)
+{
+    auto *sums = new QGridLayout;
+    sums->setColumnStretch(0, 1);
+    int row = 0;
+    for (const ListWindowSummary::Sum &sum : m_spec.summary->sums) {
+        auto *caption = new QLabel(sum.caption);
+        auto *label = new QLabel(sum.text);
+        label->setObjectName(sum.control);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        caption->setFont(bold);
+        // Announced with its caption: "Imponibile: € 12,00".
+        Accessibility::ReadWithCaption(*label, sum.caption, sum.text);
+        label->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("€ 00000000,0000")));
+        sums->addWidget(caption, row, 1);
+        sums->addWidget(label, row, 2);
+        ++row;
+    }
+    layout->addLayout(sums);
 }
 
 // Enter moves along the criteria, the last back to the first, and from the
@@ -278,6 +346,12 @@ void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &
     file.close();
 }
 
+void ListWindow::setLines(QStringList lines)
+{
+    m_find.reset();
+    showLines(std::move(lines), {});
+}
+
 void ListWindow::showLines(QStringList lines, QList<qint64> numbers)
 {
     if (m_spec.sorted)
@@ -299,6 +373,16 @@ QString ListWindow::callerKey() const
 
 // --- handlers ----------------------------------------------------------------
 
+void ListWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible() && m_spec.maximised) {
+        // As QWidget::showMaximized(): the state goes to the window system
+        // with the window's first map request, on every showing.
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+    }
+    QDialog::setVisible(visible);
+}
+
 void ListWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -307,6 +391,14 @@ void ListWindow::showEvent(QShowEvent *event)
     if (!m_spec.fixedSize.isEmpty())
         Forms::centreOnScreen(*this);
     FormShow();
+    if (m_spec.maximised) {
+        // What the show handler changed is laid out before the window
+        // system maps the window, which would otherwise take a resize to the
+        // new minimum size as the end of the maximised state.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout *windowLayout = this->layout())
+            windowLayout->activate();
+    }
 }
 
 void ListWindow::done(int result)
@@ -350,6 +442,8 @@ void ListWindow::leaveFirstPanel()
 
 bool ListWindow::fillList()
 {
+    if (m_spec.fill)
+        return m_spec.fill(*this);
     QStringList found;
     ListLines::SkippedRecords skipped = m_spec.skipped.value_or(ListLines::SkippedRecords(QString()));
     qint64 position = 0;
@@ -477,9 +571,26 @@ void ListWindow::btnStampaClick()
         return;
     }
     const QStringList printed = lines();
-    const QStringList totals = m_spec.printTotals ? m_spec.printTotals() : QStringList();
-    const QString title = m_spec.printTitleNow ? m_spec.printTitleNow() : m_spec.printTitle;
+    const QString title = printTitle();
+    const QStringList totals = printTotals();
     CardPrint::printWithCopies(this, m_spec.printQuestion, m_spec.printOrientation, [&](Canvas &canvas) {
         DrawListPrint(canvas, {title, printed, totals, PrintLayout::PrintedOnLine()});
     });
+}
+
+QString ListWindow::printTitle() const
+{
+    if (!m_spec.summary)
+        return m_spec.printTitleNow ? m_spec.printTitleNow() : m_spec.printTitle;
+    return m_spec.summary->titleCaption + u' ' + Trim(titTipologia->text());
+}
+
+QStringList ListWindow::printTotals() const
+{
+    if (!m_spec.summary)
+        return m_spec.printTotals ? m_spec.printTotals() : QStringList();
+    QStringList totals;
+    for (const ListWindowSummary::Sum &sum : m_spec.summary->sums)
+        totals.append(sum.printed + Trim(findChild<QLabel *>(sum.control)->text()));
+    return totals;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class ListWindow;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -57,6 +58,28 @@ struct ListWindowFirstPanel {
 struct ListWindowPart {
     std::function<QWidget *(ListWindow &window)> build;
     std::vector<FieldSpec> fields;
+};
+
+// What a summary adds to the results: its title above the list, after a
+// caption; its sums below the list, each a right-aligned bold label beside
+// its caption; its count line at the bottom (panInfo); a help picture beside
+// the find button. The print of a summary is titled with the caption and the
+// title shown, and ends with each sum's printed caption and its label as
+// shown.
+struct ListWindowSummary {
+    struct Sum {
+        QString control;  // "lblTotImponibile"
+        QString caption;  // "Imponibile:"
+        QString printed;  // "Imponibile:   ", the labels lined up after it
+        QString text;     // what the label shows before a build
+    };
+
+    QString titleCaption;  // lblTipologia
+    QString title;         // titTipologia, before a build
+    QList<Sum> sums;
+    QString count;         // panInfo, before a build
+    QString helpCaption;   // what imgGuida says it does
+    std::function<void(ListWindow &window)> help;
 };
 
 struct ListWindowSpec {
@@ -135,6 +158,16 @@ struct ListWindowSpec {
     // A print title known only when the list is printed (the inventory's
     // item type), in place of printTitle.
     std::function<QString()> printTitleNow;
+    // A window that builds its lines itself (a summary, which also sums and
+    // counts what it lists) gives `fill` in place of the line-by-line read:
+    // fillList() calls it, and it shows its lines with setLines(). It gives
+    // false when the archive failed.
+    std::function<bool(ListWindow &window)> fill;
+    // The summaries' title, sums and count line; none by default.
+    std::optional<ListWindowSummary> summary;
+    // Opens maximised on every showing (the summaries); otherwise at the
+    // fixed size, or at a size the user may change.
+    bool maximised = false;
 };
 
 class ListWindow : public QDialog {
@@ -173,6 +206,10 @@ public:
     // not judge are named in a warning once the list is shown.
     bool fillList();
 
+    // Shows lines built elsewhere (a summary's build), in the list's order,
+    // and forgets the last find text: the new list is searched afresh.
+    void setLines(QStringList lines);
+
     // Leaves the first panel for the criteria of a finder, with the focus on
     // the first criterion, or for the results of a list, with the focus on
     // the find text. Nothing for a window without a first panel.
@@ -194,9 +231,13 @@ public:
     QLabel *lblConta = nullptr;
     QLabel *lblTrovate = nullptr;
     QLabel *lblAttendere = nullptr;
+    QLabel *titTipologia = nullptr;  // a summary's title
+    QLabel *panInfo = nullptr;       // a summary's count line
 
     static const QString EmptyFindNotice;
     static const QString EmptyPrintNotice;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -205,6 +246,10 @@ protected:
 private:
     QWidget *buildCriteriaPanel();
     QWidget *buildResultsPanel();
+    void addSummaryTitle(QBoxLayout *layout);
+    void addSummarySums(QBoxLayout *layout);
+    QString printTitle() const;
+    QStringList printTotals() const;
     QPushButton *addButton(const QString &name, const QString &text, void (ListWindow::*handler)());
     void installFieldBehaviour();
 
