@@ -18,6 +18,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
+#include "support/NeededTool.h"
 
 #include <QImage>
 #include <QLabel>
@@ -163,8 +164,7 @@ TEST_F(DocumentPrintTest, TheEditorsStampaHint)
 // places, and as a picture.
 TEST(DocumentPrintPdf, AFullQuoteOnPaper)
 {
-    if (!PdfPage::toolsInstalled())
-        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
     TempProgramFolder folder;
     PdfPage pdf(folder.file("preventivo.pdf"));
 
