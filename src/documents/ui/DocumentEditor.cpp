@@ -85,12 +85,13 @@ HintLine::Table SharedHints()
 
 // The toolbar, in its order, with the captions of its buttons. The
 // navigation arrows and the position label lie between cmdStampa and the
-// commands after them.
+// commands after them (kNavigation).
 struct ToolbarCommand {
     QString name;
     QString caption;
     QStyle::StandardPixmap icon;
 };
+const QString kNavigation = EditorCommand::navigation().name;
 
 std::vector<ToolbarCommand> Toolbar(const DocumentEditorHooks &hooks)
 {
@@ -103,6 +104,7 @@ std::vector<ToolbarCommand> Toolbar(const DocumentEditorHooks &hooks)
     if (hooks.importa)
         commands.push_back({u"cmdImporta"_s, u"Importa"_s, QStyle::SP_ArrowDown});
     commands.push_back({u"cmdStampa"_s, u"Stampa"_s, QStyle::SP_DialogApplyButton});
+    commands.push_back({kNavigation, {}, QStyle::SP_CustomBase});
     const ToolbarCommand esporta{u"cmdEsporta"_s, u"Esporta"_s, QStyle::SP_DriveFDIcon};
     const ToolbarCommand numerazione{u"cmdNumerazione"_s, u"Numerazione"_s, QStyle::SP_FileDialogListView};
     if (hooks.riepMensile) {
@@ -122,7 +124,8 @@ std::vector<ToolbarCommand> Toolbar(const DocumentEditorHooks &hooks)
     return commands;
 }
 
-RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &hooks)
+RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &hooks,
+                              const std::function<void(QWidget *area)> &layOut)
 {
     const DocumentKindValues &values = KindValues(kind);
     RecordEditorSpec config;
@@ -138,11 +141,17 @@ RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &ho
         config.hiddenLabels << field.callerLabel;
     config.newCardField = DocumentEditorRules::kNewDocumentFocus;
     config.firstField = DocumentEditorRules::kNewDocumentFocus;
-    for (const ToolbarCommand &command : Toolbar(hooks))
-        config.commands.push_back({command.name, command.caption, values.hintOf(command.name), command.icon});
+    for (const ToolbarCommand &command : Toolbar(hooks)) {
+        config.toolbar.push_back(command.name == kNavigation
+                                     ? EditorCommand::navigation()
+                                     : EditorCommand{command.name, command.caption, values.hintOf(command.name),
+                                                     command.icon});
+    }
+    config.workArea = [layOut](QWidget *area, const CardControls &) { layOut(area); };
     for (const auto &check : DocumentEditorRules::SaveChecks(kind))
         config.saveChecks.push_back({check.control, check.warning, check.accepts});
     // The hints of the kind also name the navigation arrows and chkSaldata.
+    config.hints = SharedHints();
     for (const ControlHint &hint : values.hints)
         config.hints.emplace_back(hint.control, hint.hint);
     config.duplicates = false;
@@ -311,7 +320,9 @@ std::vector<FieldSpec> DocumentRowFields()
 // --- the editor ---------------------------------------------------------------
 
 TDocumentEditor::TDocumentEditor(TTipoDocumento kind, DocumentEditorHooks hooks, QWidget *parent)
-    : RecordEditor(DocumentSpec(kind, hooks), parent), m_kind(kind), m_hooks(std::move(hooks))
+    : RecordEditor(DocumentSpec(kind, hooks, [this](QWidget *area) { layOutDocument(area); }), parent),
+      m_kind(kind),
+      m_hooks(std::move(hooks))
 {
     setObjectName(values().editorInstance);
     const std::pair<QString, std::function<void(QWidget *)> DocumentEditorHooks::*> opened[] = {
@@ -352,31 +363,26 @@ void TDocumentEditor::setText(const QString &name, const QString &text)
 void TDocumentEditor::buildControls()
 {
     RecordEditor::buildControls();
-    // The document fills the work panel; the shared card of the record
-    // editors is not used.
+    // The bottom line: the hint line, then the notes and the status box.
     QWidget *work = findChild<QWidget *>(u"panContainer"_s);
-    if (QWidget *card = findChild<QWidget *>(u"panScheda"_s))
-        card->hide();
-    auto *root = qobject_cast<QVBoxLayout *>(work->layout());
+    auto *root = qobject_cast<QBoxLayout *>(work->layout());
     root->removeWidget(hintLine());
-    if (auto *body = qobject_cast<QBoxLayout *>(root->itemAt(0)->layout()))
-        body->insertWidget(0, buildDocumentPanel(), 1);
+    QWidget *bottom = findChild<QWidget *>(u"panNote"_s);
+    qobject_cast<QBoxLayout *>(bottom->layout())->insertWidget(0, hintLine(), 3);
+    root->addWidget(bottom);
 
-    // The navigation arrows say which document they show.
-    for (const ControlHint &hint : values().hints) {
-        if (auto *button = findChild<QPushButton *>(hint.control))
-            button->setToolTip(hint.hint);
-    }
+    std::vector<FieldSpec> fields = DocumentHeaderFields(m_kind);
+    const std::vector<FieldSpec> rows = DocumentRowFields();
+    fields.insert(fields.end(), rows.begin(), rows.end());
+    FieldBehaviour::install(this, config().windowClass, fields);
     connectControls();
     orderTabs();
     showPage(1);
 }
 
-QWidget *TDocumentEditor::buildDocumentPanel()
+void TDocumentEditor::layOutDocument(QWidget *area)
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(u"panDocumento"_s);
-    auto *layout = new QVBoxLayout(panel);
+    auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(buildHeader());
 
@@ -388,21 +394,12 @@ QWidget *TDocumentEditor::buildDocumentPanel()
     layout->addWidget(pages);
     layout->addWidget(buildTotals());
     layout->addStretch(1);
-    layout->addWidget(buildBottomLine());
+    // The notes and the status box go on the bottom line beside the hint
+    // line once that is up (buildControls).
+    buildBottomLine()->setParent(area);
 
-    Accessibility::MemoryLabel(panel, u"lblInizio"_s, u"1"_s);
-    Accessibility::MemoryLabel(panel, u"lblSolare"_s, u"ANNO"_s);
-
-    std::vector<FieldSpec> fields = DocumentHeaderFields(m_kind);
-    const std::vector<FieldSpec> rows = DocumentRowFields();
-    fields.insert(fields.end(), rows.begin(), rows.end());
-    FieldBehaviour::install(panel, config().windowClass, fields);
-
-    HintLine::Table hints = SharedHints();
-    for (const ControlHint &hint : values().hints)
-        hints.emplace_back(hint.control, hint.hint);
-    HintLine::install(panel, hintLine(), hints);
-    return panel;
+    Accessibility::MemoryLabel(area, u"lblInizio"_s, u"1"_s);
+    Accessibility::MemoryLabel(area, u"lblSolare"_s, u"ANNO"_s);
 }
 
 QWidget *TDocumentEditor::buildHeader()
@@ -628,9 +625,9 @@ QWidget *TDocumentEditor::buildTotals()
 QWidget *TDocumentEditor::buildBottomLine()
 {
     auto *bottom = new QWidget;
+    bottom->setObjectName(u"panNote"_s);
     auto *layout = new QHBoxLayout(bottom);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(hintLine(), 3);
     QLineEdit *note = Edit(u"txtNote"_s);
     layout->addWidget(Caption(u"NOTE:"_s, note));
     layout->addWidget(note, 4);
@@ -732,7 +729,7 @@ void TDocumentEditor::orderTabs()
         QWidget::setTabOrder(findChild<QWidget *>(order[i - 1]), findChild<QWidget *>(order[i]));
 
     // The commands are taken by a click, not by Tab.
-    for (const EditorCommand &command : config().commands) {
+    for (const EditorCommand &command : config().toolbar) {
         if (auto *button = findChild<QPushButton *>(command.name))
             button->setFocusPolicy(Qt::ClickFocus);
     }

@@ -86,7 +86,9 @@ protected:
     void prepareShow() override;
 
 private:
-    QWidget *buildDocumentPanel();
+    // The document on the work area: the header, the row pages, the totals,
+    // the notes and the status box.
+    void layOutDocument(QWidget *area);
     QWidget *buildHeader();
     QWidget *buildPage(int page);
     QWidget *buildTotals();
