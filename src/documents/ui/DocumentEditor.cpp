@@ -35,6 +35,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -427,18 +429,23 @@ QWidget *TDocumentEditor::buildHeader()
             box->addWidget(w);
         grid->addLayout(box, row, 1, 1, 5);
     };
-    // Postcode, town and province on one line.
+    // Postcode and town on one line, the province under them.
     const auto place = [](QGridLayout *grid, int row, const QString &suffix) {
         QLineEdit *cap = Edit(u"txtCap"_s + suffix);
-        cap->setMaximumWidth(80);
+        cap->setFixedWidth(QFontMetrics(cap->font()).horizontalAdvance(u"0000000"_s) + 12);
         QLineEdit *citta = Edit(u"txtCitta"_s + suffix);
         QComboBox *prov = ProvinceEdit(u"txtProv"_s + suffix);
         grid->addWidget(Caption(u"CAP:"_s, cap), row, 0);
-        grid->addWidget(cap, row, 1);
-        grid->addWidget(Caption(u"Città:"_s, citta), row, 2);
-        grid->addWidget(citta, row, 3);
-        grid->addWidget(Caption(u"Prov."_s, prov), row, 4);
-        grid->addWidget(prov, row, 5);
+        auto *line = new QHBoxLayout;
+        line->addWidget(cap);
+        line->addWidget(Caption(u"Città:"_s, citta));
+        line->addWidget(citta, 1);
+        grid->addLayout(line, row, 1, 1, 5);
+        grid->addWidget(Caption(u"Prov."_s, prov), row + 1, 0);
+        auto *provLine = new QHBoxLayout;
+        provLine->addWidget(prov);
+        provLine->addStretch(1);
+        grid->addLayout(provLine, row + 1, 1, 1, 5);
     };
 
     // The issuer.
@@ -446,16 +453,16 @@ QWidget *TDocumentEditor::buildHeader()
     line(dittaGrid, 0, u"Ditta emittente:"_s, Edit(u"txtDitta"_s));
     line(dittaGrid, 1, u"Via e numero civico:"_s, Edit(u"txtViaDitta"_s));
     place(dittaGrid, 2, u"Ditta"_s);
-    line(dittaGrid, 3, u"Partita IVA:"_s, Edit(u"txtIvaDitta"_s), {Button(u"btnIvaDitta"_s, u"Controlla P. IVA"_s)});
-    line(dittaGrid, 4, u"Codice fiscale:"_s, Edit(u"txtCodFiscDitta"_s),
+    line(dittaGrid, 4, u"Partita IVA:"_s, Edit(u"txtIvaDitta"_s), {Button(u"btnIvaDitta"_s, u"Controlla P. IVA"_s)});
+    line(dittaGrid, 5, u"Codice fiscale:"_s, Edit(u"txtCodFiscDitta"_s),
          {Button(u"btnCodFiscDitta"_s, u"Controlla C.F."_s)});
-    line(dittaGrid, 5, u"Campo libero 1:"_s, Edit(u"txtLibero01"_s));
-    line(dittaGrid, 6, u"Campo libero 2:"_s, Edit(u"txtLibero02"_s));
+    line(dittaGrid, 6, u"Campo libero 1:"_s, Edit(u"txtLibero01"_s));
+    line(dittaGrid, 7, u"Campo libero 2:"_s, Edit(u"txtLibero02"_s));
     auto *dittaButtons = new QHBoxLayout;
     dittaButtons->addWidget(Button(u"btnLogo"_s, u"Logo"_s));
     dittaButtons->addWidget(Button(u"btnCancDitta"_s, u"Cancella"_s));
     dittaButtons->addStretch(1);
-    dittaGrid->addLayout(dittaButtons, 7, 1, 1, 5);
+    dittaGrid->addLayout(dittaButtons, 8, 1, 1, 5);
     columns->addWidget(ditta, 4);
 
     // The customer.
@@ -472,17 +479,17 @@ QWidget *TDocumentEditor::buildHeader()
     clienteGrid->addWidget(customer, 1, 0, 1, 6);
     line(clienteGrid, 2, u"Via e numero civico:"_s, Edit(u"txtViaCliente"_s));
     place(clienteGrid, 3, u"Cliente"_s);
-    line(clienteGrid, 4, u"Partita IVA:"_s, Edit(u"txtIvaCliente"_s),
+    line(clienteGrid, 5, u"Partita IVA:"_s, Edit(u"txtIvaCliente"_s),
          {Button(u"btnIvaCliente"_s, u"Controlla P. IVA"_s)});
-    line(clienteGrid, 5, u"Codice fiscale:"_s, Edit(u"txtCodFiscCliente"_s),
+    line(clienteGrid, 6, u"Codice fiscale:"_s, Edit(u"txtCodFiscCliente"_s),
          {Button(u"btnCodFiscCliente"_s, u"Controlla C.F."_s)});
-    line(clienteGrid, 6, u"Riferimenti:"_s, Edit(u"txtRiferimenti"_s));
+    line(clienteGrid, 7, u"Riferimenti:"_s, Edit(u"txtRiferimenti"_s));
     QPushButton *computer = Button(u"cmdDatiComputer"_s, u"Dati computer"_s);
     computer->setFocusPolicy(Qt::StrongFocus);
     auto *clienteButtons = new QHBoxLayout;
     clienteButtons->addWidget(computer);
     clienteButtons->addStretch(1);
-    clienteGrid->addLayout(clienteButtons, 7, 1, 1, 5);
+    clienteGrid->addLayout(clienteButtons, 8, 1, 1, 5);
     columns->addWidget(cliente, 4);
 
     // The document's number, date and terms.
@@ -511,6 +518,18 @@ QWidget *TDocumentEditor::buildHeader()
     }
     numeroGrid->setRowStretch(row, 1);
     columns->addWidget(numero, 3);
+
+    // The checker buttons take one width, so the fields before them end on
+    // one line.
+    const QList<QPushButton *> checkers = {ditta->findChild<QPushButton *>(u"btnIvaDitta"_s),
+                                           ditta->findChild<QPushButton *>(u"btnCodFiscDitta"_s),
+                                           cliente->findChild<QPushButton *>(u"btnIvaCliente"_s),
+                                           cliente->findChild<QPushButton *>(u"btnCodFiscCliente"_s)};
+    int widest = 0;
+    for (const QPushButton *button : checkers)
+        widest = std::max(widest, button->sizeHint().width());
+    for (QPushButton *button : checkers)
+        button->setMinimumWidth(widest);
     return header;
 }
 
@@ -585,40 +604,46 @@ QWidget *TDocumentEditor::buildPage(int page)
 
 QWidget *TDocumentEditor::buildTotals()
 {
+    // One line of totals, each under its title, so that the line keeps to
+    // the width of the rows.
     auto *totals = new QWidget;
     totals->setObjectName(u"panTotali"_s);
-    auto *layout = new QHBoxLayout(totals);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new QGridLayout(totals);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(1);
     QFont bold = font();
     bold.setBold(true);
-    const auto total = [&](const QString &name, const QString &title) {
+    const int amountWidth = QFontMetrics(bold).horizontalAdvance(u"9999999,99"_s) + 12;
+    int column = 0;
+    const auto total = [&](const QString &name, const QString &title, QLabel *titleLabel = nullptr) {
         QLabel *label = Amount(name, title);
         label->setFont(bold);
-        label->setMinimumWidth(90);
-        layout->addWidget(new QLabel(title));
-        layout->addWidget(label, 1);
+        label->setMinimumWidth(amountWidth);
+        if (!titleLabel)
+            titleLabel = new QLabel(title);
+        grid->addWidget(titleLabel, 0, column);
+        grid->addWidget(label, 1, column);
+        grid->setColumnStretch(column++, 1);
     };
     total(u"txtTotImponibile"_s, u"Tot. imponibile:"_s);
     QLineEdit *rate = Edit(u"txtPercIva"_s);
-    rate->setMaximumWidth(70);
+    rate->setMaximumWidth(QFontMetrics(rate->font()).horizontalAdvance(u"000,0000"_s) + 12);
     rate->setAlignment(Qt::AlignRight);
-    layout->addWidget(Caption(u"IVA:"_s, rate));
-    layout->addWidget(rate);
-    layout->addWidget(new QLabel(u"%"_s));
+    grid->addWidget(Caption(u"IVA:"_s, rate), 0, column);
+    auto *rateLine = new QHBoxLayout;
+    rateLine->addWidget(rate);
+    rateLine->addWidget(new QLabel(u"%"_s));
+    grid->addLayout(rateLine, 1, column++);
     total(u"txtTotImposta"_s, u"Tot. imposta:"_s);
     total(u"txtTotIva"_s, u"Tot. IVA inclusa:"_s);
     total(u"txtTotEsente"_s, u"Tot. esente:"_s);
     QPushButton *calcola = Button(u"cmdCalcola"_s, u"Calcola"_s);
     calcola->setFocusPolicy(Qt::StrongFocus);
-    layout->addWidget(calcola);
-    QLabel *documentTotal = Amount(u"txtTotFattura"_s, values().totalLabel);
-    documentTotal->setFont(bold);
-    documentTotal->setMinimumWidth(100);
+    grid->addWidget(calcola, 1, column++);
     auto *title = new QLabel(values().totalLabel);
     title->setObjectName(u"titTotFattura"_s);
     title->setFont(bold);
-    layout->addWidget(title);
-    layout->addWidget(documentTotal, 1);
+    total(u"txtTotFattura"_s, values().totalLabel, title);
     return totals;
 }
 

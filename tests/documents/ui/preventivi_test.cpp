@@ -805,6 +805,24 @@ TEST_F(QuoteEditorTest, TheWindowCarriesEveryControlOnce)
     EXPECT_EQ(editor.findChild<QPushButton *>("cmdImporta"), nullptr);
 }
 
+// On a screen of 1280 x 800 the whole document reads at once.
+TEST_F(QuoteEditorTest, TheDocumentFitsAScreenOf1280By800)
+{
+    ExpectCardFitsA1280By800Screen(editor, {"txtDitta", "txtCliente", "txtNumFatt", "txtPagamento", "txtDesc01",
+                                            "txtCodice01", "txtNote"},
+                                   14, "preventivi-1280x800");
+    for (const char *narrow : {"txtQuant01", "txtPercSconto01"})
+        EXPECT_GE(editor.control(narrow)->width(),
+                  editor.control(narrow)->fontMetrics().horizontalAdvance("999999")) << narrow;
+    EXPECT_GE(editor.control("txtPrezzo01")->width(),
+              editor.control("txtPrezzo01")->fontMetrics().horizontalAdvance("9999999,99"));
+    EXPECT_GE(editor.control("txtProvDitta")->width(), editor.fontMetrics().horizontalAdvance("WW") * 2);
+    for (const char *name : {"cmdStampa", "cmdNumerazione", "cmdCalcola", "chkSaldata", "txtTotFattura"}) {
+        const QWidget *w = editor.findChild<QWidget *>(name);
+        EXPECT_TRUE(editor.rect().contains(QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()))) << name;
+    }
+}
+
 class QuoteEditorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
