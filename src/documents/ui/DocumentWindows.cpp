@@ -8,6 +8,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
 #include "shared/ui/StandInWindow.h"
+#include "warehouse/ui/ImportaMagazzino.h"
 
 #include <QPushButton>
 
@@ -103,6 +104,18 @@ void addDocumentControls(StandInWindow &window, TTipoDocumento kind)
                                              + KindValues(kind).extension);
     window.addControls({{QStringLiteral("lblFile"), StandInWindow::HiddenLabel, year},
                         {QStringLiteral("lblPosizione"), StandInWindow::Label}});
+    // Each row's item picker, with the row's key and quantity. The buttons
+    // carry no text, so that thirty of them fit the stand-in's button row.
+    for (int row = 1; row <= kDocumentRows; ++row) {
+        window.addButton(DocumentRowControl(QStringLiteral("impMag"), row), QString(),
+                         [&window, kind, row] {
+                             QWidget *quantity = window.findChild<QWidget *>(
+                                 DocumentRowControl(QStringLiteral("txtQuant"), row));
+                             openItemPickerForRow(&window, KindValues(kind).rowKey(row),
+                                                  quantity ? RecordEditor::textOf(quantity) : QString());
+                         },
+                         QStringLiteral("Importa i dati dell'articolo dal magazzino."));
+    }
 }
 
 void addDocumentCommand(StandInWindow &window, TTipoDocumento kind, const QString &name, const QString &text,

@@ -164,6 +164,8 @@ QWidget *ListWindow::buildResultsPanel()
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     auto *layout = new QVBoxLayout(panel);
+    if (m_spec.resultsAbove)
+        layout->addWidget(m_spec.resultsAbove->build(*this));
 
     auto *find = new QHBoxLayout;
     txtTrova = new QLineEdit;
@@ -189,16 +191,18 @@ QWidget *ListWindow::buildResultsPanel()
     connect(lstRecords, &QListView::doubleClicked, this, &ListWindow::lstRecordsDblClick);
     layout->addWidget(lstRecords, 1);
 
-    if (m_spec.handBack)
+    if (m_spec.handBack && m_spec.handBackOnDoubleClick)
         AddLabel(layout, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
     if (isFinder())
         lblTrovate = AddLabel(layout, QStringLiteral("Il presente elenco contiene 0 schede."),
                               QStringLiteral("lblTrovate"));
+    if (m_spec.resultsBelow)
+        layout->addWidget(m_spec.resultsBelow->build(*this));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(addButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), &ListWindow::btnStampaClick));
-    buttons->addWidget(addButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), &ListWindow::btnChiudiClick));
+    buttons->addWidget(addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick));
+    buttons->addWidget(addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
     layout->addLayout(buttons);
     return panel;
 }
@@ -223,6 +227,10 @@ void ListWindow::installFieldBehaviour()
     table.push_back(field(QStringLiteral("txtTrova"), QStringLiteral("Trova"), QStringLiteral("btnTrova")));
     if (m_spec.firstPanel)
         table.insert(table.end(), m_spec.firstPanel->fields.begin(), m_spec.firstPanel->fields.end());
+    for (const std::optional<ListWindowPart> &part : {m_spec.resultsAbove, m_spec.resultsBelow}) {
+        if (part)
+            table.insert(table.end(), part->fields.begin(), part->fields.end());
+    }
     FieldBehaviour::install(this, m_spec.windowClass, table);
 }
 
@@ -231,6 +239,11 @@ void ListWindow::installFieldBehaviour()
 const QStringList &ListWindow::lines() const
 {
     return m_model->lines();
+}
+
+qint64 ListWindow::recordOf(int row) const
+{
+    return row >= 0 && row < m_numbers.size() ? m_numbers.at(row) : 0;
 }
 
 int ListWindow::selectedRow() const
@@ -248,24 +261,35 @@ void ListWindow::selectRow(int row)
     lstRecords->scrollTo(index);
 }
 
-void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines) const
+void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines,
+                           QList<qint64> &numbers) const
 {
     RecordFile file(m_spec.archive(), m_spec.recordSize);
     const qint64 records = file.size();
     lines.reserve(lines.size() + records);
+    numbers.reserve(numbers.size() + records);
     for (qint64 i = 0; i < records; ++i) {
         const QByteArray record = file.read();
-        if (accept(record))
+        if (accept(record)) {
             lines.append(m_spec.line(record));
+            numbers.append(i + 1);
+        }
     }
     file.close();
 }
 
-void ListWindow::showLines(QStringList lines)
+void ListWindow::showLines(QStringList lines, QList<qint64> numbers)
 {
     if (m_spec.sorted)
-        ListLines::SortLines(lines);
+        ListLines::SortLines(lines, numbers);
+    m_numbers = std::move(numbers);
     m_model->setLines(std::move(lines));
+}
+
+void ListWindow::clearLines()
+{
+    m_model->clear();
+    m_numbers.clear();
 }
 
 QString ListWindow::callerKey() const
@@ -344,11 +368,12 @@ bool ListWindow::fillList()
         }
         return false;
     };
-    m_model->clear();
+    QList<qint64> numbers;
+    clearLines();
     const bool read = ArchiveGuard::run(m_spec.windowClass, QStringLiteral("FormShow"), [&] {
-        readLines(takes, found);
+        readLines(takes, found, numbers);
     });
-    showLines(std::move(found));
+    showLines(std::move(found), std::move(numbers));
     if (!skipped.isEmpty()) {
         // Over the list, once it is on screen.
         QMetaObject::invokeMethod(
@@ -359,7 +384,7 @@ bool ListWindow::fillList()
 
 void ListWindow::FormClose()
 {
-    m_model->clear();
+    clearLines();
     if (lblAttendere)
         lblAttendere->hide();
 }
@@ -383,12 +408,14 @@ void ListWindow::btnCercaClick()
             return RecordField::load(record.constData(), m_spec.fieldSlots[std::size_t(field)]);
         });
     };
-    m_model->clear();
-    if (!ArchiveGuard::run(m_spec.windowClass, QStringLiteral("btnCercaClick"), [&] { readLines(matches, found); })) {
+    QList<qint64> numbers;
+    clearLines();
+    if (!ArchiveGuard::run(m_spec.windowClass, QStringLiteral("btnCercaClick"),
+                           [&] { readLines(matches, found, numbers); })) {
         lblAttendere->hide();
         return;
     }
-    showLines(std::move(found));
+    showLines(std::move(found), std::move(numbers));
     lblTrovate->setText(QStringLiteral("Il presente elenco contiene %1 schede.").arg(lines().size()));
     m_panels->setCurrentWidget(panContainer);
     txtTrova->clear();
@@ -416,7 +443,7 @@ void ListWindow::btnTrovaClick()
 
 void ListWindow::lstRecordsDblClick()
 {
-    if (!m_spec.handBack)
+    if (!m_spec.handBack || !m_spec.handBackOnDoubleClick)
         return;
     handBackSelected();
     close();
@@ -451,7 +478,8 @@ void ListWindow::btnStampaClick()
     }
     const QStringList printed = lines();
     const QStringList totals = m_spec.printTotals ? m_spec.printTotals() : QStringList();
+    const QString title = m_spec.printTitleNow ? m_spec.printTitleNow() : m_spec.printTitle;
     CardPrint::printWithCopies(this, m_spec.printQuestion, m_spec.printOrientation, [&](Canvas &canvas) {
-        DrawListPrint(canvas, {m_spec.printTitle, printed, totals, PrintLayout::PrintedOnLine()});
+        DrawListPrint(canvas, {title, printed, totals, PrintLayout::PrintedOnLine()});
     });
 }

@@ -52,6 +52,13 @@ struct ListWindowFirstPanel {
     std::function<void(ListWindow &window)> shown;
 };
 
+// A part of a window's own in its results panel, built with the panel
+// inside the window, and the rules of its text fields (FieldBehaviour).
+struct ListWindowPart {
+    std::function<QWidget *(ListWindow &window)> build;
+    std::vector<FieldSpec> fields;
+};
+
 struct ListWindowSpec {
     QString windowClass;  // "TfrmTrovaComputer": also names its archive failures
     QString caption;
@@ -97,6 +104,10 @@ struct ListWindowSpec {
     std::function<std::optional<ListLines::HandBack>(const QString &key, const QByteArray &record,
                                                      qint64 number)>
         handBack;
+    // The double click hands back; a window that hands back on a command of
+    // its own instead (the item picker's plain import) calls
+    // handBackSelected() and takes no double click.
+    bool handBackOnDoubleClick = true;
 
     // The print of the list.
     QString printQuestion;
@@ -111,6 +122,19 @@ struct ListWindowSpec {
 
     // A panel shown before the criteria or the results; none by default.
     std::optional<ListWindowFirstPanel> firstPanel;
+
+    // Parts of the results panel of the window's own: over the find text
+    // (the inventory's item type), and under the list, over the buttons
+    // (the item picker's selection area, the inventory's total and count).
+    std::optional<ListWindowPart> resultsAbove;
+    std::optional<ListWindowPart> resultsBelow;
+    // The print and close buttons of the results panel.
+    QString printText = QStringLiteral("Stampa");
+    QString closeName = QStringLiteral("btnChiudi");
+    QString closeText = QStringLiteral("Chiudi");
+    // A print title known only when the list is printed (the inventory's
+    // item type), in place of printTitle.
+    std::function<QString()> printTitleNow;
 };
 
 class ListWindow : public QDialog {
@@ -125,6 +149,10 @@ public:
 
     // The lines of the list as shown, and the selected one (-1 for none).
     const QStringList &lines() const;
+    // The 1-based number of the record the line at `row` was built from:
+    // each line keeps its record through the sort, equal lines included.
+    // 0 for a row the list does not have.
+    qint64 recordOf(int row) const;
     int selectedRow() const;
     void selectRow(int row);
 
@@ -182,13 +210,17 @@ private:
 
     // Reads the archive from its first record, adding the line of every
     // record `accept` takes to `lines`; stops at the first failure.
-    void readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines) const;
-    void showLines(QStringList lines);
+    // Each line's record number goes into `numbers`.
+    void readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines,
+                   QList<qint64> &numbers) const;
+    void showLines(QStringList lines, QList<qint64> numbers);
+    void clearLines();
     QString callerKey() const;
 
     ListWindowSpec m_spec;
     QStackedLayout *m_panels = nullptr;
     ListLinesModel *m_model = nullptr;
+    QList<qint64> m_numbers;  // the record of each line shown
     ListLines::ListFind m_find;
     bool m_searchClicked = false;  // the last press on "Cerca" became a click
 };

@@ -268,7 +268,7 @@ void RecordEditor::btnApriClick()
 {
     ensureBuilt();
     const QString year = textOf(control(QStringLiteral("txtAnno")));
-    if (year.size() != 4) {
+    if (!AcceptsYear(year)) {
         Messages::warning(kYearNeedsFourDigits);
         focusControl(QStringLiteral("txtAnno"));
         return;

@@ -55,6 +55,7 @@ struct CardEntry {
     Kind kind = Kind::Text;
     std::vector<FieldButton> beside;  // buttons and pictures right of a text field, in order
     QString hint;            // a check box's or a push button's text in the hint line
+    QString after = {};      // words right after a text field, before its buttons ("pezzi rimasti.")
 
     bool isText() const { return kind == Kind::Text; }
 
@@ -100,6 +101,14 @@ struct CardEntry {
     CardEntry with(FieldButton button) &&
     {
         beside.push_back(std::move(button));
+        return std::move(*this);
+    }
+
+    // The same entry with words right after its field, which end the
+    // label's sentence ("Avviso sottoscorta n." ... "pezzi rimasti.").
+    CardEntry followedBy(QString words) &&
+    {
+        after = std::move(words);
         return std::move(*this);
     }
 
@@ -149,7 +158,10 @@ public:
     struct Entry {
         QWidget *control = nullptr;  // the text field, check box or push button
         QLabel *label = nullptr;     // a text field's label (its buddy is the field)
-        QWidget *line = nullptr;     // the field and its buttons; the control itself when none
+        // The field and its buttons, in a panel named "panRiga" and the
+        // field's name without its prefix ("panRigaDitta"); the control
+        // itself when it has none.
+        QWidget *line = nullptr;
     };
 
     QWidget *control(const QString &name) const { return m_entries.value(name).control; }

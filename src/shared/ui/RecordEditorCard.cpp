@@ -170,16 +170,18 @@ CardControls::Entry RecordEditor::buildEntry(const CardEntry &entry, std::vector
     built.control = built.line = field;
     built.label = new QLabel(entry.field.label);
     built.label->setBuddy(field);
-    if (entry.beside.empty())
+    if (entry.beside.empty() && entry.after.isEmpty())
         return built;
 
     // The buttons follow their field in the Tab order, as they are created
     // after it.
     built.line = new QWidget;
-    built.line->setObjectName(entry.field.name + QStringLiteral("Riga"));
+    built.line->setObjectName(QStringLiteral("panRiga") + entry.field.name.mid(3));
     auto *line = new QHBoxLayout(built.line);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(field, 1);
+    if (!entry.after.isEmpty())
+        line->addWidget(new QLabel(entry.after));
     for (const FieldButton &entryButton : entry.beside) {
         QAbstractButton *button = nullptr;
         if (entryButton.isPicture()) {

@@ -168,9 +168,11 @@ TEST_F(StartupTest, HandsOverBetweenTheGlobalWindows)
     };
     for (const char *window : {"frmComputer", "frmAnagrafica", "frmMagazzino", "frmLavoro",
                                "frmPreventivi", "frmFatture", "frmRicevute", "frmContratti",
-                               "frmMenuRiepilogo", "frmStatistiche", "frmStatisticheRic"}) {
+                               "frmStatistiche", "frmStatisticheRic"}) {
         cases.push_back({window, "Esci", clickOn(window, "cmdEsci"), {"frmAvvio"}});
     }
+    // The inventory menu's exit is a picture.
+    cases.push_back({"frmMenuRiepilogo", "Esci", clickOn("frmMenuRiepilogo", "imgEsci"), {"frmAvvio"}});
 
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.from + " / " + c.event));
