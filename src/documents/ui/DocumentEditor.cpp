@@ -21,6 +21,7 @@
 #include "shared/ui/Messages.h"
 #include "shared/ui/ModalRunner.h"
 #include "shared/ui/Numerazione.h"
+#include "warehouse/ui/ImportaMagazzino.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -893,10 +894,9 @@ void TDocumentEditor::impClienteClick()
 
 void TDocumentEditor::impMagClick(int row)
 {
-    // The warehouse's item picker for the row, keyed values().rowKey(row)
-    // and given the row's trimmed quantity when there is one, opens here
-    // once the warehouse offers it to the documents.
-    Q_UNUSED(row);
+    // The picker writes code, description and price into the row itself;
+    // the row's amount and the totals stay as they are.
+    openItemPickerForRow(this, values().rowKey(row), text(RowName(u"txtQuant"_s, row)));
 }
 
 void TDocumentEditor::cmdDatiComputerClick()

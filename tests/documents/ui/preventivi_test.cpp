@@ -10,6 +10,7 @@
 #include "shared/ui/Guida.h"
 #include "shared/ui/ListWindow.h"
 #include "shared/ui/Messages.h"
+#include "warehouse/ui/ImportaMagazzino.h"
 
 #include "documents/Documents.h"
 #include "support/EditorTest.h"
@@ -733,6 +734,27 @@ TEST_F(QuoteEditorTest, DialogsOpenWithTheQuotesKey)
     for (const char *command : {"cmdTrova", "cmdSospese", "cmdEsporta"})
         editor.command(command)->click();
     EXPECT_EQ(lists.shownClasses(), (QStringList{"TfrmTrovaPreventivi", "TfrmSospesePre", "TfrmExpPreventivi"}));
+}
+
+// Each row's picker button opens the item picker with the row's key and its
+// trimmed quantity, or the picker's own quantity when the row has none.
+TEST_F(QuoteEditorTest, TheRowsItemPickerWithItsKeyAndQuantity)
+{
+    folder.write("Magazzino.pro", QByteArray());
+    ScriptedModalRunner modal;
+    QStringList seen;
+    const auto look = [&](QWidget &w) {
+        auto &picker = static_cast<TfrmImportaMagazzino &>(w);
+        seen << picker.lblMemory->text() << picker.txtQuant->text();
+    };
+    modal.then(look);
+    modal.then(look);
+    set("txtQuant07", " 3 ");
+    editor.imgAvantiClick(1);
+    editor.findChild<QAbstractButton *>("impMag07")->click();
+    editor.findChild<QAbstractButton *>("impMag08")->click();
+    EXPECT_EQ(modal.shownClasses(), (QStringList{"TfrmImportaMagazzino", "TfrmImportaMagazzino"}));
+    EXPECT_EQ(seen, (QStringList{"pre_art_07", "3", "pre_art_08", "0"}));
 }
 
 // The tax-code buttons route by what their field holds; the VAT-number
