@@ -327,7 +327,6 @@ TDocumentEditor::TDocumentEditor(TTipoDocumento kind, DocumentEditorHooks hooks,
       m_kind(kind),
       m_hooks(std::move(hooks))
 {
-    setObjectName(values().editorInstance);
     const std::pair<QString, std::function<void(QWidget *)> DocumentEditorHooks::*> opened[] = {
         {u"cmdTrova"_s, &DocumentEditorHooks::trova},
         {u"cmdSospese"_s, &DocumentEditorHooks::sospese},

@@ -16,8 +16,11 @@ class QPushButton;
 class QWidget;
 
 // The windows a document editor opens that differ by kind: each is given the
-// editor as the owner of the fresh window it opens. A command whose hook is
-// empty is not put up (the quote editor has no cmdImporta and no summaries).
+// editor as the owner of the fresh window it opens, shows it modally and
+// frees it. Every editor has Trova, In sospeso and Esporta; cmdImporta is
+// put up only with its hook, and the three summaries (after the numbering
+// and the export, in the invoice and receipt order) only with riepMensile.
+// The quote editor gives neither.
 struct DocumentEditorHooks {
     std::function<void(QWidget *editor)> trova;            // cmdTrova: the kind's finder
     std::function<void(QWidget *editor)> sospese;          // cmdSospese: the open documents

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -843,6 +844,76 @@ TEST_F(QuoteEditorTest, TheDocumentFitsAScreenOf1280By800)
         const QWidget *w = editor.findChild<QWidget *>(name);
         EXPECT_TRUE(editor.rect().contains(QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()))) << name;
     }
+}
+
+// The base given the invoice kind and every hook, as the invoice and receipt
+// editors are: the kind's words, its toolbar order, and each command opening
+// its own window with the editor as owner.
+class InvoiceLikeEditor : public TDocumentEditor {
+public:
+    explicit InvoiceLikeEditor(QStringList &opened)
+        : TDocumentEditor(TTipoDocumento::tdFattura, Hooks(opened))
+    {
+    }
+
+private:
+    static DocumentEditorHooks Hooks(QStringList &opened)
+    {
+        const auto hook = [&opened](const char *name) {
+            return [&opened, name](QWidget *editor) {
+                opened << QString::fromLatin1(name) + (editor->inherits("TDocumentEditor") ? "" : " without its editor");
+            };
+        };
+        return {hook("trova"),       hook("sospese"),         hook("esporta"),    hook("importa"),
+                hook("riepMensile"), hook("riepTrimestrale"), hook("riepAnnuale")};
+    }
+};
+
+TEST(DocumentEditorBase, AnInvoiceEditorWithEveryHook)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    QStringList opened;
+    InvoiceLikeEditor editor(opened);
+    editor.ensureBuilt();
+
+    QStringList toolbar;
+    QLayout *bar = editor.findChild<QWidget *>("panComandi")->layout();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (QWidget *w = bar->itemAt(i)->widget())
+            toolbar << w->objectName();
+    }
+    EXPECT_EQ(toolbar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdImporta", "cmdStampa",
+                                    "panNavigazione", "cmdNumerazione", "cmdEsporta", "cmdRiepMensile",
+                                    "cmdRiepTrimestrale", "cmdRiepAnnuale", "cmdGuida", "cmdEsci"}));
+    for (const char *command : {"cmdTrova", "cmdSospese", "cmdEsporta", "cmdImporta", "cmdRiepMensile",
+                                "cmdRiepTrimestrale", "cmdRiepAnnuale"})
+        editor.command(command)->click();
+    EXPECT_EQ(opened, (QStringList{"trova", "sospese", "esporta", "importa", "riepMensile", "riepTrimestrale",
+                                   "riepAnnuale"}));
+    EXPECT_EQ(editor.command("cmdImporta")->toolTip(), "Importa dati da preventivo.");
+    EXPECT_EQ(editor.command("cmdRiepAnnuale")->toolTip(), "Visualizza il riepilogo annuale delle fatture emesse.");
+
+    EXPECT_EQ(editor.findChild<QLabel *>("titNumFatt")->text(), "FATTURA N.");
+    EXPECT_EQ(editor.findChild<QLabel *>("titTotFattura")->text(), "TOTALE FATTURA:");
+    EXPECT_EQ(editor.findChild<QCheckBox *>("chkSaldata")->text(), "Saldata");
+    EXPECT_EQ(editor.windowTitle(), " Tecnodesk - Emissione Fatture");
+
+    // Its own archive, numbering section and save messages.
+    folder.write("Tecnodesk.ini", "[Numerazione Preventivi]\nInizio=50\n[Numerazione Fatture]\nInizio=7\n"
+                                  "Indicazione Anno Solare=S\xC3\xAC\n");
+    editor.show();
+    RecordEditor::setTextOf(editor.control("txtAnno"), "2023");
+    editor.btnApriClick();
+    EXPECT_EQ(RecordEditor::textOf(editor.control("lblFile")), folder.file("2023.fat"));
+    editor.cmdNuovoClick();
+    EXPECT_EQ(RecordEditor::textOf(editor.control("txtNumFatt")), "7/2023");
+    RecordEditor::setTextOf(editor.control("txtCliente"), "Rossi");
+    RecordEditor::setTextOf(editor.control("txtNumFatt"), "");
+    messages.clear();
+    editor.cmdSalvaClick();
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Attenzione: per salvare la scheda è necessario indicare il numero della fattura."});
 }
 
 class QuoteEditorWindowTest : public ::testing::Test {
