@@ -144,16 +144,18 @@ TEST_F(DocumentPrintTest, EachEditorPrintsItsDocumentFromItsWindow)
 // The editors' Stampa carries the kind's hint.
 TEST_F(DocumentPrintTest, TheEditorsStampaHint)
 {
-    const std::pair<GlobalWindow *, const char *> hints[] = {
-        {frmPreventivi, "Stampa il preventivo corrente."},
-        {frmFatture, "Stampa la fattura corrente."},
-        {frmRicevute, "Stampa la ricevuta corrente."},
+    // The quote editor's button is announced by its caption, the stand-ins'
+    // by their hint.
+    const std::tuple<GlobalWindow *, const char *, const char *> hints[] = {
+        {frmPreventivi, "Stampa il preventivo corrente.", "Stampa"},
+        {frmFatture, "Stampa la fattura corrente.", "Stampa la fattura corrente."},
+        {frmRicevute, "Stampa la ricevuta corrente.", "Stampa la ricevuta corrente."},
     };
-    for (const auto &[editor, hint] : hints) {
+    for (const auto &[editor, hint, name] : hints) {
         auto *stampa = Forms::control<QPushButton>(editor->objectName(), "cmdStampa");
         ASSERT_NE(stampa, nullptr) << hint;
         EXPECT_EQ(stampa->toolTip(), hint);
-        EXPECT_EQ(stampa->accessibleName(), hint);
+        EXPECT_EQ(stampa->accessibleName(), name);
     }
 }
 

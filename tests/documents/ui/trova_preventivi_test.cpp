@@ -337,8 +337,9 @@ TEST_F(DocumentListsTest, TheEditorsCommandsOpenTheirWindows)
     EXPECT_EQ(frmFatture->findChild<QPushButton *>("cmdImporta")->toolTip(), "Importa dati da preventivo.");
 }
 
-// The stand-ins carry every control of a document once, with the year's
-// archive and the position, beside what the customer picker writes.
+// The stand-ins of the invoice and receipt editors carry every control of a
+// document once, with the year's archive and the position, beside what the
+// customer picker writes.
 TEST_F(DocumentListsTest, TheStandInsCarryEveryDocumentControlOnce)
 {
     FixedClock clock(QDate(2031, 1, 2));
@@ -346,10 +347,9 @@ TEST_F(DocumentListsTest, TheStandInsCarryEveryDocumentControlOnce)
         GlobalWindow *window;
         QString archive;
     };
-    TfrmPreventivi quotes;
     TfrmFatture invoices;
     TfrmRicevute receipts;
-    const Case cases[] = {{&quotes, "2031.pre"}, {&invoices, "2031.fat"}, {&receipts, "2031.ric"}};
+    const Case cases[] = {{&invoices, "2031.fat"}, {&receipts, "2031.ric"}};
     for (const Case &c : cases) {
         c.window->ensureBuilt();
         for (const QString &control : DocumentEditorControls() + QStringList{"lblPosizione", "lblFile"})
