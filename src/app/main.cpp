@@ -1,4 +1,5 @@
 #include "app/ui/Startup.h"
+#include "shared/ui/EnterOnButtons.h"
 #include "shared/ui/Italian.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     InstallItalianTranslations(app);
+    InstallEnterOnButtons(app);
     Startup startup;
     startup.showLoginWindow();
     return QApplication::exec();

@@ -439,6 +439,23 @@ TEST_F(WorkSheetEditorTest, TheYearBoxOpensOnlyFourDigits)
     EXPECT_EQ(folder.read("2023.lav").size(), 0);
 }
 
+// From the keyboard: the year, Enter to "Apri", Enter again opens the year.
+TEST_F(WorkSheetEditorTest, TheYearIsOpenedWithTwoEnters)
+{
+    editor.close();
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    auto *year = editor.findChild<QLineEdit *>("txtAnno");
+    year->setFocus();
+    year->clear();
+    QTest::keyClicks(year, "2023");
+    QTest::keyClick(year, Qt::Key_Return);
+    ASSERT_EQ(focused(), "btnApri");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(editor.windowTitle(), " Tecnodesk - Emissione Schede di Lavoro anno 2023");
+    EXPECT_EQ(focused(), "txtCliente");
+}
+
 // Enter runs from the issuer's name through the 37 fields and back; each
 // field has its label and its length.
 TEST_F(WorkSheetEditorTest, EnterRunsThroughTheThirtySevenFieldsAndBack)
