@@ -17,25 +17,53 @@ using namespace DocumentCalculation;
 
 const QString kZeroAmount = QStringLiteral("0,00");
 
-// Every text of the calculation by the name of its control.
-QHash<QString, QString> ByControl(const Texts &texts)
+// The controls of the calculation's texts, in the order of TextList.
+constexpr std::size_t kTextCount = kDocumentRows * 4 + 6;
+
+const std::array<QString, kTextCount> &Controls()
 {
-    QHash<QString, QString> byControl;
-    for (int row = 1; row <= kDocumentRows; ++row) {
-        const RowTexts &r = texts.rows[std::size_t(row - 1)];
-        byControl.insert(DocumentRowControl(QStringLiteral("txtQuant"), row), r.quant);
-        byControl.insert(DocumentRowControl(QStringLiteral("txtPrezzo"), row), r.prezzo);
-        byControl.insert(DocumentRowControl(QStringLiteral("txtPercSconto"), row), r.percSconto);
-        byControl.insert(DocumentRowControl(QStringLiteral("txtImporto"), row), r.importo);
+    static const std::array<QString, kTextCount> controls = [] {
+        std::array<QString, kTextCount> names;
+        std::size_t i = 0;
+        for (int row = 1; row <= kDocumentRows; ++row) {
+            for (const char *stem : {"txtQuant", "txtPrezzo", "txtPercSconto", "txtImporto"})
+                names[i++] = DocumentRowControl(QString::fromLatin1(stem), row);
+        }
+        names[i++] = QStringLiteral("txtPercIva");
+        for (const QString &total : TotalControls())
+            names[i++] = total;
+        return names;
+    }();
+    return controls;
+}
+
+// The position of a control in Controls(); -1 for none.
+qsizetype IndexOf(const QString &control)
+{
+    static const QHash<QString, qsizetype> index = [] {
+        QHash<QString, qsizetype> positions;
+        for (std::size_t i = 0; i < kTextCount; ++i)
+            positions.insert(Controls()[i], qsizetype(i));
+        return positions;
+    }();
+    return index.value(control, -1);
+}
+
+// Every text of the calculation, in the order of Controls().
+std::array<QString, kTextCount> TextList(const Texts &texts)
+{
+    std::array<QString, kTextCount> list;
+    std::size_t i = 0;
+    for (const RowTexts &r : texts.rows) {
+        list[i++] = r.quant;
+        list[i++] = r.prezzo;
+        list[i++] = r.percSconto;
+        list[i++] = r.importo;
     }
-    byControl.insert(QStringLiteral("txtPercIva"), texts.percIva);
-    const std::array<QString, 5> &totals = TotalControls();
-    byControl.insert(totals[0], texts.totImponibile);
-    byControl.insert(totals[1], texts.totImposta);
-    byControl.insert(totals[2], texts.totIva);
-    byControl.insert(totals[3], texts.totEsente);
-    byControl.insert(totals[4], texts.totFattura);
-    return byControl;
+    for (const QString *text : {&texts.percIva, &texts.totImponibile, &texts.totImposta, &texts.totIva,
+                                &texts.totEsente, &texts.totFattura})
+        list[i++] = *text;
+    return list;
 }
 
 bool IsNumber(const QString &text)
@@ -46,36 +74,38 @@ bool IsNumber(const QString &text)
 void CheckCalculation(const Texts &shown)
 {
     const Result result = Calcola(shown);
-    const QHash<QString, QString> before = ByControl(shown);
-    const QHash<QString, QString> after = ByControl(result.texts);
+    const std::array<QString, kTextCount> before = TextList(shown);
+    const std::array<QString, kTextCount> after = TextList(result.texts);
 
     // Each control written once, with a number, and left with that text;
     // every other text as it was shown. The exempt flags are only read.
-    QHash<QString, QString> written;
+    std::array<std::optional<QString>, kTextCount> written;
     for (const ListLines::ControlWrite &entry : result.written) {
-        Require(after.contains(entry.control));
-        Require(!written.contains(entry.control));
-        written.insert(entry.control, entry.text);
-        Require(after.value(entry.control) == entry.text);
+        const qsizetype i = IndexOf(entry.control);
+        Require(i >= 0);
+        Require(!written[std::size_t(i)]);
+        written[std::size_t(i)] = entry.text;
+        Require(after[std::size_t(i)] == entry.text);
         Require(IsNumber(entry.text));
         Require(result.writtenTo(entry.control) == entry.text);
     }
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (!written.contains(it.key()))
-            Require(after.value(it.key()) == it.value());
+    for (std::size_t i = 0; i < kTextCount; ++i) {
+        if (!written[i])
+            Require(after[i] == before[i]);
     }
     for (std::size_t i = 0; i < shown.rows.size(); ++i)
         Require(result.texts.rows[i].esente == shown.rows[i].esente);
+    const auto writtenTo = [&](const QString &control) { return written[std::size_t(IndexOf(control))]; };
 
     const std::array<QString, 5> &totals = TotalControls();
     Require(result.failed == !result.failedControl.isEmpty());
     Require(result.failedRow >= 0 && result.failedRow <= kDocumentRows);
     if (result.failed) {
-        Require(before.contains(result.failedControl));
+        Require(IndexOf(result.failedControl) >= 0);
         if (result.failedRow > 0)
             Require(result.failedControl.endsWith(QStringLiteral("%1").arg(result.failedRow, 2, 10, QLatin1Char('0'))));
         for (const QString &total : totals)
-            Require(written.value(total) == kZeroAmount);
+            Require(writtenTo(total) == kZeroAmount);
         Require(SaveRefusal(result).has_value());
         return;
     }
@@ -83,11 +113,11 @@ void CheckCalculation(const Texts &shown)
     // Every total is written; every row with a quantity or a price has its
     // amount; a run over its own result changes nothing.
     for (const QString &total : totals)
-        Require(written.contains(total));
+        Require(writtenTo(total).has_value());
     for (int row = 1; row <= kDocumentRows; ++row) {
         const RowTexts &r = shown.rows[std::size_t(row - 1)];
         const bool priced = !Trim(r.quant).isEmpty() || !Trim(r.prezzo).isEmpty();
-        Require(written.contains(DocumentRowControl(QStringLiteral("txtImporto"), row)) == priced);
+        Require(writtenTo(DocumentRowControl(QStringLiteral("txtImporto"), row)).has_value() == priced);
     }
     const Result again = Calcola(result.texts);
     Require(!again.failed);

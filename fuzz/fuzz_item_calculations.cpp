@@ -1,6 +1,7 @@
 // Runs the calculations of a warehouse card (Calcola, Scorpora, Calcola
 // valore and the values Save works out) over the texts of a damaged
-// Magazzino.pro record and over arbitrary texts: each either fails with its
+// Magazzino.pro record and over arbitrary texts within the room of their
+// fields: each either fails with its
 // documented resets and warning, or leaves texts that read as numbers.
 
 #include "FuzzInput.h"
@@ -8,7 +9,9 @@
 #include "shared/core/TextFunctions.h"
 #include "warehouse/core/ItemCalculations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -90,19 +93,22 @@ void CheckItem(const TSchedaArticolo &item)
     CheckSave(item);
 }
 
-// The number fields of an item from arbitrary texts, one a line.
+// The number fields of an item from arbitrary texts, one a line, each cut
+// to the room its field has in the archive and in the editor.
 TSchedaArticolo FromLines(const QString &text)
 {
-    const QList<QString> lines = Pieces(text, 7);
+    QString TSchedaArticolo::*const fields[] = {
+        &TSchedaArticolo::Prezzo, &TSchedaArticolo::PercIva,  &TSchedaArticolo::Prezzo_con_Iva,
+        &TSchedaArticolo::Costo,  &TSchedaArticolo::Giacenza, &TSchedaArticolo::Valore,
+        &TSchedaArticolo::Sottoscorta};
+    const QList<QString> lines = Pieces(text, std::size(fields));
     TSchedaArticolo item;
     item.Codice = QStringLiteral("A1");
-    item.Prezzo = lines[0];
-    item.PercIva = lines[1];
-    item.Prezzo_con_Iva = lines[2];
-    item.Costo = lines[3];
-    item.Giacenza = lines[4];
-    item.Valore = lines[5];
-    item.Sottoscorta = lines[6];
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto field = std::find_if(ItemFields.begin(), ItemFields.end(),
+                                        [&](const CardField<TSchedaArticolo> &f) { return f.member == fields[i]; });
+        item.*fields[i] = lines[i].left(field->capacity);
+    }
     return item;
 }
 
