@@ -1,8 +1,8 @@
 // Runs the calculations of a warehouse card (Calcola, Scorpora, Calcola
 // valore and the values Save works out) over the texts of a damaged
 // Magazzino.pro record and over arbitrary texts within the room of their
-// fields: each either fails with its
-// documented resets and warning, or leaves texts that read as numbers.
+// fields: each either fails with its documented resets and warning, or
+// leaves texts that read as numbers.
 
 #include "FuzzInput.h"
 
