@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include <cstddef>
 #include <cstdint>
@@ -32,4 +34,55 @@ inline std::array<QString, 2> InputTexts(const std::uint8_t *data, std::size_t s
     QString utf16(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
     std::memcpy(utf16.data(), data, static_cast<std::size_t>(utf16.size()) * sizeof(QChar));
     return {QString::fromLatin1(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), utf16};
+}
+
+// Bytes held in a buffer of exactly their size, so that a read one byte past
+// them is a sanitizer report: a QByteArray of its own keeps a terminating
+// zero, and often more room, after its bytes.
+class ExactBytes {
+public:
+    explicit ExactBytes(const QByteArray &bytes) : buffer_(bytes.begin(), bytes.end()) {}
+    ExactBytes(const std::uint8_t *data, std::size_t size) : buffer_(data, data + size) {}
+
+    // The bytes, not copied: valid while this object lives.
+    QByteArray bytes() const
+    {
+        return QByteArray::fromRawData(buffer_.data(), static_cast<qsizetype>(buffer_.size()));
+    }
+
+private:
+    std::vector<char> buffer_;
+};
+
+// A whole record of `size` bytes from the input, repeated as often as it
+// takes (zeros when it is empty): the fuzzer's inputs are shorter than the
+// longest records, whose last fields would otherwise always stay empty.
+inline QByteArray RecordFrom(const QByteArray &bytes, qsizetype size)
+{
+    if (bytes.isEmpty())
+        return QByteArray(size, '\0');
+    QByteArray record;
+    record.reserve(size);
+    while (record.size() < size)
+        record.append(bytes.left(size - record.size()));
+    return record;
+}
+
+// The text cut at each line feed into exactly `count` pieces: the missing
+// ones empty, the rest of the text in the last.
+inline QList<QString> Pieces(const QString &text, qsizetype count)
+{
+    QList<QString> pieces;
+    qsizetype from = 0;
+    while (pieces.size() + 1 < count) {
+        const qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            break;
+        pieces.append(text.mid(from, end - from));
+        from = end + 1;
+    }
+    pieces.append(from <= text.size() ? text.mid(from) : QString());
+    while (pieces.size() < count)
+        pieces.append(QString());
+    return pieces;
 }

@@ -96,6 +96,27 @@ private:
         return false;
     }
 
+    // The number a result's text reads as, before the text is written. Near
+    // the largest double the text rounded to 15 digits lies beyond it and
+    // reads as no number: the calculation stops there, and the label keeps
+    // what it showed.
+    std::optional<double> shownNumber(double value, const QString &control, int row)
+    {
+        if (!finite(value, control, row))
+            return std::nullopt;
+        return read(NumberToText(value), control, row);
+    }
+
+    // A total written as a money text, which must read back as a number.
+    bool writeTotal(const QString &control, QString &label, double value)
+    {
+        const QString text = MoneyText(Rounder(value, 2));
+        if (!read(text, control, 0))
+            return false;
+        write(control, label, text);
+        return true;
+    }
+
     std::optional<double> readRow(const QString &text, const QString &stem, int row)
     {
         return read(Trim(text), DocumentRowControl(stem, row), row);
@@ -141,10 +162,7 @@ private:
         // The label shows the number text of the amount, which is read back
         // and rounded to 4 decimals.
         const QString control = DocumentRowControl(kImporto, row);
-        if (!finite(amount, control, row))
-            return false;
-        write(control, r.importo, NumberToText(amount));
-        const auto shown = read(r.importo, control, row);
+        const auto shown = shownNumber(amount, control, row);
         if (!shown)
             return false;
         write(control, r.importo, MoneyText(Rounder(*shown, 4)));
@@ -155,10 +173,7 @@ private:
     // 2 decimals.
     bool showSum(const QString &control, QString &label, double sum)
     {
-        if (!finite(sum, control, 0))
-            return false;
-        write(control, label, NumberToText(sum));
-        const auto shown = read(label, control, 0);
+        const auto shown = shownNumber(sum, control, 0);
         if (!shown)
             return false;
         write(control, label, MoneyText(Rounder(*shown, 2)));
@@ -198,8 +213,8 @@ private:
         const double withVat = Plus(taxable, vat);
         if (!finite(vat, totals[1], 0) || !finite(withVat, totals[2], 0))
             return false;
-        write(totals[1], texts().totImposta, MoneyText(Rounder(vat, 2)));
-        write(totals[2], texts().totIva, MoneyText(Rounder(withVat, 2)));
+        if (!writeTotal(totals[1], texts().totImposta, vat) || !writeTotal(totals[2], texts().totIva, withVat))
+            return false;
 
         for (std::size_t i = 0; i < amounts.size(); ++i) {
             if (texts().rows[i].esente)
@@ -211,8 +226,7 @@ private:
         const double total = Plus(withVat, exempt);
         if (!finite(total, totals[4], 0))
             return false;
-        write(totals[4], texts().totFattura, MoneyText(Rounder(total, 2)));
-        return true;
+        return writeTotal(totals[4], texts().totFattura, total);
     }
 
     void fail()
