@@ -919,6 +919,31 @@ TEST_F(GlobalItemEditorTest, TheStockDialogsFields)
     EXPECT_GE(dialog.lblAggiunta->width(), dialog.lblAggiunta->fontMetrics().horizontalAdvance(kSubtract));
 }
 
+// With the keys alone: the quantity, Enter on to "Calcola totale", and the
+// next Enter works out the total.
+TEST_F(GlobalItemEditorTest, EnterOnCalcolaTotaleWorksOutTheTotal)
+{
+    set("txtGiacenza", "3");
+    QString totalShown;
+    ScriptedModalRunner modal;
+    modal.then([&](QWidget &window) {
+        auto &dialog = ShownAs<TfrmGiacenza>(window);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.txtAggiunta->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(dialog.txtAggiunta, "4");
+        QTest::keyClick(dialog.txtAggiunta, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), dialog.btnTotale);
+        QTest::keyClick(dialog.btnTotale, Qt::Key_Return);
+        totalShown = dialog.txtTotale->text();
+        dialog.close();
+    });
+    frmMagazzino->btnAggiungiClick();
+    EXPECT_EQ(totalShown, "7");
+    EXPECT_EQ(text("txtGiacenza"), "3") << "nothing applied";
+}
+
 TEST_F(GlobalItemEditorTest, AttachmentsAppliedInTheDialogReachTheRecordWithSaveAndTheFolderStays)
 {
     set("txtCodice", "A-1");
