@@ -147,8 +147,13 @@ void FieldBehaviour::install(QWidget *window, const QString &windowClass, const 
         auto *behaviour = new FieldBehaviour(window, field, config, NumberRuleFor(windowClass, config.name));
         field->installEventFilter(behaviour);
         if (auto *button = config.next.isEmpty() ? nullptr : window->findChild<QAbstractButton *>(config.next))
-            EnterPressesButton::giveTo(button);
+            pressedByEnter(button);
     }
+}
+
+void FieldBehaviour::pressedByEnter(QAbstractButton *button)
+{
+    EnterPressesButton::giveTo(button);
 }
 
 FieldBehaviour *FieldBehaviour::of(const QWidget *field)

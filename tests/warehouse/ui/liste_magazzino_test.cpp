@@ -187,6 +187,27 @@ TEST_F(ItemListsTest, EnterOnTrovaFindsAsSpaceDoes)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// With the keys alone: Tab from the last criterion on to "Cerca", and
+// Enter there searches.
+TEST_F(ItemListsTest, EnterOnCercaSearches)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Item("A-1", "HP", "E24"), Item("B-2", "Canon", "Pixma")}));
+    auto finder = std::make_unique<TfrmTrovaMagazzino>();
+    finder->lblMemory->setText("magazzino");
+    finder->show();
+    finder->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finder.get()));
+    auto *note = finder->findChild<QLineEdit *>("txtNote");
+    note->setFocus(Qt::TabFocusReason);
+    finder->findChild<QLineEdit *>("txtMarca")->setText("hp");
+    QTest::keyClick(note, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), finder->findChild<QPushButton *>("btnCerca"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(finder->panContainer->isVisible());
+    EXPECT_EQ(Codes(*finder), QStringList{"A-1"});
+    EXPECT_EQ(QApplication::focusWidget(), finder->txtTrova);
+}
+
 // Stock at or below the minimum, as numbers; a record whose stock or
 // minimum does not read is left out, the records after it still examined,
 // and one warning names it once the list is on screen.

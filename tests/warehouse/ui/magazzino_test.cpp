@@ -944,6 +944,26 @@ TEST_F(GlobalItemEditorTest, EnterOnCalcolaTotaleWorksOutTheTotal)
     EXPECT_EQ(text("txtGiacenza"), "3") << "nothing applied";
 }
 
+// With the keys alone, Enter presses the button that has the focus: a
+// command of the column and a button beside a field.
+TEST_F(GlobalItemEditorTest, EnterPressesTheCommandOrButtonWithTheFocus)
+{
+    frmMagazzino->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMagazzino));
+    set("txtCodice", "CAV-1");
+    set("txtCosto", "2,50");
+    set("txtGiacenza", "4");
+    auto *value = frmMagazzino->findChild<QPushButton *>("btnValore");
+    value->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(text("txtValore"), "10,00");
+    auto *save = frmMagazzino->findChild<QPushButton *>("cmdSalva");
+    save->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(save, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
+    EXPECT_EQ(TSchedaArticolo::fromRecord(folder.read(kArchive)).Codice, "CAV-1");
+}
+
 TEST_F(GlobalItemEditorTest, AttachmentsAppliedInTheDialogReachTheRecordWithSaveAndTheFolderStays)
 {
     set("txtCodice", "A-1");
