@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 class TGlowEffect;
@@ -15,7 +16,8 @@ class TGlowEffect;
 // How the text fields of a window behave, given as one table per window.
 // Each field (a line edit, or a combo box with an edit) lights its glow while
 // it has the focus; the Enter key moves the focus to the next control of its
-// chain; its key filter swallows every key but the wanted ones; on each key
+// chain (a button at the end of a chain is then pressed by the next Enter,
+// as by Space); its key filter swallows every key but the wanted ones; on each key
 // release its case rule and its length cut run; on leaving it, its length cut
 // runs again, or its number rule when the window has one for it
 // (NumberRuleFor). Tab and Shift+Tab always move the focus as usual.
@@ -97,6 +99,11 @@ public:
 
     // The behaviour of a configured field, nullptr for any other widget.
     static FieldBehaviour *of(const QWidget *field);
+
+    // Makes Enter press `button` while it has the focus, as Space does (a
+    // push button that is not a dialog's default lets Enter go by). Every
+    // button an Enter chain leads to gets this from install().
+    static void pressedByEnter(QAbstractButton *button);
 
     const FieldSpec &config() const { return m_spec; }
     const std::optional<NumberFieldRule> &numberRule() const { return m_numberRule; }

@@ -8,6 +8,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 
@@ -44,6 +45,7 @@ QPushButton *AddButton(QLayout *layout, const QString &name, const QString &text
     auto *button = new QPushButton(text);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    FieldBehaviour::pressedByEnter(button);
     layout->addWidget(button);
     return button;
 }

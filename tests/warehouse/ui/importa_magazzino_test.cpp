@@ -184,6 +184,27 @@ TEST_F(ItemPickerTest, TheUpdateRewritesOnlyStockAndValue)
     EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtQuant07")), "prima");
 }
 
+// With the keys alone: Enter in the quantity goes on to "Importa articolo e
+// aggiorna giacenza", and the next Enter imports.
+TEST_F(ItemPickerTest, EnterOnTheUpdateButtonImports)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
+    auto picker = searched("fat_art_02", "ART-1");
+    click(*picker, 0);
+    picker->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker.get()));
+    picker->txtQuant->setFocus();
+    QTest::keyClick(picker->txtQuant, Qt::Key_Backspace);
+    QTest::keyClicks(picker->txtQuant, "2");
+    QTest::keyClick(picker->txtQuant, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), picker->btnAggiorna);
+    QTest::keyClick(picker->btnAggiorna, Qt::Key_Return);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(stored(1).Giacenza, "3");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice02")), "ART-1");
+}
+
 TEST_F(ItemPickerTest, TheQuantityAgainstTheStock)
 {
     struct Case {

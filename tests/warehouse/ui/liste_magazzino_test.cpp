@@ -164,6 +164,50 @@ TEST_F(ItemListsTest, TheWindowsAsTheyOpen)
         EXPECT_EQ(window->minimumSize(), window->maximumSize());
 }
 
+// With the keys alone: Enter in the find text goes on to "Trova", and the
+// next Enter presses it, in the finder and in the under-stock list.
+TEST_F(ItemListsTest, EnterOnTrovaFindsAsSpaceDoes)
+{
+    folder.write(TSchedaArticolo::FileName,
+                 Archive({Item("A-1", "HP", "E24", "1", "2"), Item("B-2", "Hp", "P22", "1", "2")}));
+    auto finder = search();
+    auto list = underStockList();
+    for (ListWindow *window : {static_cast<ListWindow *>(finder.get()), static_cast<ListWindow *>(list.get())}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        window->txtTrova->setFocus();
+        QTest::keyClicks(window->txtTrova, "p22");
+        QTest::keyClick(window->txtTrova, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), window->findChild<QPushButton *>("btnTrova"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window->selectedRow(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), window->findChild<QPushButton *>("btnTrova"));
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// With the keys alone: Tab from the last criterion on to "Cerca", and
+// Enter there searches.
+TEST_F(ItemListsTest, EnterOnCercaSearches)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Item("A-1", "HP", "E24"), Item("B-2", "Canon", "Pixma")}));
+    auto finder = std::make_unique<TfrmTrovaMagazzino>();
+    finder->lblMemory->setText("magazzino");
+    finder->show();
+    finder->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finder.get()));
+    auto *note = finder->findChild<QLineEdit *>("txtNote");
+    note->setFocus(Qt::TabFocusReason);
+    finder->findChild<QLineEdit *>("txtMarca")->setText("hp");
+    QTest::keyClick(note, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), finder->findChild<QPushButton *>("btnCerca"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(finder->panContainer->isVisible());
+    EXPECT_EQ(Codes(*finder), QStringList{"A-1"});
+    EXPECT_EQ(QApplication::focusWidget(), finder->txtTrova);
+}
+
 // Stock at or below the minimum, as numbers; a record whose stock or
 // minimum does not read is left out, the records after it still examined,
 // and one warning names it once the list is on screen.

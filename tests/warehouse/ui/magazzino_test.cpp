@@ -919,6 +919,51 @@ TEST_F(GlobalItemEditorTest, TheStockDialogsFields)
     EXPECT_GE(dialog.lblAggiunta->width(), dialog.lblAggiunta->fontMetrics().horizontalAdvance(kSubtract));
 }
 
+// With the keys alone: the quantity, Enter on to "Calcola totale", and the
+// next Enter works out the total.
+TEST_F(GlobalItemEditorTest, EnterOnCalcolaTotaleWorksOutTheTotal)
+{
+    set("txtGiacenza", "3");
+    QString totalShown;
+    ScriptedModalRunner modal;
+    modal.then([&](QWidget &window) {
+        auto &dialog = ShownAs<TfrmGiacenza>(window);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.txtAggiunta->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(dialog.txtAggiunta, "4");
+        QTest::keyClick(dialog.txtAggiunta, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), dialog.btnTotale);
+        QTest::keyClick(dialog.btnTotale, Qt::Key_Return);
+        totalShown = dialog.txtTotale->text();
+        dialog.close();
+    });
+    frmMagazzino->btnAggiungiClick();
+    EXPECT_EQ(totalShown, "7");
+    EXPECT_EQ(text("txtGiacenza"), "3") << "nothing applied";
+}
+
+// With the keys alone, Enter presses the button that has the focus: a
+// command of the column and a button beside a field.
+TEST_F(GlobalItemEditorTest, EnterPressesTheCommandOrButtonWithTheFocus)
+{
+    frmMagazzino->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMagazzino));
+    set("txtCodice", "CAV-1");
+    set("txtCosto", "2,50");
+    set("txtGiacenza", "4");
+    auto *value = frmMagazzino->findChild<QPushButton *>("btnValore");
+    value->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(text("txtValore"), "10,00");
+    auto *save = frmMagazzino->findChild<QPushButton *>("cmdSalva");
+    save->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(save, Qt::Key_Return);
+    EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
+    EXPECT_EQ(TSchedaArticolo::fromRecord(folder.read(kArchive)).Codice, "CAV-1");
+}
+
 TEST_F(GlobalItemEditorTest, AttachmentsAppliedInTheDialogReachTheRecordWithSaveAndTheFolderStays)
 {
     set("txtCodice", "A-1");

@@ -240,4 +240,24 @@ TEST_F(InventoryTest, TheMenu)
     EXPECT_EQ(frmMenuRiepilogo->txtTipologia->text(), "");
 }
 
+// With the keys alone: Tab from the type on to "Visualizza", and Enter
+// there opens the inventory of the type typed.
+TEST_F(InventoryTest, EnterOnVisualizzaOpensTheInventory)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Typed("A", "Monitor", "10,50"), Typed("B", "Cavi", "1")}));
+    frmMenuRiepilogo->showWindow();
+    frmMenuRiepilogo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMenuRiepilogo));
+    QTest::keyClicks(frmMenuRiepilogo->txtTipologia, "cavi");
+    QTest::keyClick(frmMenuRiepilogo->txtTipologia, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), frmMenuRiepilogo->btnVisualizza);
+
+    ScriptedModalRunner modal;
+    QStringList shown;
+    modal.then([&](QWidget &window) { shown = Codes(static_cast<TfrmRiepilogo &>(window)); });
+    QTest::keyClick(frmMenuRiepilogo->btnVisualizza, Qt::Key_Return);
+    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmRiepilogo"});
+    EXPECT_EQ(shown, QStringList{"B"});
+}
+
 }  // namespace
