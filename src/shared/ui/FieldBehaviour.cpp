@@ -100,42 +100,6 @@ QString exit(const FieldSpec &config, const std::optional<NumberFieldRule> &numb
 
 }  // namespace FieldRules
 
-namespace {
-
-// A button that an Enter chain leads to is pressed by the next Enter, as by
-// Space: the focus put there by Enter is an invitation to press it, and a
-// push button that is not a dialog's default would let the key go by.
-class EnterPressesButton : public QObject {
-public:
-    explicit EnterPressesButton(QAbstractButton *button) : QObject(button)
-    {
-        setObjectName(QStringLiteral("EnterPressesButton"));
-        button->installEventFilter(this);
-    }
-
-    static void giveTo(QAbstractButton *button)
-    {
-        if (!button->findChild<EnterPressesButton *>(QString(), Qt::FindDirectChildrenOnly))
-            new EnterPressesButton(button);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!FieldRules::isEnter(key->key()) || key->modifiers() & ~Qt::KeypadModifier)
-            return false;
-        auto *button = static_cast<QAbstractButton *>(watched);
-        if (!key->isAutoRepeat() && button->isEnabled())
-            button->click();
-        return true;
-    }
-};
-
-}  // namespace
-
 void FieldBehaviour::install(QWidget *window, const QString &windowClass, const std::vector<FieldSpec> &table)
 {
     for (const FieldSpec &config : table) {
@@ -146,14 +110,7 @@ void FieldBehaviour::install(QWidget *window, const QString &windowClass, const 
         }
         auto *behaviour = new FieldBehaviour(window, field, config, NumberRuleFor(windowClass, config.name));
         field->installEventFilter(behaviour);
-        if (auto *button = config.next.isEmpty() ? nullptr : window->findChild<QAbstractButton *>(config.next))
-            pressedByEnter(button);
     }
-}
-
-void FieldBehaviour::pressedByEnter(QAbstractButton *button)
-{
-    EnterPressesButton::giveTo(button);
 }
 
 FieldBehaviour *FieldBehaviour::of(const QWidget *field)

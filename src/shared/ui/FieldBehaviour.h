@@ -100,11 +100,6 @@ public:
     // The behaviour of a configured field, nullptr for any other widget.
     static FieldBehaviour *of(const QWidget *field);
 
-    // Makes Enter press `button` while it has the focus, as Space does (a
-    // push button that is not a dialog's default lets Enter go by). Every
-    // button an Enter chain leads to gets this from install().
-    static void pressedByEnter(QAbstractButton *button);
-
     const FieldSpec &config() const { return m_spec; }
     const std::optional<NumberFieldRule> &numberRule() const { return m_numberRule; }
     // The field's glow, nullptr for a field without one.

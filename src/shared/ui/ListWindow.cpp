@@ -92,7 +92,6 @@ QPushButton *ListWindow::addButton(const QString &name, const QString &text, voi
     auto *button = new QPushButton(text);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    FieldBehaviour::pressedByEnter(button);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
 }
@@ -135,7 +134,6 @@ QWidget *ListWindow::buildCriteriaPanel()
     auto *search = new QPushButton(QStringLiteral("Cerca"));
     search->setObjectName(QStringLiteral("btnCerca"));
     search->setAutoDefault(false);
-    FieldBehaviour::pressedByEnter(search);
     // The wait line shows as soon as the button goes down, before the
     // search. A press that ends without a click (the pointer taken off the
     // button) runs nothing, so the line goes again.

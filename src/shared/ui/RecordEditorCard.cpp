@@ -1,6 +1,5 @@
 #include "shared/ui/RecordEditor.h"
 
-#include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Logo.h"
 
 #include <QAbstractButton>
@@ -191,7 +190,6 @@ CardControls::Entry RecordEditor::buildEntry(const CardEntry &entry, std::vector
             auto *push = new QPushButton(entryButton.caption);
             push->setObjectName(entryButton.name);
             push->setAutoDefault(false);
-            FieldBehaviour::pressedByEnter(push);
             push->setAccessibleName(entryButton.caption);
             push->setToolTip(entryButton.hint.isEmpty() ? entryButton.caption : entryButton.hint);
             besideButtons.push_back(push);

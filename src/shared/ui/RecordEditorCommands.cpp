@@ -5,7 +5,6 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/AllegaCartella.h"
 #include "shared/ui/ArchiveGuard.h"
-#include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/Messages.h"
 
@@ -249,7 +248,6 @@ QPushButton *RecordEditor::addButton(const QString &name, const QString &caption
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
-    FieldBehaviour::pressedByEnter(button);
     if (icon != QStyle::SP_CustomBase)
         m_pendingPictures.emplace_back(button, icon);
     const QString hint = SharedHints().value(name);

@@ -46,8 +46,6 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     btnTotale = DialogButton(u"btnTotale"_s, u"Calcola totale"_s, this);
     btnAggiorna = DialogButton(u"btnAggiorna"_s, u"Applica e chiudi"_s, this);
     btnChiudi = DialogButton(u"btnChiudi"_s, u"Annulla"_s, this);
-    for (QPushButton *button : {btnTotale, btnAggiorna, btnChiudi})
-        FieldBehaviour::pressedByEnter(button);
     txtTotale->setAccessibleName(u"Totale"_s);
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);

@@ -45,7 +45,6 @@ QPushButton *AddButton(QLayout *layout, const QString &name, const QString &text
     auto *button = new QPushButton(text);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    FieldBehaviour::pressedByEnter(button);
     layout->addWidget(button);
     return button;
 }

@@ -35,7 +35,6 @@ QPushButton *PictureButton(const QString &name, const QString &text, QStyle::Sta
     auto *button = new QPushButton(QApplication::style()->standardIcon(picture), text);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    FieldBehaviour::pressedByEnter(button);
     button->setToolTip(does);
     button->setAccessibleName(does);
     return button;
@@ -76,7 +75,6 @@ void TfrmMenuRiepilogo::buildControls()
     btnVisualizza = new QPushButton(QStringLiteral("Visualizza"));
     btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
     btnVisualizza->setAutoDefault(false);
-    FieldBehaviour::pressedByEnter(btnVisualizza);
     row->addWidget(btnVisualizza);
     layout->addLayout(row);
     AddLabel(layout, QStringLiteral("lblInformazioni"),

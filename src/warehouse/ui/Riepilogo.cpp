@@ -3,7 +3,6 @@
 #include "warehouse/core/ItemLists.h"
 #include "warehouse/ui/MenuRiepilogo.h"
 #include "shared/ui/Accessibility.h"
-#include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/RecordEditor.h"
@@ -74,7 +73,6 @@ QWidget *BuildTotalRow(ListWindow &window)
                                  QStringLiteral("Guida"));
     help->setObjectName(QStringLiteral("imgGuida"));
     help->setAutoDefault(false);
-    FieldBehaviour::pressedByEnter(help);
     help->setToolTip(QStringLiteral("Guida"));
     help->setAccessibleName(QStringLiteral("Guida"));
     bottom->addWidget(help);
