@@ -9,6 +9,8 @@
 #include "shared/ui/RecordEditor.h"
 #include "shared/ui/StandInWindow.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 QString EditorArchive(TTipoDocumento kind)
@@ -33,6 +35,7 @@ ListWindowSpec DocumentListSpec(TTipoDocumento kind, const QString &windowClass,
     config.printQuestion = printQuestion;
     config.printTitle = printTitle;
     config.printOrientation = PageOrientation::Landscape;
+    config.fixedSize = QSize(862, 560);
     return config;
 }
 
@@ -61,6 +64,27 @@ ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind)
         return std::optional(DocumentLists::EditorLoad(kind, TSchedaDocumento::fromRecord(record), number));
     };
     return config;
+}
+
+DocumentOpenList::DocumentOpenList(TTipoDocumento kind, QWidget *parent)
+    : ListWindow(DocumentOpenListSpec(kind), parent)
+{
+    const DocumentKindValues &values = KindValues(kind);
+    imgLogo = new QLabel(values.openListBanner, panContainer);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setFrameShape(QFrame::Box);
+    imgLogo->setMinimumHeight(56);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    imgLogo->setFont(font);
+    QPalette colours = imgLogo->palette();
+    colours.setColor(QPalette::WindowText, QColor::fromRgba(values.openListBannerColour));
+    colours.setColor(QPalette::Window, Qt::white);
+    imgLogo->setPalette(colours);
+    imgLogo->setAutoFillBackground(true);
+    static_cast<QBoxLayout *>(panContainer->layout())->insertWidget(0, imgLogo);
 }
 
 DocumentExportWindow::DocumentExportWindow(TTipoDocumento kind, QWidget *parent)

@@ -30,6 +30,18 @@ ListWindowSpec DocumentFinderSpec(TTipoDocumento kind);
 // click that loads the document of the chosen line whatever its status.
 ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind);
 
+// The list of open documents of a kind as a window: the list of
+// DocumentOpenListSpec under its banner imgLogo, the kind's words in
+// capitals in the kind's colour ("RIEPILOGO FATTURE NON SALDATE" in red).
+class DocumentOpenList : public ListWindow {
+    Q_OBJECT
+
+public:
+    DocumentOpenList(TTipoDocumento kind, QWidget *parent = nullptr);
+
+    QLabel *imgLogo = nullptr;
+};
+
 // The export window of a kind (TfrmExpPreventivi ...).
 class DocumentExportWindow : public ExportWindow {
     Q_OBJECT

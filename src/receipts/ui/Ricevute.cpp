@@ -4,6 +4,9 @@
 #include "documents/ui/DocumentPrint.h"
 #include "documents/ui/DocumentWindows.h"
 #include "documents/ui/ImportaPreventivi.h"
+#include "receipts/ui/ExpRicevute.h"
+#include "receipts/ui/SospeseRic.h"
+#include "receipts/ui/TrovaRicevute.h"
 
 TfrmRicevute *frmRicevute = nullptr;
 
@@ -13,9 +16,15 @@ TfrmRicevute::TfrmRicevute(QWidget *parent)
     addComputerDataLabels();
     addCustomerPicker(*this, QStringLiteral("ricevute"), QStringLiteral("impCliente"));
     addDocumentControls(*this, TTipoDocumento::tdRicevuta);
+    addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdTrova"), QStringLiteral("Trova"),
+                       [this] { openReceiptFinder(this); });
+    addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdSospese"), QStringLiteral("Non saldate"),
+                       [this] { openUnpaidReceipts(this); });
     addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdImporta"), QStringLiteral("Importa"),
                        [this] { openQuotePicker(this, QStringLiteral("ricevute")); });
     addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"),
                        [this] { openDocumentPrint(this, TTipoDocumento::tdRicevuta); });
+    addDocumentCommand(*this, TTipoDocumento::tdRicevuta, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"),
+                       [this] { openReceiptExport(this); });
     addExitButton();
 }
