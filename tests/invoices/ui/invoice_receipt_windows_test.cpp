@@ -248,6 +248,48 @@ TEST_F(InvoiceReceiptWindowsTest, TheFinderListsTheWholeYearSortedByLine)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// The finder and the unpaid list print their lines across the page under
+// the kind's title, each after its own question.
+TEST_F(InvoiceReceiptWindowsTest, TheListsPrintUnderTheKindsTitle)
+{
+    for (const Kind *k : kKinds) {
+        folder.write(k->archive, Documents::Archive({Documents::Listed("3", "Rossi", "No")}));
+        const struct {
+            const char *command;
+            const char *question;
+            const char *title;
+        } lists[] = {
+            {"cmdTrova", "Si vuole stampare il presente riepilogo?", k->finderPrintTitle},
+            {"cmdSospese", "Si vuole stampare il presente elenco?", k->openListCaption},
+        };
+        for (const auto &l : lists) {
+            const std::string what = std::string(k->editor) + " " + l.command;
+            RecordingPrinter printer;
+            printer.confirmDialog();
+            messages.clear();
+            messages.answerYes();
+            messages.answerInput("1");
+            QString line;
+            open(*k, l.command, [&](QWidget &window) {
+                auto &list = static_cast<ListWindow &>(window);
+                if (list.isFinder())
+                    list.btnCercaClick();
+                ASSERT_EQ(list.lines().size(), 1) << what;
+                line = list.lines().first();
+                list.btnStampaClick();
+            });
+            EXPECT_EQ(messages.texts(), QStringList{l.question}) << what;
+            ASSERT_EQ(printer.prints().size(), 1) << what;
+            EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Landscape) << what;
+            ASSERT_EQ(printer.jobs().size(), 1u) << what;
+            const QStringList texts = printer.jobs()[0]->textStrings();
+            ASSERT_GE(texts.size(), 2) << what;
+            EXPECT_EQ(texts[0], U(l.title)) << what;
+            EXPECT_EQ(texts[1], line) << what;
+        }
+    }
+}
+
 // The workbook of an empty year: the kind's sheet, the 25 header cells, ten
 // rows of 25 empty cells with the six amounts right-aligned.
 QByteArray EmptyYear(const Kind &k)
