@@ -19,7 +19,7 @@
 
 namespace bench {
 
-inline constexpr int kCards = 100000;
+inline const int kCards = bench::ArchiveRecords(100000);
 
 // A price list as a shop fills it, in no particular order of brand, model
 // and code so that sorting has work to do: short hardware fields,

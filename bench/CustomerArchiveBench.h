@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MedianRatios.h"
+
 // A customer registry of 100,000 cards for the benchmarks, written into the
 // program folder of the run beside the generated price list, and its floor,
 // the raw read of that archive record by record.
@@ -10,7 +12,7 @@
 
 namespace bench {
 
-inline constexpr int kCustomers = 100000;
+inline const int kCustomers = bench::ArchiveRecords(100000);
 
 // A registry as a shop fills it, in no particular order of code and name so
 // that sorting has work to do: short contact fields, longer addresses and

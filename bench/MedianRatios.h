@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -15,9 +16,21 @@
 
 namespace bench {
 
+// A smoke run (TECNODESK_BENCH_SMOKE set, as the test command runs every
+// benchmark) only proves that each benchmark runs to its end: once, over an
+// archive a hundredth of the size. Its figures mean nothing.
+inline const bool kSmokeRun = std::getenv("TECNODESK_BENCH_SMOKE") != nullptr;
+
 // Each benchmark is repeated this many times; the median of the repetitions
 // stands for it.
-inline constexpr int kRepetitions = 7;
+inline const int kRepetitions = kSmokeRun ? 1 : 7;
+
+// The number of records of a benchmark's archive: `records`, or a hundredth
+// of it in a smoke run.
+inline int ArchiveRecords(int records)
+{
+    return kSmokeRun ? records / 100 : records;
+}
 
 // "subject over floor", both named as the table names them without the
 // repetition suffixes: the function name, then "/" and the argument if any.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MedianRatios.h"
+
 // A year of 100,000 work sheets for the benchmarks, 2024.lav, written into
 // the program folder of the run beside the generated price list; the work
 // sheet editor frmLavoro with that year open, as the finder, the unpaid list
@@ -16,7 +18,7 @@
 
 namespace bench {
 
-inline constexpr int kSheets = 100000;
+inline const int kSheets = bench::ArchiveRecords(100000);
 inline const QString kSheetYear = QStringLiteral("2024.lav");
 
 // A year as a shop fills it: customers in no particular order, the four
@@ -76,7 +78,7 @@ inline QByteArray generatedSheets()
 }
 
 // The number of sheets of generatedSheets() the unpaid list shows.
-inline constexpr int kUnpaidSheets = kSheets - (kSheets + 3) / 4;
+inline const int kUnpaidSheets = kSheets - (kSheets + 3) / 4;
 
 // Writes the year into the run's program folder the first time it is asked
 // for; a benchmark asks before it starts timing.
@@ -97,7 +99,7 @@ public:
     {
         ensureWorkSheetArchive();
         Forms::createGlobal(frmLavoro);
-        RecordEditor::setTextOf(frmLavoro->findChild<QWidget *>(QStringLiteral("lblFile")),
+        RecordEditor::setTextOf(Forms::control<QWidget>(u"frmLavoro", QStringLiteral("lblFile")),
                                 ProgramFolder::file(kSheetYear));
     }
     ~EditorWithYearOpen() { delete frmLavoro; }

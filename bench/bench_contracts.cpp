@@ -31,7 +31,7 @@ namespace {
 
 using namespace bench;
 
-constexpr int kContracts = 100000;
+const int kContracts = bench::ArchiveRecords(100000);
 
 // A contract archive as years of a shop leave it, in no particular order of
 // customer so that sorting has work to do: half the contracts ceased,
@@ -234,13 +234,13 @@ void FinderRossiVsRawRead(benchmark::State &state)
     besideRawRead(state, &finderRossiOnce);
 }
 
-BENCHMARK(ReadContractsRaw)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExpiredList)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExpiredVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(FinderAll)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(FinderAllVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(FinderRossi)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(FinderRossiVsRawRead)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadContractsRaw)->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpiredList)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpiredVsRawRead)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinderAll)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinderAllVsRawRead)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinderRossi)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinderRossiVsRawRead)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

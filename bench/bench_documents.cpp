@@ -36,7 +36,7 @@ namespace {
 
 using namespace bench;
 
-constexpr int kDocuments = 100000;
+const int kDocuments = bench::ArchiveRecords(100000);
 const QString kYear = QStringLiteral("2024.pre");
 
 // A year as a shop fills it, in no particular order of number and customer
@@ -154,7 +154,7 @@ void FinderFillVsRaw(benchmark::State &state)
             QApplication::processEvents();  // the list laid out and painted
         });
         if (finder.lines().size() != kDocuments)
-            qFatal("the finder did not list every quote");
+            qFatal("the finder listed %d quotes of %d", int(finder.lines().size()), kDocuments);
         return time;
     });
 }
@@ -196,11 +196,11 @@ void ExportCommandVsRaw(benchmark::State &state)
     versusRaw(state, [&] { return seconds([&] { window.cmdEsportaClick(); }); });
 }
 
-BENCHMARK(ReadYearRaw)->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(FinderFillVsRaw)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(PendingListVsRaw)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportGridVsRaw)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportCommandVsRaw)->UseManualTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadYearRaw)->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinderFillVsRaw)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(PendingListVsRaw)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportGridVsRaw)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportCommandVsRaw)->UseManualTime()->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -213,7 +213,7 @@ int main(int argc, char **argv)
     ProgramFolder::setPathForTesting(folder.path());
     writeArchive(kYear, generatedYear());
     Forms::createGlobal(frmPreventivi);
-    RecordEditor::setTextOf(frmPreventivi->findChild<QWidget *>(QStringLiteral("lblFile")),
+    RecordEditor::setTextOf(Forms::control<QWidget>(u"frmPreventivi", QStringLiteral("lblFile")),
                             ProgramFolder::file(kYear));
 
     benchmark::Initialize(&argc, argv);

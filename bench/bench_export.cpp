@@ -36,10 +36,10 @@ using namespace bench;
 // Answers yes to exporting and no to opening the file.
 class Answers : public MessageBackend {
 public:
-    bool show(MessageKind kind, const QString &, const QString &) override
+    bool show(MessageKind kind, const QString &text, const QString &) override
     {
         if (kind != MessageKind::Confirmation)
-            qFatal("the export failed");
+            qFatal("the export failed: %s", qPrintable(text));
         return m_asked++ % 2 == 0;
     }
     std::optional<QString> inputQuery(const QString &, const QString &, const QString &) override

@@ -22,14 +22,29 @@
 //   UnpaidSheetsFill          the unpaid list shown: filled from the year open
 //                             in the editor, in archive order, and laid out
 //
+// and the same for the warehouse, 100,000 items:
+//
+//   ReadItemsRaw              every record of Magazzino.pro read raw, alone
+//   InventoryFill             the inventory of every item shown: each line,
+//                             the count and the total value, sorted and laid
+//                             out
+//   UnderStockFill            the under-stock list shown: stock and minimum
+//                             of every item read as numbers, three in seven
+//                             listed, sorted and laid out
+//
 // Run from a Release build: build/<dir>/bench/bench_list_fill
 
 #include "computers/ui/TrovaComputer.h"
 #include "customers/ui/TrovaClienti.h"
+#include "warehouse/ui/MenuRiepilogo.h"
+#include "warehouse/ui/Riepilogo.h"
+#include "warehouse/ui/Sottoscorta.h"
 #include "worksheets/ui/SospeseLav.h"
+#include "shared/ui/Forms.h"
 
 #include "ComputerArchiveBench.h"
 #include "CustomerArchiveBench.h"
+#include "ItemArchiveBench.h"
 #include "WorkSheetArchiveBench.h"
 
 #include <QApplication>
@@ -91,6 +106,43 @@ void UnpaidSheetsFill(benchmark::State &state)
         state.SetIterationTime(fillUnpaidList());
 }
 
+// --- the warehouse ------------------------------------------------------------
+
+// The time from showing a list that fills itself until it is on screen with
+// `expected` lines.
+template <class List>
+double showFilledList(int expected, QWidget *parent = nullptr)
+{
+    List list(parent);
+    const double time = seconds([&] {
+        list.show();
+        QApplication::processEvents();  // the list laid out and painted
+    });
+    if (list.lines().size() != expected)
+        qFatal("the list did not show the lines expected");
+    return time;
+}
+
+// The inventory reads its filter from the menu: the menu stands, its field
+// empty, as it is when the user presses "Visualizza" without a type.
+void InventoryFill(benchmark::State &state)
+{
+    ensureItemArchive();
+    if (!frmMenuRiepilogo)
+        Forms::createGlobal(frmMenuRiepilogo);
+    frmMenuRiepilogo->ensureBuilt();
+    for (auto _ : state)
+        state.SetIterationTime(showFilledList<TfrmRiepilogo>(kItems, frmMenuRiepilogo));
+}
+
+void UnderStockFill(benchmark::State &state)
+{
+    ensureItemArchive();
+    const int expected = underStockItems();
+    for (auto _ : state)
+        state.SetIterationTime(showFilledList<TfrmSottoscorta>(expected));
+}
+
 BENCHMARK(ReadArchiveRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadArchiveBulk)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(FinderFill)->Repetitions(kRepetitions)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -98,6 +150,9 @@ BENCHMARK(ReadCustomersRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillise
 BENCHMARK(CustomerFinderFill)->UseManualTime()->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSheetsRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnpaidSheetsFill)->UseManualTime()->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadItemsRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(InventoryFill)->UseManualTime()->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnderStockFill)->UseManualTime()->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -105,5 +160,7 @@ int main(int argc, char **argv)
 {
     return bench::RunOverGeneratedArchive(argc, argv, {{"FinderFill", "ReadArchiveRaw"},
                                                        {"CustomerFinderFill", "ReadCustomersRaw"},
-                                                       {"UnpaidSheetsFill", "ReadSheetsRaw"}});
+                                                       {"UnpaidSheetsFill", "ReadSheetsRaw"},
+                                                       {"InventoryFill", "ReadItemsRaw"},
+                                                       {"UnderStockFill", "ReadItemsRaw"}});
 }

@@ -23,6 +23,8 @@
 //
 // Run from a Release build: build/<dir>/bench/bench_startup
 
+#include "MedianRatios.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -172,8 +174,8 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(program.name, StartToFirstWindow, program.path, program.firstWindow)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(15)
-            ->Repetitions(7)
+            ->Iterations(bench::kSmokeRun ? 1 : 15)
+            ->Repetitions(bench::kRepetitions)
             ->DisplayAggregatesOnly(true);
     }
 

@@ -1,8 +1,10 @@
-// Feeds arbitrary text to the number, money-text and date readers, and
+// Feeds arbitrary text to the number, money-text and date readers (the
+// stored dates of documents among them), and
 // checks what must hold whatever the user types or pastes.
 
 #include "FuzzInput.h"
 
+#include "documents/core/StoredDate.h"
 #include "shared/core/TextFunctions.h"
 
 #include <cmath>
@@ -66,6 +68,20 @@ void CheckDate(const QString &text)
     Require(TextToDate(written, 2026) == date);
 }
 
+// A stored date is read as the date test read it when it was typed: the
+// same month and year, or nothing when the test refused it.
+void CheckStoredDate(const QString &text)
+{
+    for (int archiveYear : {2014, 2026}) {
+        const std::optional<QDate> date = TextToDate(Trim(text), archiveYear);
+        const std::optional<StoredDate::YearMonth> stored = StoredDate::MonthOf(text, archiveYear);
+        Require(stored.has_value() == date.has_value());
+        if (stored)
+            Require(stored->year == date->year() && stored->month == date->month() && stored->month >= 1
+                    && stored->month <= 12);
+    }
+}
+
 void CheckText(const QString &text)
 {
     if (const std::optional<double> number = TextToNumber(text)) {
@@ -89,6 +105,7 @@ void CheckText(const QString &text)
     }
 
     CheckDate(text);
+    CheckStoredDate(text);
     Require(IsDate(text, 2026) == TextToDate(text, 2026).has_value());
     Require(Trim(text).size() <= text.size());
     Require(UpperAZ(text).size() == text.size());

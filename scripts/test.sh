@@ -4,15 +4,21 @@
 # (built with clang, which also builds the fuzz targets and runs each briefly).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup-tests.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+# Every test that reads its result back through poppler or LibreOffice runs:
+# a missing program fails it instead of skipping it.
+export TECNODESK_REQUIRE_TOOLS=1
 
 echo "== ordinary build"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== every benchmark, once"
+bash scripts/run-benchmarks.sh build/test
 
 echo "== sanitizer build"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -15,8 +15,7 @@
 // about a millimetre. Read back with poppler's pdftotext and pdftoppm as
 // text, as words with their places, and as a picture.
 //
-//     if (!PdfPage::toolsInstalled())
-//         GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+//     TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
 //     PdfPage pdf(folder.file("page.pdf"));
 //     PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, drawPage);
 //     EXPECT_TRUE(pdf.text().contains("SCHEDA LAVORO N. 12"));

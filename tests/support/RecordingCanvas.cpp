@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 double RecordingCanvas::textHeight(const QString &text) const
@@ -19,6 +21,31 @@ RecordingCanvas::Call &RecordingCanvas::record(Call::Op op, const QRectF &rect, 
 void RecordingCanvas::drawText(const QRectF &rect, const QString &text, TextPlacement placement)
 {
     record(Call::Op::Text, rect, text).placement = placement;
+}
+
+void RecordingCanvas::drawPolygon(const QList<QPointF> &points, quint32 outline)
+{
+    QRectF bounds;
+    if (!points.isEmpty()) {
+        double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+        for (const QPointF &p : points) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+    Call &call = record(Call::Op::Polygon, bounds);
+    call.points = points;
+    call.outline = outline;
+}
+
+void RecordingCanvas::drawLine(const QLineF &line, quint32 colour)
+{
+    Call &call = record(Call::Op::Line, QRectF(line.p1(), line.p2()).normalized());
+    call.points = {line.p1(), line.p2()};
+    call.outline = colour;
 }
 
 void RecordingCanvas::drawImageFile(const QRectF &rect, const QString &path, const QRectF &source)

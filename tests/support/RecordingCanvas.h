@@ -23,7 +23,7 @@ public:
     static constexpr double UnitsPerPoint = 20;
 
     struct Call {
-        enum class Op { Text, Rect, FillRect, Image, NewPage };
+        enum class Op { Text, Rect, FillRect, Image, NewPage, Polygon, Line };
         Op op;
         QRectF rect;
         QString text;  // the text, or the image's file (empty for image bytes)
@@ -32,6 +32,8 @@ public:
         TextPlacement placement;
         QRectF source;  // images: the region of the picture
         int page = 1;   // the page it was drawn on
+        QList<QPointF> points;  // polygons: the corners; lines: the two ends
+        quint32 outline = 0;    // polygons: the outline; lines: the line's colour
     };
 
     explicit RecordingCanvas(double width = A4Width, double height = A4Height)
@@ -48,6 +50,8 @@ public:
     void drawText(const QRectF &rect, const QString &text, TextPlacement placement = {}) override;
     void drawRect(const QRectF &rect) override { record(Call::Op::Rect, rect); }
     void fillRect(const QRectF &rect) override { record(Call::Op::FillRect, rect); }
+    void drawPolygon(const QList<QPointF> &points, quint32 outline) override;
+    void drawLine(const QLineF &line, quint32 colour) override;
     void drawImageFile(const QRectF &rect, const QString &path, const QRectF &source = {}) override;
     void drawImageData(const QRectF &rect, const QByteArray &encoded, const QRectF &source = {}) override;
     void newPage() override;

@@ -42,17 +42,23 @@ QString Field(const QByteArray &record, int field)
 
 QString Line(TTipoDocumento kind, const QByteArray &record)
 {
+    // Each field decoded straight into the line from its stored bytes: a
+    // long year lists without a text of its own for every field.
+    const auto stored = [&record](int field) {
+        return ListLines::StoredField{
+            RecordField::storedBytes(record.constData(), DocumentLayout.slot(std::size_t(field)))};
+    };
     ListLines::LineBuilder line(170);
     line.caption(KindValues(kind).listPrefix)
-        .padded(Field(record, NumFatt) + QStringLiteral(" del ") + Field(record, Data), 25)
+        .joined({stored(NumFatt), stored(Data)}, u" del ", 25)
         .caption(u"  Cliente: ")
-        .padded(Field(record, Cliente), 35)
+        .padded(stored(Cliente), 35)
         .caption(u"  P.I. ")
-        .padded(Field(record, IvaCliente), 11)
+        .padded(stored(IvaCliente), 11)
         .caption(u"  Rif. ")
-        .padded(Field(record, Riferimenti), 40)
+        .padded(stored(Riferimenti), 40)
         .caption(u"  TOTALE: ")
-        .last(Field(record, TotFattura));
+        .last(stored(TotFattura));
     return line.text();
 }
 

@@ -8,8 +8,10 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
 #include "shared/ui/StandInWindow.h"
+#include "warehouse/ui/ImportaMagazzino.h"
 
 #include <QBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -94,6 +96,25 @@ DocumentExportWindow::DocumentExportWindow(TTipoDocumento kind, QWidget *parent)
     setObjectName(KindValues(kind).exportClass.mid(1));
 }
 
+void finishSalesToolbar(QWidget &editor)
+{
+    auto *importa = editor.findChild<QPushButton *>(QStringLiteral("cmdImporta"));
+    auto *bar = importa ? qobject_cast<QBoxLayout *>(importa->parentWidget()->layout()) : nullptr;
+    if (bar && bar->indexOf(importa) >= 0) {
+        auto *frame = new QFrame;
+        frame->setObjectName(QStringLiteral("shpImporta"));
+        frame->setFrameShape(QFrame::Box);
+        auto *inside = new QHBoxLayout(frame);
+        inside->setContentsMargins(3, 3, 3, 3);
+        bar->insertWidget(bar->indexOf(importa), frame);
+        inside->addWidget(importa);
+    }
+    if (auto *sospese = editor.findChild<QPushButton *>(QStringLiteral("cmdSospese"))) {
+        sospese->setText(QStringLiteral("Non saldate"));
+        sospese->setAccessibleName(sospese->text());
+    }
+}
+
 namespace {
 
 // The row amounts and the five totals, which the calculation fills.
@@ -127,6 +148,18 @@ void addDocumentControls(StandInWindow &window, TTipoDocumento kind)
                                              + KindValues(kind).extension);
     window.addControls({{QStringLiteral("lblFile"), StandInWindow::HiddenLabel, year},
                         {QStringLiteral("lblPosizione"), StandInWindow::Label}});
+    // Each row's item picker, with the row's key and quantity. The buttons
+    // carry no text, so that thirty of them fit the stand-in's button row.
+    for (int row = 1; row <= kDocumentRows; ++row) {
+        window.addButton(DocumentRowControl(QStringLiteral("impMag"), row), QString(),
+                         [&window, kind, row] {
+                             QWidget *quantity = window.findChild<QWidget *>(
+                                 DocumentRowControl(QStringLiteral("txtQuant"), row));
+                             openItemPickerForRow(&window, KindValues(kind).rowKey(row),
+                                                  quantity ? RecordEditor::textOf(quantity) : QString());
+                         },
+                         QStringLiteral("Importa i dati dell'articolo dal magazzino."));
+    }
 }
 
 void addDocumentCommand(StandInWindow &window, TTipoDocumento kind, const QString &name, const QString &text,

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "shared/ui/StandInWindow.h"
+#include "documents/ui/DocumentEditor.h"
 
-// Holds the place of the quote editor: a global window with its caption and
-// its exit button, which hands back to the start menu; every control of a
-// document with lblFile (the current year's quotes) and lblPosizione, the
-// customer picker's button impCliente, and the commands that open the quote
-// finder, the pending quotes and the export.
-class TfrmPreventivi : public StandInWindow {
+// " Tecnodesk - Emissione Preventivi": the quote editor over the yearly
+// archives 2014.pre, 2015.pre...; its Trova, In sospeso and Esporta open the
+// quote finder, the pending quotes and the quote export.
+class TfrmPreventivi : public TDocumentEditor {
     Q_OBJECT
 
 public:

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLineF>
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QtGlobal>
@@ -61,6 +64,11 @@ public:
     virtual void drawRect(const QRectF &rect) = 0;
     // A rectangle filled with the fill colour.
     virtual void fillRect(const QRectF &rect) = 0;
+    // A closed polygon filled with the fill colour and outlined with a thin
+    // line of the outline colour (ARGB), as the faces of a chart are drawn.
+    virtual void drawPolygon(const QList<QPointF> &points, quint32 outline) = 0;
+    // A thin straight line in the colour given (ARGB).
+    virtual void drawLine(const QLineF &line, quint32 colour) = 0;
     // The picture of an image file, or of encoded image bytes (BMP, PNG,
     // JPEG), scaled into the rectangle. `source` picks a region of the picture
     // in its pixels; an empty one takes the whole picture. A picture that

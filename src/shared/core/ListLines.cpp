@@ -210,7 +210,10 @@ SortKey KeyOf(QStringView text, qsizetype line)
 
 }  // namespace
 
-void SortLines(QStringList &lines)
+namespace {
+
+// The lines' numbers in list order.
+std::vector<SortKey> SortedKeys(const QStringList &lines)
 {
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(lines.size()));
@@ -231,11 +234,35 @@ void SortLines(QStringList &lines)
             return false;
         return a.line < b.line;
     });
+    return keys;
+}
+
+}  // namespace
+
+void SortLines(QStringList &lines)
+{
+    const std::vector<SortKey> keys = SortedKeys(lines);
     QStringList sorted;
     sorted.reserve(lines.size());
     for (const SortKey &key : keys)
         sorted.append(std::move(lines[key.line]));
     lines = std::move(sorted);
+}
+
+void SortLines(QStringList &lines, QList<qint64> &numbers)
+{
+    Q_ASSERT(numbers.size() == lines.size());
+    const std::vector<SortKey> keys = SortedKeys(lines);
+    QStringList sorted;
+    QList<qint64> sortedNumbers;
+    sorted.reserve(lines.size());
+    sortedNumbers.reserve(numbers.size());
+    for (const SortKey &key : keys) {
+        sorted.append(std::move(lines[key.line]));
+        sortedNumbers.append(numbers[key.line]);
+    }
+    lines = std::move(sorted);
+    numbers = std::move(sortedNumbers);
 }
 
 int ListFind::find(const QStringList &lines, int selected, const QString &typed)

@@ -119,6 +119,9 @@ bool ListOrderLess(QStringView a, QStringView b);
 // Sorts lines in list order; lines equal in that order keep the order in
 // which they were added.
 void SortLines(QStringList &lines);
+// The same, each line taking its number (the record it stands for) along:
+// numbers[i] belongs to lines[i] before and after.
+void SortLines(QStringList &lines, QList<qint64> &numbers);
 
 // Find-in-list with its memory of the previous key. A new key is looked for
 // from the first line, which is tested first; the same key again is looked

@@ -3,6 +3,8 @@
 #include "shared/core/ArchiveError.h"
 #include "shared/core/TextFunctions.h"
 
+#include <algorithm>
+
 namespace RecordEditorRules {
 
 namespace {
@@ -76,6 +78,12 @@ SaveTarget PlanSave(const QString &label, std::int64_t records)
         return {true, 0};
     RequireRecord(*shown, records);
     return {false, *shown};
+}
+
+bool AcceptsYear(const QString &text)
+{
+    return text.size() == 4
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 }  // namespace RecordEditorRules

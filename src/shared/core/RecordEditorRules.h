@@ -88,4 +88,10 @@ struct SaveTarget {
 // would leave a gap of empty bytes in the file or seek before its start.
 SaveTarget PlanSave(const QString &label, std::int64_t records);
 
+// The year a yearly editor's start panel opens: exactly four digits 0-9, as
+// the text stands in the box. The key filter lets only digits be typed, but
+// a text pasted with the mouse passes it, and "../x" would name a file
+// outside the program folder.
+bool AcceptsYear(const QString &text);
+
 }  // namespace RecordEditorRules

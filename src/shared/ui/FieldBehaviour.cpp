@@ -181,6 +181,8 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
 
 bool FieldBehaviour::keyPressed(QKeyEvent *event)
 {
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
+        emit keyDown(event->key(), event->text());
     QLineEdit *line = edit();
     const FieldRules::KeyDecision decision =
         FieldRules::keyDown(m_spec, event->key(), event->text(), line ? line->text() : QString());

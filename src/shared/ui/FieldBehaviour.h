@@ -104,6 +104,10 @@ public:
     TGlowEffect *glow() const { return m_glow; }
 
 signals:
+    // A key was pressed in the field: sent for every key press but Tab and
+    // Shift+Tab (which the window takes), before the Enter chain and the key
+    // filter decide what becomes of it.
+    void keyDown(int key, const QString &typed);
     // The field was left and its exit rule has run.
     void exited();
     // A key reached the field (after the filter let it through).

@@ -11,6 +11,7 @@
 #include "shared/ui/ListWindowModel.h"
 #include "shared/ui/RecordEditor.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,7 +59,9 @@ ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(m_spec.caption);
     if (m_spec.fixedSize.isEmpty()) {
-        resize(900, 600);
+        resize(900, 600);  // also the size a maximised window is restored to
+        if (m_spec.maximised)
+            setWindowFlag(Qt::WindowMaximizeButtonHint);
     } else {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setFixedSize(m_spec.fixedSize);
@@ -164,12 +168,30 @@ QWidget *ListWindow::buildResultsPanel()
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     auto *layout = new QVBoxLayout(panel);
+    if (m_spec.resultsAbove)
+        layout->addWidget(m_spec.resultsAbove->build(*this));
+
+    if (m_spec.summary)
+        addSummaryTitle(layout);
 
     auto *find = new QHBoxLayout;
     txtTrova = new QLineEdit;
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     find->addWidget(txtTrova);
     find->addWidget(addButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), &ListWindow::btnTrovaClick));
+    if (m_spec.summary && m_spec.summary->help) {
+        // A picture used as a button: it never takes the focus.
+        auto *help = new QPushButton;
+        help->setObjectName(QStringLiteral("imgGuida"));
+        help->setFlat(true);
+        help->setFocusPolicy(Qt::NoFocus);
+        help->setCursor(Qt::PointingHandCursor);
+        help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+        help->setToolTip(m_spec.summary->helpCaption);
+        help->setAccessibleName(m_spec.summary->helpCaption);
+        connect(help, &QPushButton::clicked, this, [this] { m_spec.summary->help(*this); });
+        find->addWidget(help);
+    }
     layout->addLayout(find);
     AddLabel(layout, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
                                     "da cercare e premere il pulsante Trova."));
@@ -189,18 +211,68 @@ QWidget *ListWindow::buildResultsPanel()
     connect(lstRecords, &QListView::doubleClicked, this, &ListWindow::lstRecordsDblClick);
     layout->addWidget(lstRecords, 1);
 
-    if (m_spec.handBack)
+    if (m_spec.handBack && m_spec.handBackOnDoubleClick)
         AddLabel(layout, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
     if (isFinder())
         lblTrovate = AddLabel(layout, QStringLiteral("Il presente elenco contiene 0 schede."),
                               QStringLiteral("lblTrovate"));
+    if (m_spec.resultsBelow)
+        layout->addWidget(m_spec.resultsBelow->build(*this));
+
+    if (m_spec.summary)
+        addSummarySums(layout);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(addButton(QStringLiteral("btnStampa"), QStringLiteral("Stampa"), &ListWindow::btnStampaClick));
-    buttons->addWidget(addButton(QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), &ListWindow::btnChiudiClick));
+    buttons->addWidget(addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick));
+    buttons->addWidget(addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
     layout->addLayout(buttons);
+    if (m_spec.summary) {
+        panInfo = AddLabel(layout, m_spec.summary->count, QStringLiteral("panInfo"));
+        panInfo->setFrameShape(QFrame::StyledPanel);
+    }
     return panel;
+}
+
+void ListWindow::addSummaryTitle(QBoxLayout *layout)
+{
+    auto *row = new QHBoxLayout;
+    auto *caption = new QLabel(m_spec.summary->titleCaption);
+    caption->setObjectName(QStringLiteral("lblTipologia"));
+    titTipologia = new QLabel(m_spec.summary->title);
+    titTipologia->setObjectName(QStringLiteral("titTipologia"));
+    QFont bold = titTipologia->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.25);
+    caption->setFont(bold);
+    titTipologia->setFont(bold);
+    row->addWidget(caption);
+    row->addWidget(titTipologia, 1);
+    layout->addLayout(row);
+}
+
+void ListWindow::addSummarySums(QBoxLayout *layout)
+{
+    auto *sums = new QGridLayout;
+    sums->setColumnStretch(0, 1);
+    int row = 0;
+    for (const ListWindowSummary::Sum &sum : m_spec.summary->sums) {
+        auto *caption = new QLabel(sum.caption);
+        auto *label = new QLabel(sum.text);
+        label->setObjectName(sum.control);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        caption->setFont(bold);
+        // Announced with its caption: "Imponibile: € 12,00".
+        Accessibility::ReadWithCaption(*label, sum.caption, sum.text);
+        label->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("€ 00000000,0000")));
+        sums->addWidget(caption, row, 1);
+        sums->addWidget(label, row, 2);
+        ++row;
+    }
+    layout->addLayout(sums);
 }
 
 // Enter moves along the criteria, the last back to the first, and from the
@@ -223,6 +295,10 @@ void ListWindow::installFieldBehaviour()
     table.push_back(field(QStringLiteral("txtTrova"), QStringLiteral("Trova"), QStringLiteral("btnTrova")));
     if (m_spec.firstPanel)
         table.insert(table.end(), m_spec.firstPanel->fields.begin(), m_spec.firstPanel->fields.end());
+    for (const std::optional<ListWindowPart> &part : {m_spec.resultsAbove, m_spec.resultsBelow}) {
+        if (part)
+            table.insert(table.end(), part->fields.begin(), part->fields.end());
+    }
     FieldBehaviour::install(this, m_spec.windowClass, table);
 }
 
@@ -231,6 +307,11 @@ void ListWindow::installFieldBehaviour()
 const QStringList &ListWindow::lines() const
 {
     return m_model->lines();
+}
+
+qint64 ListWindow::recordOf(int row) const
+{
+    return row >= 0 && row < m_numbers.size() ? m_numbers.at(row) : 0;
 }
 
 int ListWindow::selectedRow() const
@@ -248,24 +329,41 @@ void ListWindow::selectRow(int row)
     lstRecords->scrollTo(index);
 }
 
-void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines) const
+void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines,
+                           QList<qint64> &numbers) const
 {
     RecordFile file(m_spec.archive(), m_spec.recordSize);
     const qint64 records = file.size();
     lines.reserve(lines.size() + records);
+    numbers.reserve(numbers.size() + records);
     for (qint64 i = 0; i < records; ++i) {
         const QByteArray record = file.read();
-        if (accept(record))
+        if (accept(record)) {
             lines.append(m_spec.line(record));
+            numbers.append(i + 1);
+        }
     }
     file.close();
 }
 
-void ListWindow::showLines(QStringList lines)
+void ListWindow::setLines(QStringList lines)
+{
+    m_find.reset();
+    showLines(std::move(lines), {});
+}
+
+void ListWindow::showLines(QStringList lines, QList<qint64> numbers)
 {
     if (m_spec.sorted)
-        ListLines::SortLines(lines);
+        ListLines::SortLines(lines, numbers);
+    m_numbers = std::move(numbers);
     m_model->setLines(std::move(lines));
+}
+
+void ListWindow::clearLines()
+{
+    m_model->clear();
+    m_numbers.clear();
 }
 
 QString ListWindow::callerKey() const
@@ -275,6 +373,16 @@ QString ListWindow::callerKey() const
 
 // --- handlers ----------------------------------------------------------------
 
+void ListWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible() && m_spec.maximised) {
+        // As QWidget::showMaximized(): the state goes to the window system
+        // with the window's first map request, on every showing.
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+    }
+    QDialog::setVisible(visible);
+}
+
 void ListWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -283,6 +391,14 @@ void ListWindow::showEvent(QShowEvent *event)
     if (!m_spec.fixedSize.isEmpty())
         Forms::centreOnScreen(*this);
     FormShow();
+    if (m_spec.maximised) {
+        // What the show handler changed is laid out before the window
+        // system maps the window, which would otherwise take a resize to the
+        // new minimum size as the end of the maximised state.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout *windowLayout = this->layout())
+            windowLayout->activate();
+    }
 }
 
 void ListWindow::done(int result)
@@ -326,6 +442,8 @@ void ListWindow::leaveFirstPanel()
 
 bool ListWindow::fillList()
 {
+    if (m_spec.fill)
+        return m_spec.fill(*this);
     QStringList found;
     ListLines::SkippedRecords skipped = m_spec.skipped.value_or(ListLines::SkippedRecords(QString()));
     qint64 position = 0;
@@ -344,11 +462,12 @@ bool ListWindow::fillList()
         }
         return false;
     };
-    m_model->clear();
+    QList<qint64> numbers;
+    clearLines();
     const bool read = ArchiveGuard::run(m_spec.windowClass, QStringLiteral("FormShow"), [&] {
-        readLines(takes, found);
+        readLines(takes, found, numbers);
     });
-    showLines(std::move(found));
+    showLines(std::move(found), std::move(numbers));
     if (!skipped.isEmpty()) {
         // Over the list, once it is on screen.
         QMetaObject::invokeMethod(
@@ -359,7 +478,7 @@ bool ListWindow::fillList()
 
 void ListWindow::FormClose()
 {
-    m_model->clear();
+    clearLines();
     if (lblAttendere)
         lblAttendere->hide();
 }
@@ -383,12 +502,14 @@ void ListWindow::btnCercaClick()
             return RecordField::load(record.constData(), m_spec.fieldSlots[std::size_t(field)]);
         });
     };
-    m_model->clear();
-    if (!ArchiveGuard::run(m_spec.windowClass, QStringLiteral("btnCercaClick"), [&] { readLines(matches, found); })) {
+    QList<qint64> numbers;
+    clearLines();
+    if (!ArchiveGuard::run(m_spec.windowClass, QStringLiteral("btnCercaClick"),
+                           [&] { readLines(matches, found, numbers); })) {
         lblAttendere->hide();
         return;
     }
-    showLines(std::move(found));
+    showLines(std::move(found), std::move(numbers));
     lblTrovate->setText(QStringLiteral("Il presente elenco contiene %1 schede.").arg(lines().size()));
     m_panels->setCurrentWidget(panContainer);
     txtTrova->clear();
@@ -416,7 +537,7 @@ void ListWindow::btnTrovaClick()
 
 void ListWindow::lstRecordsDblClick()
 {
-    if (!m_spec.handBack)
+    if (!m_spec.handBack || !m_spec.handBackOnDoubleClick)
         return;
     handBackSelected();
     close();
@@ -450,8 +571,26 @@ void ListWindow::btnStampaClick()
         return;
     }
     const QStringList printed = lines();
-    const QStringList totals = m_spec.printTotals ? m_spec.printTotals() : QStringList();
+    const QString title = printTitle();
+    const QStringList totals = printTotals();
     CardPrint::printWithCopies(this, m_spec.printQuestion, m_spec.printOrientation, [&](Canvas &canvas) {
-        DrawListPrint(canvas, {m_spec.printTitle, printed, totals, PrintLayout::PrintedOnLine()});
+        DrawListPrint(canvas, {title, printed, totals, PrintLayout::PrintedOnLine()});
     });
+}
+
+QString ListWindow::printTitle() const
+{
+    if (!m_spec.summary)
+        return m_spec.printTitleNow ? m_spec.printTitleNow() : m_spec.printTitle;
+    return m_spec.summary->titleCaption + u' ' + Trim(titTipologia->text());
+}
+
+QStringList ListWindow::printTotals() const
+{
+    if (!m_spec.summary)
+        return m_spec.printTotals ? m_spec.printTotals() : QStringList();
+    QStringList totals;
+    for (const ListWindowSummary::Sum &sum : m_spec.summary->sums)
+        totals.append(sum.printed + Trim(findChild<QLabel *>(sum.control)->text()));
+    return totals;
 }

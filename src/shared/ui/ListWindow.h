@@ -18,6 +18,7 @@
 #include <vector>
 
 class ListWindow;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -50,6 +51,35 @@ struct ListWindowFirstPanel {
     // What showing the window does on the panel (its texts, the focus), in
     // place of focusing the first criterion.
     std::function<void(ListWindow &window)> shown;
+};
+
+// A part of a window's own in its results panel, built with the panel
+// inside the window, and the rules of its text fields (FieldBehaviour).
+struct ListWindowPart {
+    std::function<QWidget *(ListWindow &window)> build;
+    std::vector<FieldSpec> fields;
+};
+
+// What a summary adds to the results: its title above the list, after a
+// caption; its sums below the list, each a right-aligned bold label beside
+// its caption; its count line at the bottom (panInfo); a help picture beside
+// the find button. The print of a summary is titled with the caption and the
+// title shown, and ends with each sum's printed caption and its label as
+// shown.
+struct ListWindowSummary {
+    struct Sum {
+        QString control;  // "lblTotImponibile"
+        QString caption;  // "Imponibile:"
+        QString printed;  // "Imponibile:   ", the labels lined up after it
+        QString text;     // what the label shows before a build
+    };
+
+    QString titleCaption;  // lblTipologia
+    QString title;         // titTipologia, before a build
+    QList<Sum> sums;
+    QString count;         // panInfo, before a build
+    QString helpCaption;   // what imgGuida says it does
+    std::function<void(ListWindow &window)> help;
 };
 
 struct ListWindowSpec {
@@ -97,6 +127,10 @@ struct ListWindowSpec {
     std::function<std::optional<ListLines::HandBack>(const QString &key, const QByteArray &record,
                                                      qint64 number)>
         handBack;
+    // The double click hands back; a window that hands back on a command of
+    // its own instead (the item picker's plain import) calls
+    // handBackSelected() and takes no double click.
+    bool handBackOnDoubleClick = true;
 
     // The print of the list.
     QString printQuestion;
@@ -111,6 +145,29 @@ struct ListWindowSpec {
 
     // A panel shown before the criteria or the results; none by default.
     std::optional<ListWindowFirstPanel> firstPanel;
+
+    // Parts of the results panel of the window's own: over the find text
+    // (the inventory's item type), and under the list, over the buttons
+    // (the item picker's selection area, the inventory's total and count).
+    std::optional<ListWindowPart> resultsAbove;
+    std::optional<ListWindowPart> resultsBelow;
+    // The print and close buttons of the results panel.
+    QString printText = QStringLiteral("Stampa");
+    QString closeName = QStringLiteral("btnChiudi");
+    QString closeText = QStringLiteral("Chiudi");
+    // A print title known only when the list is printed (the inventory's
+    // item type), in place of printTitle.
+    std::function<QString()> printTitleNow;
+    // A window that builds its lines itself (a summary, which also sums and
+    // counts what it lists) gives `fill` in place of the line-by-line read:
+    // fillList() calls it, and it shows its lines with setLines(). It gives
+    // false when the archive failed.
+    std::function<bool(ListWindow &window)> fill;
+    // The summaries' title, sums and count line; none by default.
+    std::optional<ListWindowSummary> summary;
+    // Opens maximised on every showing (the summaries); otherwise at the
+    // fixed size, or at a size the user may change.
+    bool maximised = false;
 };
 
 class ListWindow : public QDialog {
@@ -125,6 +182,10 @@ public:
 
     // The lines of the list as shown, and the selected one (-1 for none).
     const QStringList &lines() const;
+    // The 1-based number of the record the line at `row` was built from:
+    // each line keeps its record through the sort, equal lines included.
+    // 0 for a row the list does not have.
+    qint64 recordOf(int row) const;
     int selectedRow() const;
     void selectRow(int row);
 
@@ -144,6 +205,10 @@ public:
     // it, silently. False when the archive failed. Records the filter could
     // not judge are named in a warning once the list is shown.
     bool fillList();
+
+    // Shows lines built elsewhere (a summary's build), in the list's order,
+    // and forgets the last find text: the new list is searched afresh.
+    void setLines(QStringList lines);
 
     // Leaves the first panel for the criteria of a finder, with the focus on
     // the first criterion, or for the results of a list, with the focus on
@@ -166,9 +231,13 @@ public:
     QLabel *lblConta = nullptr;
     QLabel *lblTrovate = nullptr;
     QLabel *lblAttendere = nullptr;
+    QLabel *titTipologia = nullptr;  // a summary's title
+    QLabel *panInfo = nullptr;       // a summary's count line
 
     static const QString EmptyFindNotice;
     static const QString EmptyPrintNotice;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -177,18 +246,26 @@ protected:
 private:
     QWidget *buildCriteriaPanel();
     QWidget *buildResultsPanel();
+    void addSummaryTitle(QBoxLayout *layout);
+    void addSummarySums(QBoxLayout *layout);
+    QString printTitle() const;
+    QStringList printTotals() const;
     QPushButton *addButton(const QString &name, const QString &text, void (ListWindow::*handler)());
     void installFieldBehaviour();
 
     // Reads the archive from its first record, adding the line of every
     // record `accept` takes to `lines`; stops at the first failure.
-    void readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines) const;
-    void showLines(QStringList lines);
+    // Each line's record number goes into `numbers`.
+    void readLines(const std::function<bool(const QByteArray &record)> &accept, QStringList &lines,
+                   QList<qint64> &numbers) const;
+    void showLines(QStringList lines, QList<qint64> numbers);
+    void clearLines();
     QString callerKey() const;
 
     ListWindowSpec m_spec;
     QStackedLayout *m_panels = nullptr;
     ListLinesModel *m_model = nullptr;
+    QList<qint64> m_numbers;  // the record of each line shown
     ListLines::ListFind m_find;
     bool m_searchClicked = false;  // the last press on "Cerca" became a click
 };

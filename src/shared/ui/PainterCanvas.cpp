@@ -23,13 +23,20 @@ QStringList PrintFaces(const QString &family)
         return {family, u"Liberation Sans"_s};
     if (family == u"Courier New")
         return {family, u"Liberation Mono"_s};
+    if (family == u"Verdana")
+        return {family, u"DejaVu Sans"_s, u"Liberation Sans"_s};
     return {family};
 }
 
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter &painter, QPagedPaintDevice &device)
-    : m_painter(painter), m_device(device)
+    : PainterCanvas(painter, static_cast<QPaintDevice &>(device))
+{
+    m_pages = &device;
+}
+
+PainterCanvas::PainterCanvas(QPainter &painter, QPaintDevice &device) : m_painter(painter), m_device(device)
 {
     m_painter.setFont(qtFont(m_font));
 }
@@ -87,12 +94,15 @@ void PainterCanvas::drawText(const QRectF &rect, const QString &text, TextPlacem
     m_painter.drawText(rect, flags, text);
 }
 
+qreal PainterCanvas::thinLine() const
+{
+    // About a quarter of a typographic point whatever the resolution.
+    return std::max<qreal>(1, m_device.logicalDpiX() / 288.0);
+}
+
 void PainterCanvas::drawRect(const QRectF &rect)
 {
-    // A thin line, about a quarter of a typographic point whatever the
-    // resolution.
-    const qreal width = std::max<qreal>(1, m_device.logicalDpiX() / 288.0);
-    m_painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter.setPen(QPen(Qt::black, thinLine(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(rect);
 }
@@ -100,6 +110,19 @@ void PainterCanvas::drawRect(const QRectF &rect)
 void PainterCanvas::fillRect(const QRectF &rect)
 {
     m_painter.fillRect(rect, QColor::fromRgba(m_fill));
+}
+
+void PainterCanvas::drawPolygon(const QList<QPointF> &points, quint32 outline)
+{
+    m_painter.setPen(QPen(QColor::fromRgba(outline), thinLine(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter.setBrush(QColor::fromRgba(m_fill));
+    m_painter.drawPolygon(points.constData(), int(points.size()));
+}
+
+void PainterCanvas::drawLine(const QLineF &line, quint32 colour)
+{
+    m_painter.setPen(QPen(QColor::fromRgba(colour), thinLine(), Qt::SolidLine, Qt::FlatCap));
+    m_painter.drawLine(line);
 }
 
 void PainterCanvas::drawImageFile(const QRectF &rect, const QString &path, const QRectF &source)
@@ -121,5 +144,6 @@ void PainterCanvas::drawImage(const QRectF &rect, const QImage &image, const QRe
 
 void PainterCanvas::newPage()
 {
-    m_device.newPage();
+    if (m_pages)
+        m_pages->newPage();
 }

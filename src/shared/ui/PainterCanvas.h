@@ -6,13 +6,16 @@
 
 class QImage;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 // The canvas of a real page: draws through a painter that is active on a
-// printer or a PDF writer.
+// printer or a PDF writer, or on any other paint device (a window, a
+// picture), which then has a single page.
 class PainterCanvas : public Canvas {
 public:
     PainterCanvas(QPainter &painter, QPagedPaintDevice &device);
+    PainterCanvas(QPainter &painter, QPaintDevice &device);
 
     double pageWidth() const override;
     double pageHeight() const override;
@@ -23,6 +26,8 @@ public:
     void drawText(const QRectF &rect, const QString &text, TextPlacement placement = {}) override;
     void drawRect(const QRectF &rect) override;
     void fillRect(const QRectF &rect) override;
+    void drawPolygon(const QList<QPointF> &points, quint32 outline) override;
+    void drawLine(const QLineF &line, quint32 colour) override;
     void drawImageFile(const QRectF &rect, const QString &path, const QRectF &source = {}) override;
     void drawImageData(const QRectF &rect, const QByteArray &encoded, const QRectF &source = {}) override;
     void newPage() override;
@@ -32,9 +37,11 @@ public:
 
 private:
     void drawImage(const QRectF &rect, const QImage &image, const QRectF &source);
+    qreal thinLine() const;
 
     QPainter &m_painter;
-    QPagedPaintDevice &m_device;
+    QPaintDevice &m_device;
+    QPagedPaintDevice *m_pages = nullptr;
     CanvasFont m_font;
     quint32 m_fill = CanvasColour::Black;
 };

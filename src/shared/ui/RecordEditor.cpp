@@ -1,43 +1,29 @@
 #include "shared/ui/RecordEditor.h"
+#include "shared/ui/RecordEditorParts.h"
 
 #include "shared/core/Clock.h"
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
-#include "shared/ui/AllegaCartella.h"
-#include "shared/ui/ArchiveGuard.h"
-#include "shared/ui/Guida.h"
-#include "shared/ui/Logo.h"
 #include "shared/ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace RecordEditorRules;
-
-namespace {
-
-const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
-const QString kYearNeedsFourDigits = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+using namespace RecordEditorParts;
 
 // The hints every editor gives its shared commands the same way.
-const QHash<QString, QString> &SharedHints()
+const QHash<QString, QString> &RecordEditorParts::SharedHints()
 {
     static const QHash<QString, QString> hints = {
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
@@ -60,31 +46,10 @@ const QHash<QString, QString> &SharedHints()
     return hints;
 }
 
-struct NavigationButton {
-    const char *name;
-    const char *accessibleName;
-    QStyle::StandardPixmap icon;
-    void (RecordEditor::*handler)();
-};
+namespace {
 
-// The arrows around the position label: the first two before it, the last
-// two after it.
-const NavigationButton kNavigation[] = {
-    {"cmdPrimo", "Prima scheda", QStyle::SP_MediaSkipBackward, &RecordEditor::cmdPrimoClick},
-    {"cmdIndietro", "Scheda precedente", QStyle::SP_MediaSeekBackward, &RecordEditor::cmdIndietroClick},
-    {"cmdAvanti", "Scheda successiva", QStyle::SP_MediaSeekForward, &RecordEditor::cmdAvantiClick},
-    {"cmdUltimo", "Ultima scheda", QStyle::SP_MediaSkipForward, &RecordEditor::cmdUltimoClick},
-};
-constexpr std::size_t kArrowsBeforePosition = 2;
-
-// Empties a control; a check box is cleared.
-void ClearControl(QWidget *control)
-{
-    if (auto *box = qobject_cast<QCheckBox *>(control))
-        box->setChecked(false);
-    else
-        RecordEditor::setTextOf(control, QString());
-}
+const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
+const QString kYearNeedsFourDigits = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 
 }  // namespace
 
@@ -303,7 +268,7 @@ void RecordEditor::btnApriClick()
 {
     ensureBuilt();
     const QString year = textOf(control(QStringLiteral("txtAnno")));
-    if (year.size() != 4) {
+    if (!AcceptsYear(year)) {
         Messages::warning(kYearNeedsFourDigits);
         focusControl(QStringLiteral("txtAnno"));
         return;
@@ -323,211 +288,6 @@ void RecordEditor::FormClose()
     GlobalWindow::FormClose();
 }
 
-// --- the commands -----------------------------------------------------------
-
-void RecordEditor::cmdNuovoClick()
-{
-    if (!m_spec.newCountsArchive) {
-        showBlankCard();
-        return;
-    }
-    prepareNewCard();
-    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdNuovoClick"), [this] {
-        std::int64_t records = 0;
-        {
-            RecordFile file(archive(), m_spec.recordSize);
-            records = file.size();
-            file.close();
-        }
-        showBlankCard();
-        numberNewCard(records);
-    });
-}
-
-bool RecordEditor::passesSaveChecks()
-{
-    for (const SaveCheck &check : m_spec.saveChecks) {
-        const QString text = textOf(control(check.control));
-        const bool passes = check.accepts ? check.accepts(text) : !Trim(text).isEmpty();
-        if (!passes) {
-            Messages::warning(check.warning);
-            focusControl(check.control);
-            return false;
-        }
-    }
-    return true;
-}
-
-void RecordEditor::cmdSalvaClick()
-{
-    beforeChecks();
-    if (!passesSaveChecks() || !checksCard())
-        return;
-    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdSalvaClick"), [this] {
-        beforeStore();
-        const QByteArray record = recordFromControls();
-        SaveTarget target;
-        std::int64_t stored = 0;
-        {
-            RecordFile file(archive(), m_spec.recordSize);
-            target = PlanSave(positionLabel()->text(), file.size());
-            if (target.append) {
-                // Lands at the true end of the file, also when another copy
-                // of the program appended meanwhile.
-                stored = file.append(record) + 1;
-            } else {
-                file.seek(target.card - 1);
-                file.write(record);
-                stored = target.card;
-            }
-            file.close();
-        }
-        setPosition(LabelFor(stored));
-        showStoredTexts();
-        Messages::information(target.append ? kCardInserted : kChangesSaved);
-    });
-}
-
-void RecordEditor::navigate(Navigation command, const QString &handler)
-{
-    ArchiveGuard::run(m_spec.windowClass, handler, [this, command] {
-        NavigationStep step;
-        QStringList values;
-        {
-            RecordFile file(archive(), m_spec.recordSize);
-            step = PlanNavigation(command, positionLabel()->text(), file.size());
-            if (step.kind == NavigationStep::Kind::Load) {
-                file.seek(step.card - 1);
-                // The whole record is decoded before any control changes.
-                values = decode(file.read());
-            }
-            file.close();
-        }
-        switch (step.kind) {
-        case NavigationStep::Kind::Nothing:
-            break;
-        case NavigationStep::Kind::EmptyArchive:
-            if (step.clearLabel)
-                setPosition(QString());
-            Messages::information(kEmptyArchive);
-            break;
-        case NavigationStep::Kind::Load:
-            showValues(values);
-            setPosition(LabelFor(step.card));
-            break;
-        }
-    });
-}
-
-void RecordEditor::cmdPrimoClick()
-{
-    navigate(Navigation::First, QStringLiteral("cmdPrimoClick"));
-}
-
-void RecordEditor::cmdIndietroClick()
-{
-    navigate(Navigation::Previous, QStringLiteral("cmdIndietroClick"));
-}
-
-void RecordEditor::cmdAvantiClick()
-{
-    navigate(Navigation::Next, QStringLiteral("cmdAvantiClick"));
-}
-
-void RecordEditor::cmdUltimoClick()
-{
-    navigate(Navigation::Last, QStringLiteral("cmdUltimoClick"));
-}
-
-void RecordEditor::cmdDuplicaClick()
-{
-    if (Trim(positionLabel()->text()).isEmpty()) {
-        Messages::warning(kDuplicateNeedsStoredCard);
-        return;
-    }
-    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdDuplicaClick"), [this] {
-        // The archive is only made sure of (created when missing), before
-        // the card changes, so a failing archive leaves the card as it was.
-        {
-            RecordFile file(archive(), m_spec.recordSize);
-            file.close();
-        }
-        setPosition(QString());
-        for (const QString &name : m_spec.clearedByDuplicate)
-            ClearControl(control(name));
-        afterDuplicate();
-        focusControl(m_spec.firstField);
-        Messages::information(kDuplicateReady);
-    });
-}
-
-void RecordEditor::cmdEliminaClick()
-{
-    deleteAsBlankCard(QStringLiteral("cmdEliminaClick"));
-}
-
-void RecordEditor::deleteAsBlankCard(const QString &handler)
-{
-    if (!m_spec.blankCard)
-        return;
-    const BlankCardSpec &blank = *m_spec.blankCard;
-    if (Trim(positionLabel()->text()).isEmpty()) {
-        Messages::warning(blank.storedOnlyWarning);
-        return;
-    }
-    if (!Messages::confirm(kDeleteQuestion))
-        return;
-    ArchiveGuard::run(m_spec.windowClass, handler, [this, &blank] {
-        QByteArray record(m_spec.recordSize, '\0');
-        std::int64_t card = 0;
-        {
-            RecordFile file(archive(), m_spec.recordSize);
-            card = PlanSave(positionLabel()->text(), file.size()).card;
-            file.seek(card - 1);
-            const QStringList stored = decode(file.read());
-            for (qsizetype i = 0; i < stored.size(); ++i) {
-                // A field the table does not name is emptied.
-                const std::optional<QString> value =
-                    std::size_t(i) < blank.values.size() ? blank.values[i] : QString();
-                RecordField::store(record.data(), m_spec.fieldSlots[i], value.value_or(stored[i]));
-            }
-            file.seek(card - 1);
-            file.write(record);
-            file.close();
-        }
-        // The screen shows the blank card only once it is in the archive.
-        setPosition(LabelFor(card));
-        for (qsizetype i = 0; i < m_spec.controls.size(); ++i) {
-            if (auto *box = qobject_cast<QCheckBox *>(control(m_spec.controls[i])))
-                box->setChecked(false);
-        }
-        showValues(decode(record));
-        Messages::information(blank.doneMessage);
-        focusControl(m_spec.firstField);
-    });
-}
-
-void RecordEditor::showAttachments(const QString &callerKey)
-{
-    CallerKeys::Attachments current;
-    for (int row = 0; row < CallerKeys::AttachmentRows; ++row) {
-        current[row] = {Trim(textOf(control(CallerKeys::RowControl(QStringLiteral("lblFile"), row)))),
-                        Trim(textOf(control(CallerKeys::RowControl(QStringLiteral("lblDesc"), row))))};
-    }
-    TfrmAllegaCartella::showFor(this, callerKey, current);
-}
-
-void RecordEditor::cmdGuidaClick()
-{
-    if (m_spec.help)
-        ShowHelp(this, *m_spec.help);
-}
-
-void RecordEditor::cmdEsciClick()
-{
-    close();
-}
-
 // --- building the window ----------------------------------------------------
 
 void RecordEditor::buildControls()
@@ -537,14 +297,20 @@ void RecordEditor::buildControls()
     m_workPanel = new QWidget;
     m_workPanel->setObjectName(QStringLiteral("panContainer"));
     auto *root = new QVBoxLayout(m_workPanel);
-    auto *body = new QHBoxLayout;
-    body->addWidget(buildCard(), 1);
-    auto *side = new QVBoxLayout;
-    side->addWidget(buildCommandColumn());
-    side->addStretch(1);
-    side->addWidget(buildNavigationBar());
-    body->addLayout(side);
-    root->addLayout(body, 1);
+    QWidget *cardArea = m_spec.workArea ? buildWorkArea() : buildCard();
+    if (m_spec.toolbar.empty()) {
+        auto *body = new QHBoxLayout;
+        body->addWidget(cardArea, 1);
+        auto *side = new QVBoxLayout;
+        side->addWidget(buildCommandColumn());
+        side->addStretch(1);
+        side->addWidget(buildNavigationBar());
+        body->addLayout(side);
+        root->addLayout(body, 1);
+    } else {
+        root->addWidget(buildToolbar());
+        root->addWidget(cardArea, 1);
+    }
 
     m_hintLine = new QLabel(kReady, this);
     m_hintLine->setObjectName(QStringLiteral("panInfo"));
@@ -585,250 +351,33 @@ void RecordEditor::buildControls()
     }
     fields.insert(fields.end(), card.begin(), card.end());
     FieldBehaviour::install(this, m_spec.windowClass, fields);
-    HintLine::install(this, m_hintLine, hintTable());
+    const HintLine::Table hints = hintTable();
+    HintLine::install(this, m_hintLine, hints);
+    // An arrow's tooltip reads as its hint, the editor's own where it gives one.
+    for (const auto &[name, hint] : hints) {
+        for (const NavigationButton &arrow : Arrows()) {
+            if (name == QLatin1String(arrow.name) && !hint.isEmpty())
+                findChild<QPushButton *>(name)->setToolTip(hint);
+        }
+    }
 
     for (auto &[name, handler] : std::exchange(m_pendingCommands, {}))
         onCommand(name, std::move(handler));
 }
 
-QWidget *RecordEditor::buildCard()
-{
-    auto *card = new QWidget;
-    card->setObjectName(QStringLiteral("panCard"));
-    auto *grid = new QGridLayout(card);
-    std::vector<QVBoxLayout *> columns;
-    for (int c = 0; c < std::max(1, m_spec.cardColumns); ++c) {
-        columns.push_back(new QVBoxLayout);
-        grid->addLayout(columns.back(), 0, c);
-        grid->setColumnStretch(c, 1);
-    }
-
-    for (const CardSection &section : m_spec.card) {
-        auto *frame = new QGroupBox(section.title);
-        auto *form = new QFormLayout(frame);
-        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        std::vector<QPushButton *> besideButtons;
-        for (const CardEntry &entry : section.entries) {
-            switch (entry.kind) {
-            case CardEntry::Kind::CheckBox: {
-                auto *box = new QCheckBox(entry.field.label);
-                box->setObjectName(entry.field.name);
-                form->addRow(QString(), box);
-                break;
-            }
-            case CardEntry::Kind::Button: {
-                auto *button = new QPushButton(entry.field.label);
-                button->setObjectName(entry.field.name);
-                // Enter in the field before it moves on along the chain;
-                // the button itself is pressed with the mouse or Space.
-                button->setAutoDefault(false);
-                auto *row = new QHBoxLayout;
-                row->addWidget(button);
-                row->addStretch(1);
-                form->addRow(QString(), row);
-                break;
-            }
-            case CardEntry::Kind::Text:
-                addField(form, entry, besideButtons);
-                break;
-            }
-        }
-        // The buttons beside the fields of one section take one width, so
-        // the fields before them end on one line.
-        int widest = 0;
-        for (const QPushButton *button : besideButtons)
-            widest = std::max(widest, button->sizeHint().width());
-        for (QPushButton *button : besideButtons)
-            button->setMinimumWidth(widest);
-        const int column = std::clamp(section.column, 0, int(columns.size()) - 1);
-        columns[column]->addWidget(frame);
-    }
-    for (QVBoxLayout *column : columns)
-        column->addStretch(1);
-
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("panScheda"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // A click on the card between its fields, or on a picture beside a
-    // field, leaves the focus in the field: the scroll area would take it.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(card);
-    return scroll;
-}
-
-void RecordEditor::addField(QFormLayout *form, const CardEntry &entry, std::vector<QPushButton *> &besideButtons)
-{
-    QWidget *field = nullptr;
-    if (entry.choices.isEmpty()) {
-        field = new QLineEdit;
-    } else {
-        auto *combo = new QComboBox;
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(entry.choices);
-        combo->setCurrentIndex(-1);
-        field = combo;
-    }
-    field->setObjectName(entry.field.name);
-    auto *label = new QLabel(entry.field.label);
-    label->setBuddy(field);
-
-    if (entry.beside.empty()) {
-        form->addRow(label, field);
-        return;
-    }
-    // The buttons follow their field in the Tab order, as they are created
-    // after it.
-    auto *line = new QHBoxLayout;
-    line->addWidget(field, 1);
-    for (const FieldButton &beside : entry.beside) {
-        QAbstractButton *button = nullptr;
-        if (beside.isPicture()) {
-            button = PictureButton(beside.name, beside.picture, beside.caption, nullptr);
-        } else {
-            auto *push = new QPushButton(beside.caption);
-            push->setObjectName(beside.name);
-            push->setAutoDefault(false);
-            push->setAccessibleName(beside.caption);
-            push->setToolTip(beside.hint.isEmpty() ? beside.caption : beside.hint);
-            besideButtons.push_back(push);
-            button = push;
-        }
-        line->addWidget(button);
-    }
-    form->addRow(label, line);
-}
-
-QWidget *RecordEditor::buildStartPanel()
-{
-    m_startPanel = new QWidget;
-    m_startPanel->setObjectName(QStringLiteral("panAvvio"));
-    auto *layout = new QVBoxLayout(m_startPanel);
-    layout->addStretch(1);
-
-    auto *prompt = new QLabel(QStringLiteral("Indicare l'anno solare e premere Apri."));
-    prompt->setObjectName(QStringLiteral("lblApri"));
-    prompt->setAlignment(Qt::AlignCenter);
-    layout->addWidget(prompt);
-
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    auto *year = new QLineEdit;
-    year->setObjectName(QStringLiteral("txtAnno"));
-    QFont large = year->font();
-    large.setPointSize(large.pointSize() * 2);
-    large.setBold(true);
-    year->setFont(large);
-    year->setAlignment(Qt::AlignCenter);
-    year->setFixedWidth(QFontMetrics(large).horizontalAdvance(QStringLiteral("00000000")));
-    prompt->setBuddy(year);
-    row->addWidget(year);
-    auto *open = new QPushButton(QStringLiteral("Apri"));
-    open->setObjectName(QStringLiteral("btnApri"));
-    connect(open, &QPushButton::clicked, this, &RecordEditor::btnApriClick);
-    row->addWidget(open);
-    row->addStretch(1);
-    layout->addLayout(row);
-
-    auto *commands = new QHBoxLayout;
-    commands->addStretch(1);
-    QPushButton *help = addButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                                  QStyle::SP_DialogHelpButton, QStringLiteral("Guida"));
-    connect(help, &QPushButton::clicked, this, &RecordEditor::cmdGuidaClick);
-    commands->addWidget(help);
-    QPushButton *exit = addButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                                  QStyle::SP_DialogCloseButton, QStringLiteral("Esci"));
-    connect(exit, &QPushButton::clicked, this, &RecordEditor::cmdEsciClick);
-    commands->addWidget(exit);
-    commands->addStretch(1);
-    layout->addLayout(commands);
-    layout->addStretch(1);
-    return m_startPanel;
-}
-
-QPushButton *RecordEditor::addButton(const QString &name, const QString &caption,
-                                     QStyle::StandardPixmap icon, const QString &accessibleName)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    if (icon != QStyle::SP_CustomBase)
-        m_pendingPictures.emplace_back(button, icon);
-    const QString hint = SharedHints().value(name);
-    button->setAccessibleName(accessibleName);
-    button->setToolTip(hint.isEmpty() ? accessibleName : hint);
-    return button;
-}
-
-void RecordEditor::loadCommandPictures()
-{
-    // The buttons are children of this window, so they live as long as the
-    // list that names them.
-    for (const auto &[button, icon] : m_pendingPictures)
-        button->setIcon(style()->standardIcon(icon));
-    m_pendingPictures.clear();
-}
-
-QWidget *RecordEditor::buildCommandColumn()
-{
-    auto *column = new QWidget;
-    column->setObjectName(QStringLiteral("panComandi"));
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    const QHash<QString, void (RecordEditor::*)()> shared = {
-        {"cmdNuovo", &RecordEditor::cmdNuovoClick},   {"cmdDuplica", &RecordEditor::cmdDuplicaClick},
-        {"cmdSalva", &RecordEditor::cmdSalvaClick},   {"cmdGuida", &RecordEditor::cmdGuidaClick},
-        {"cmdEsci", &RecordEditor::cmdEsciClick},     {"cmdElimina", &RecordEditor::cmdEliminaClick},
-    };
-    for (const EditorCommand &entry : m_spec.commands) {
-        QPushButton *button = addButton(entry.name, entry.caption, entry.icon, entry.caption);
-        if (!entry.hint.isEmpty())
-            button->setToolTip(entry.hint);
-        button->setMinimumHeight(34);
-        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 10px; }"));
-        if (const auto handler = shared.value(entry.name))
-            connect(button, &QPushButton::clicked, this, handler);
-        layout->addWidget(button);
-    }
-    return column;
-}
-
-QWidget *RecordEditor::buildNavigationBar()
-{
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("panNavigazione"));
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_position = new QLabel;
-    m_position->setObjectName(QStringLiteral("lblPosizione"));
-    // Read as "Scheda 6", whoever writes the number (a finder too).
-    Accessibility::ReadWithCaption(*m_position, QStringLiteral("Scheda"), QStringLiteral("non salvata"));
-    QFont bold = m_position->font();
-    bold.setBold(true);
-    m_position->setFont(bold);
-    m_position->setAlignment(Qt::AlignCenter);
-    m_position->setMinimumWidth(60);
-
-    for (std::size_t i = 0; i < std::size(kNavigation); ++i) {
-        if (i == kArrowsBeforePosition)
-            layout->addWidget(m_position);
-        const NavigationButton &entry = kNavigation[i];
-        QPushButton *button = addButton(entry.name, QString(), entry.icon, entry.accessibleName);
-        connect(button, &QPushButton::clicked, this, entry.handler);
-        layout->addWidget(button);
-    }
-    return bar;
-}
-
 HintLine::Table RecordEditor::hintTable() const
 {
+    // A later entry of a name replaces an earlier one: the shared texts
+    // come first.
     HintLine::Table table;
-    for (const EditorCommand &entry : m_spec.commands)
-        table.emplace_back(entry.name, entry.hint.isEmpty() ? SharedHints().value(entry.name) : entry.hint);
-    for (const NavigationButton &entry : kNavigation)
+    for (const NavigationButton &entry : Arrows())
         table.emplace_back(QString::fromLatin1(entry.name), SharedHints().value(QString::fromLatin1(entry.name)));
+    for (const auto *commands : {&m_spec.commands, &m_spec.toolbar}) {
+        for (const EditorCommand &entry : *commands) {
+            if (!entry.isNavigation())
+                table.emplace_back(entry.name, entry.hint.isEmpty() ? SharedHints().value(entry.name) : entry.hint);
+        }
+    }
     for (const CardSection &section : m_spec.card) {
         for (const CardEntry &entry : section.entries) {
             if (!entry.hint.isEmpty())

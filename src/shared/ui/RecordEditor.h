@@ -7,6 +7,7 @@
 #include "shared/ui/GlobalWindow.h"
 #include "shared/ui/HintLine.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -18,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 
@@ -52,6 +55,7 @@ struct CardEntry {
     Kind kind = Kind::Text;
     std::vector<FieldButton> beside;  // buttons and pictures right of a text field, in order
     QString hint;            // a check box's or a push button's text in the hint line
+    QString after = {};      // words right after a text field, before its buttons ("pezzi rimasti.")
 
     bool isText() const { return kind == Kind::Text; }
 
@@ -100,6 +104,14 @@ struct CardEntry {
         return std::move(*this);
     }
 
+    // The same entry with words right after its field, which end the
+    // label's sentence ("Avviso sottoscorta n." ... "pezzi rimasti.").
+    CardEntry followedBy(QString words) &&
+    {
+        after = std::move(words);
+        return std::move(*this);
+    }
+
 private:
     static FieldSpec Named(const QString &name, const QString &label)
     {
@@ -119,15 +131,49 @@ struct CardSection {
     std::vector<CardEntry> entries;
 };
 
-// A command of the column on the right. The shared commands (cmdNuovo,
-// cmdDuplica, cmdSalva, cmdGuida, cmdEsci) run the editor's own handlers;
-// every other one runs what the editor connects to it, and does nothing
-// until then.
+// A command of the column on the right, or of the toolbar at the top. The
+// shared commands (cmdNuovo, cmdDuplica, cmdSalva, cmdGuida, cmdEsci,
+// cmdElimina) run the editor's own handlers; every other one runs what the
+// editor connects to it, and does nothing until then.
 struct EditorCommand {
     QString name;     // "cmdTrova"
     QString caption;  // "Trova"
     QString hint;     // its text in the hint line; empty for the shared text of its name
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+
+    // The place of the navigation arrows and the position label on a
+    // toolbar; without it they close the toolbar.
+    static EditorCommand navigation() { return {QStringLiteral("panNavigazione"), {}, {}}; }
+    bool isNavigation() const { return name == QLatin1String("panNavigazione"); }
+};
+
+// The controls of the card's entries, put up by the editor for an editor
+// that lays its work area out itself (RecordEditorSpec::workArea): each
+// entry's control, a text field's label, and its line (the field with the
+// buttons beside it, side by side). The layout places each entry's line or
+// control, and the label of each text field; the control names come from
+// the card table, which also keeps the Enter chain and the hints.
+class CardControls {
+public:
+    struct Entry {
+        QWidget *control = nullptr;  // the text field, check box or push button
+        QLabel *label = nullptr;     // a text field's label (its buddy is the field)
+        // The field and its buttons, in a panel named "panRiga" and the
+        // field's name without its prefix ("panRigaDitta"); the control
+        // itself when it has none.
+        QWidget *line = nullptr;
+    };
+
+    QWidget *control(const QString &name) const { return m_entries.value(name).control; }
+    QLabel *label(const QString &name) const { return m_entries.value(name).label; }
+    QWidget *line(const QString &name) const { return m_entries.value(name).line; }
+    // The button or picture beside a field, by its own name.
+    QAbstractButton *beside(const QString &name) const { return m_beside.value(name); }
+
+private:
+    friend class RecordEditor;
+    QHash<QString, Entry> m_entries;
+    QHash<QString, QAbstractButton *> m_beside;
 };
 
 // A test the card must pass before Save opens the archive.
@@ -183,12 +229,22 @@ struct RecordEditorSpec {
 
     std::vector<CardSection> card;
     int cardColumns = 1;
+    // An editor's own work area in place of the card's framed sections in
+    // columns: it lays the controls of the card table out in `area` (and
+    // may add controls of its own, named, to it). The area scrolls when the
+    // window is smaller than it.
+    std::function<void(QWidget *area, const CardControls &controls)> workArea;
     QString firstField;  // empty: the first text field of the card
     // The field a new card (New, showing the window) puts the focus on;
     // empty: firstField. Duplicate and Delete focus firstField.
     QString newCardField;
 
     std::vector<EditorCommand> commands;  // the command column, top to bottom
+    // The image commands of a toolbar at the top, left to right, in place
+    // of the command column; the arrows and the position label stand at
+    // EditorCommand::navigation() (a hint of `hints` for an arrow replaces
+    // its shared text).
+    std::vector<EditorCommand> toolbar;
     HintLine::Table hints;                // hints of controls other than the commands
 
     std::vector<SaveCheck> saveChecks;    // in the order they run
@@ -312,12 +368,19 @@ private:
     void setPosition(const QString &text);
     QString archive() const;
 
+    // The card as framed sections in columns, or the editor's own work
+    // area, in the scroll area panScheda.
     QWidget *buildCard();
-    // A text field with its label and the buttons beside it; the push
-    // buttons among them are added to `besideButtons`.
-    void addField(class QFormLayout *form, const CardEntry &entry, std::vector<QPushButton *> &besideButtons);
+    QWidget *buildWorkArea();
+    // An entry's controls; the push buttons beside its field are added to
+    // `besideButtons`, the buttons and pictures to `beside` by name.
+    CardControls::Entry buildEntry(const CardEntry &entry, std::vector<QPushButton *> &besideButtons,
+                                   QHash<QString, QAbstractButton *> &beside);
+    void addEntry(QFormLayout *form, const CardEntry &entry, std::vector<QPushButton *> &besideButtons);
     QWidget *buildStartPanel();
     QWidget *buildCommandColumn();
+    QWidget *buildToolbar();
+    QPushButton *addCommand(const EditorCommand &entry);
     QWidget *buildNavigationBar();
     QPushButton *addButton(const QString &name, const QString &caption, QStyle::StandardPixmap icon,
                            const QString &accessibleName);

@@ -1,21 +1,37 @@
 #pragma once
 
-#include "shared/ui/StandInWindow.h"
+#include "shared/ui/GlobalWindow.h"
 
-// Holds the place of the statistics menu. The start menu writes "avvio" into
-// its hidden label lblMemory before showing it; its two buttons write
-// "fatture" or "ricevute" and close it; closing it leads where the key says.
-class TfrmMenuStats : public StandInWindow {
+#include <QString>
+
+class QLabel;
+
+// The statistics menu: the user chooses the income chart from receipts or
+// from invoices, or goes back to the start menu. Where closing the menu
+// leads is kept in its hidden label lblMemory: the start menu writes
+// "avvio" each time it opens the menu, the two buttons write "ricevute" or
+// "fatture" and close it, and every close routes by that key.
+class TfrmMenuStats : public GlobalWindow {
     Q_OBJECT
 
 public:
     explicit TfrmMenuStats(QWidget *parent = nullptr);
 
+    void btnStatsRicevuteClick();
+    void btnStatsFattureClick();
+    void imgEsciClick();
+    void imgGuidaClick();
+
+    static const QString Istruzione;
+
 protected:
+    void buildControls() override;
     void FormClose() override;
 
 private:
     void chooseChart(const QString &key);
+
+    QLabel *lblMemory = nullptr;
 };
 
 extern TfrmMenuStats *frmMenuStats;

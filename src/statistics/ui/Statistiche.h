@@ -1,11 +1,9 @@
 #pragma once
 
-#include "shared/ui/StandInWindow.h"
+#include "statistics/ui/IncomeChartWindow.h"
 
-// Holds the place of the chart of the monthly income from invoices: a global
-// window with its caption and its exit button, which hands back to the start
-// menu.
-class TfrmStatistiche : public StandInWindow {
+// The chart of the monthly income from the invoices of a year (".fat").
+class TfrmStatistiche : public IncomeChartWindow {
     Q_OBJECT
 
 public:

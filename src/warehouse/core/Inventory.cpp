@@ -31,17 +31,17 @@ bool TypeMatches(const QString &type, const QString &filter)
 
 QString Line(const QByteArray &record)
 {
-    using ItemLists::Field;
+    using ItemLists::Stored;
     ListLines::LineBuilder line(140);
-    line.padded(Field(record, Codice), 20)
+    line.padded(Stored(record, Codice), 20)
         .caption(u"  ")
-        .padded(ItemLists::MakeAndModel(Field(record, Marca), Field(record, Modello)), 35)
+        .joined({Stored(record, Marca), Stored(record, Modello)}, u" ", 35)
         .caption(u"  Costo: ")
-        .padded(Field(record, Costo), 12)
+        .padded(Stored(record, Costo), 12)
         .caption(u"  Giac. ")
-        .padded(Field(record, Giacenza), 10)
+        .padded(Stored(record, Giacenza), 10)
         .caption(u"  Valore: ")
-        .last(Field(record, Valore));
+        .last(Stored(record, Valore));
     return line.text();
 }
 
@@ -55,20 +55,28 @@ QString PrintedTotal(const QString &totalText)
     return QStringLiteral("VALORE TOTALE: ") + Trim(totalText);
 }
 
-Fill::Fill(const QString &filter) : filter_(filter) {}
+Fill::Fill(const QString &filter) : filter_(filter), everyItem_(Trim(filter).isEmpty()) {}
 
-ItemLists::RecordTake Fill::add(const QByteArray &record, qint64 position)
+ItemLists::RecordTake Fill::take(const QByteArray &record, qint64 position)
 {
-    if (!TypeMatches(ItemLists::Field(record, Tipologia), filter_))
+    if (!everyItem_ && !TypeMatches(ItemLists::Field(record, Tipologia), filter_))
         return ItemLists::RecordTake::Left;
     const std::optional<double> value = TextToNumber(ItemLists::Field(record, Valore));
     if (!value) {
         skipped_.add(position);
         return ItemLists::RecordTake::Unreadable;
     }
-    lines_.append(Line(record));
+    ++count_;
     total_ += *value;
     return ItemLists::RecordTake::Taken;
+}
+
+ItemLists::RecordTake Fill::add(const QByteArray &record, qint64 position)
+{
+    const ItemLists::RecordTake taken = take(record, position);
+    if (taken == ItemLists::RecordTake::Taken)
+        lines_.append(Line(record));
+    return taken;
 }
 
 QString Fill::totalText() const
@@ -83,7 +91,7 @@ QString Fill::totalText() const
 
 QString Fill::countLine() const
 {
-    return QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lines_.size());
+    return QStringLiteral("Il presente inventario contiene %1 articoli.").arg(count_);
 }
 
 }  // namespace Inventory

@@ -43,6 +43,9 @@ public:
     // of the inventory whose value does not read is left out of the lines,
     // the count and the total, and its position is kept.
     ItemLists::RecordTake add(const QByteArray &record, qint64 position);
+    // The same without keeping the line, for a list that builds the lines
+    // itself (Line): the record counts and its value goes into the total.
+    ItemLists::RecordTake take(const QByteArray &record, qint64 position);
 
     // The lines in archive order (the list sorts them).
     const QStringList &lines() const { return lines_; }
@@ -57,7 +60,9 @@ public:
 
 private:
     QString filter_;
+    bool everyItem_;
     QStringList lines_;
+    qsizetype count_ = 0;
     double total_ = 0;
     ItemLists::SkippedRecords skipped_;
 };

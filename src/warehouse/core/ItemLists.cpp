@@ -21,17 +21,22 @@ constexpr int Sottoscorta = ItemField("Sottoscorta");
 QString ItemLine(const QByteArray &record, QStringView caption, int field)
 {
     ListLines::LineBuilder line(160);
-    line.padded(Field(record, Codice), 30)
+    line.padded(Stored(record, Codice), 30)
         .caption(u"  ")
-        .padded(MakeAndModel(Field(record, Marca), Field(record, Modello)), 40)
+        .joined({Stored(record, Marca), Stored(record, Modello)}, u" ", 40)
         .caption(caption)
-        .padded(Field(record, field), 15)
+        .padded(Stored(record, field), 15)
         .caption(u"  Giacenza: ")
-        .last(Field(record, Giacenza));
+        .last(Stored(record, Giacenza));
     return line.text();
 }
 
 }  // namespace
+
+ListLines::StoredField Stored(const QByteArray &record, int field)
+{
+    return {RecordField::storedBytes(record.constData(), ItemLayout.slot(std::size_t(field)))};
+}
 
 QString Field(const QByteArray &record, int field)
 {

@@ -26,6 +26,9 @@ using ListLines::HandBack;
 
 // One stored field of a record, trimmed, by its index.
 QString Field(const QByteArray &record, int field);
+// The same field as the archive holds it, for the list lines to decode
+// straight into the line.
+ListLines::StoredField Stored(const QByteArray &record, int field);
 
 // The finder's ten criteria in the order of their Enter chain.
 const QList<CriterionField> &Criteria();

@@ -1,15 +1,13 @@
 #include "worksheets/core/YearBox.h"
 
 #include "shared/core/ProgramFolder.h"
-
-#include <algorithm>
+#include "shared/core/RecordEditorRules.h"
 
 namespace YearBox {
 
 bool Accepts(const QString &text)
 {
-    return text.size() == 4
-           && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return RecordEditorRules::AcceptsYear(text);
 }
 
 std::optional<QString> ArchivePath(const QString &text, const QString &extension)

@@ -162,15 +162,17 @@ TEST_F(StartupTest, HandsOverBetweenTheGlobalWindows)
         {"frmAvvio", "Ricevute", clickOn("frmAvvio", "imgRicevute"), {"frmRicevute"}},
         {"frmAvvio", "Fatture", clickOn("frmAvvio", "imgFatture"), {"frmFatture"}},
         {"frmAvvio", "Statistiche", clickOn("frmAvvio", "imgStatistiche"), {"frmMenuStats"}},
-        {"frmMenuStats", "fatture", clickOn("frmMenuStats", "cmdFatture"), {"frmStatistiche"}},
-        {"frmMenuStats", "ricevute", clickOn("frmMenuStats", "cmdRicevute"), {"frmStatisticheRic"}},
+        {"frmMenuStats", "fatture", clickOn("frmMenuStats", "btnStatsFatture"), {"frmStatistiche"}},
+        {"frmMenuStats", "ricevute", clickOn("frmMenuStats", "btnStatsRicevute"), {"frmStatisticheRic"}},
         {"frmComputer", "title-bar close", closeByTitleBar("frmComputer"), {"frmAvvio"}},
     };
     for (const char *window : {"frmComputer", "frmAnagrafica", "frmMagazzino", "frmLavoro",
-                               "frmPreventivi", "frmFatture", "frmRicevute", "frmContratti",
-                               "frmMenuRiepilogo", "frmStatistiche", "frmStatisticheRic"}) {
+                               "frmPreventivi", "frmFatture", "frmRicevute", "frmContratti"}) {
         cases.push_back({window, "Esci", clickOn(window, "cmdEsci"), {"frmAvvio"}});
     }
+    // The inventory menu's and the charts' exits are pictures.
+    for (const char *window : {"frmMenuRiepilogo", "frmStatistiche", "frmStatisticheRic"})
+        cases.push_back({window, "Esci", clickOn(window, "imgEsci"), {"frmAvvio"}});
 
     for (const Case &c : cases) {
         SCOPED_TRACE(qPrintable(c.from + " / " + c.event));
@@ -263,7 +265,7 @@ TEST_F(StartupTest, TheStatisticsEntryWritesTheKeyOfTheStartMenu)
     click("frmAvvio", "imgStatistiche");
     EXPECT_EQ(memoryOf("frmMenuStats")->text(), "avvio");
 
-    click("frmMenuStats", "cmdEsci");
+    click("frmMenuStats", "imgEsci");
     EXPECT_EQ(VisibleGlobals(), QStringList{"frmAvvio"});
 }
 
@@ -342,8 +344,8 @@ TEST_F(StartupTest, EndsWithExitCodeZeroOnlyFromTheLoginOrTheStartMenu)
          [] {
              logIn();
              click("frmAvvio", "imgStatistiche");
-             click("frmMenuStats", "cmdRicevute");
-             click("frmStatisticheRic", "cmdEsci");
+             click("frmMenuStats", "btnStatsRicevute");
+             click("frmStatisticheRic", "imgEsci");
          },
          stillRunning},
         {"every window hidden",

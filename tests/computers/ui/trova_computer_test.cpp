@@ -17,6 +17,7 @@
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
+#include "support/NeededTool.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -438,8 +439,7 @@ TEST_F(ComputerListWindows, TheCardPrintTakesTheTwentyLinesFromTheEditorsControl
 TEST_F(ComputerListWindows, PrintsToAPdfThatReadsBack)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    TECNODESK_NEEDS_TOOL(!pdftotext.isEmpty(), "pdftotext");
     FixedClock clock(QDate(2024, 3, 5), QTime(9, 7, 3));
 
     const auto printToText = [&](const QString &name, PageOrientation orientation, const DrawJob &job) {

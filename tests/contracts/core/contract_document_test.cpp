@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
+#include "support/NeededTool.h"
 
 #include <gtest/gtest.h>
 
@@ -481,8 +482,7 @@ TEST(ContractDocument, AFailedWriteKeepsThePreviousDocument)
 TEST(ContractDocument, LibreOfficeReadsTheDocument)
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    TECNODESK_NEEDS_TOOL(!soffice.isEmpty(), "LibreOffice");
     TempProgramFolder folder;
     const Values values = Awkward();
     ASSERT_TRUE(Save(Bytes(values)));
@@ -494,8 +494,10 @@ TEST(ContractDocument, LibreOfficeReadsTheDocument)
     ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
     QFile text(folder.file("Contratto_Assistenza_Tecnica.txt"));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    const QString shown = QString::fromUtf8(text.readAll());
+    // The text conversion shows a run of blanks as narrow spaces and blanks:
+    // blanks are compared as single ones.
+    const QString shown = QString::fromUtf8(text.readAll()).replace(QChar(0x2006), u' ').simplified();
     for (const QString &value : values)
-        EXPECT_TRUE(shown.contains(value.trimmed())) << value.toStdString();
+        EXPECT_TRUE(shown.contains(value.simplified())) << value.toStdString();
     EXPECT_TRUE(shown.contains("Art. 10 - Foro di competenza."));
 }

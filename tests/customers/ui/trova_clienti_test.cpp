@@ -16,6 +16,7 @@
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -333,7 +334,7 @@ TEST_F(CustomerPickerTest, EachCallersButtonOpensThePickerWithItsKey)
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
             EXPECT_FALSE(picker.isVisible()) << "the picker closes after the hand-over";
         });
-        caller->findChild<QPushButton *>(c.button)->click();
+        caller->findChild<QAbstractButton *>(c.button)->click();
 
         EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmTrovaClienti"}) << c.window.toStdString();
         EXPECT_EQ(key, c.key);

@@ -18,6 +18,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
+#include "support/NeededTool.h"
 
 #include <QImage>
 #include <QLabel>
@@ -143,16 +144,17 @@ TEST_F(DocumentPrintTest, EachEditorPrintsItsDocumentFromItsWindow)
 // The editors' Stampa carries the kind's hint.
 TEST_F(DocumentPrintTest, TheEditorsStampaHint)
 {
-    const std::pair<GlobalWindow *, const char *> hints[] = {
-        {frmPreventivi, "Stampa il preventivo corrente."},
-        {frmFatture, "Stampa la fattura corrente."},
-        {frmRicevute, "Stampa la ricevuta corrente."},
+    // Each editor's button is announced by its caption.
+    const std::tuple<GlobalWindow *, const char *, const char *> hints[] = {
+        {frmPreventivi, "Stampa il preventivo corrente.", "Stampa"},
+        {frmFatture, "Stampa la fattura corrente.", "Stampa"},
+        {frmRicevute, "Stampa la ricevuta corrente.", "Stampa"},
     };
-    for (const auto &[editor, hint] : hints) {
+    for (const auto &[editor, hint, name] : hints) {
         auto *stampa = Forms::control<QPushButton>(editor->objectName(), "cmdStampa");
         ASSERT_NE(stampa, nullptr) << hint;
         EXPECT_EQ(stampa->toolTip(), hint);
-        EXPECT_EQ(stampa->accessibleName(), hint);
+        EXPECT_EQ(stampa->accessibleName(), name);
     }
 }
 
@@ -161,8 +163,7 @@ TEST_F(DocumentPrintTest, TheEditorsStampaHint)
 // places, and as a picture.
 TEST(DocumentPrintPdf, AFullQuoteOnPaper)
 {
-    if (!PdfPage::toolsInstalled())
-        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
     TempProgramFolder folder;
     PdfPage pdf(folder.file("preventivo.pdf"));
 

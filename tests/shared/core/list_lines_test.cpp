@@ -213,6 +213,17 @@ TEST(ListOrder, SortsByCodeUnitsWithAToZFoldedToCapitals)
     EXPECT_EQ(lines, expected);
 }
 
+TEST(ListOrder, EachLineTakesItsNumberAlong)
+{
+    // Equal lines (the same item stored twice) keep their own records, in
+    // the order they were added.
+    QStringList lines{"beta", "Alfa", "alfa", "beta", "ALFA"};
+    QList<qint64> numbers{1, 2, 3, 4, 5};
+    SortLines(lines, numbers);
+    EXPECT_EQ(lines, (QStringList{"Alfa", "alfa", "ALFA", "beta", "beta"}));
+    EXPECT_EQ(numbers, (QList<qint64>{2, 3, 5, 1, 4}));
+}
+
 TEST(ListOrder, LongLinesSortAsTheirWholeTextCompares)
 {
     // Lines that share long starts, differ only far along, hold the

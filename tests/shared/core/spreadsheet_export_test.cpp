@@ -4,9 +4,12 @@
 #include "support/FileSizeLimit.h"
 
 #include "support/ExportFile.h"
+#include "support/NeededTool.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -297,3 +300,27 @@ TEST_F(SpreadsheetExportTest, AGridThatCannotBeFilledIsIncomplete)
 }
 
 }  // namespace
+
+// A spreadsheet program opens the file as a sheet of cells: converted by
+// LibreOffice to comma-separated text, each cell comes back as it was typed,
+// escaped characters and accents included.
+TEST_F(SpreadsheetExportTest, LibreOfficeOpensTheFileAsASheet)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    TECNODESK_NEEDS_TOOL(!soffice.isEmpty(), "LibreOffice");
+
+    writeSmall(path("Prova.xls"), {"Città <A&B> «più»", "Sì"});
+    QTemporaryDir profile;
+    QProcess convert;
+    convert.start(soffice, {"-env:UserInstallation=file://" + profile.path(), "--headless", "--convert-to",
+                            "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", dir.path(), path("Prova.xls")});
+    ASSERT_TRUE(convert.waitForFinished(120000));
+    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+
+    QFile csv(path("Prova.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0].trimmed(), QStringLiteral("Descrizione,Importo"));
+    EXPECT_EQ(rows[1].trimmed(), QStringLiteral("Città <A&B> «più»,Sì"));
+}

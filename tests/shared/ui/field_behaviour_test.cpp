@@ -261,6 +261,36 @@ TEST_F(FieldBehaviourTest, TabAndShiftTabMoveTheFocusInFilteredFields)
     EXPECT_EQ(text("txtAnno"), "1999");
 }
 
+// Every key pressed in a field is told before the field decides on it: the
+// keys its filter refuses and Enter too, Tab and Shift+Tab not.
+TEST_F(FieldBehaviourTest, EveryKeyPressIsToldBeforeTheFilterDecides)
+{
+    focus("txtPrezzo");
+    QList<std::pair<int, QString>> told;
+    QStringList textWhenTold;
+    QObject::connect(FieldBehaviour::of(window.control("txtPrezzo")), &FieldBehaviour::keyDown,
+                     [&](int key, const QString &typed) {
+                         told.append({key, typed});
+                         textWhenTold << text("txtPrezzo");
+                     });
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_1);
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_A);
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_Left);
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_Up);
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_Tab);
+    focus("txtPrezzo");
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_Backtab, Qt::ShiftModifier);
+    focus("txtPrezzo");
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_Return);
+    // Shift+Tab: the Shift key itself is a key press in the field.
+    const QList<std::pair<int, QString>> expected = {{Qt::Key_1, "1"},   {Qt::Key_A, "a"},     {Qt::Key_Left, ""},
+                                                     {Qt::Key_Up, ""},   {Qt::Key_Shift, ""}, {Qt::Key_Return, "\r"}};
+    EXPECT_EQ(told, expected);
+    // Told before the key reaches the text.
+    EXPECT_EQ(textWhenTold.first(), "");
+    EXPECT_EQ(textWhenTold.at(1), "1");
+}
+
 TEST_F(FieldBehaviourTest, TableConfiguresGlowAndAccessibleName)
 {
     auto *behaviour = FieldBehaviour::of(window.control("txtMarca"));

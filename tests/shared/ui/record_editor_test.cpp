@@ -14,9 +14,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -805,4 +808,119 @@ TEST(RecordEditorSave, TheEditorsOwnCheckAndTheStoredForm)
     EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
     EXPECT_EQ(folder.read(kArchive), Record("C1", "ROSSI"));
     EXPECT_EQ(editor.text("txtNome"), "ROSSI");
+}
+
+namespace {
+
+// The sample editor with a work area of its own, its fields side by side
+// in one row (the code's label last), the flag left out of the layout, and
+// the commands on a toolbar with the arrows between Save and Exit.
+class WorkAreaEditor : public RecordEditor {
+public:
+    WorkAreaEditor()
+        : RecordEditor([this] {
+              RecordEditorSpec config = SampleSpec(QStringLiteral("TfrmComputer"));
+              config.commands.clear();
+              config.toolbar = {{"cmdNuovo", "Nuovo", {}, QStyle::SP_FileIcon},
+                                {"cmdSalva", "Salva", "Salva la prova.", QStyle::SP_DialogSaveButton},
+                                EditorCommand::navigation(),
+                                {"cmdEsci", "Esci", {}}};
+              config.hints = {{"cmdPrimo", "Prima prova."}};
+              config.workArea = [this](QWidget *area, const CardControls &controls) {
+                  laidOut = controls.control("txtNome") && controls.label("txtNome")
+                            && controls.beside("btnVerifica") && controls.beside("impElenco");
+                  auto *row = new QHBoxLayout(area);
+                  auto *panel = new QFrame;
+                  panel->setObjectName("panProva");
+                  auto *inside = new QHBoxLayout(panel);
+                  inside->addWidget(controls.line("txtCodice"));
+                  inside->addWidget(controls.label("txtNome"));
+                  inside->addWidget(controls.line("txtNome"));
+                  inside->addWidget(controls.line("btnCalcola"));
+                  inside->addWidget(controls.label("txtCodice"));
+                  row->addWidget(panel);
+              };
+              return config;
+          }())
+    {
+    }
+
+    bool laidOut = false;
+};
+
+}  // namespace
+
+TEST(RecordEditorWorkArea, AnEditorsOwnLayoutAndToolbarKeepTheCardsBehaviour)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    WorkAreaEditor editor;
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    EXPECT_TRUE(editor.laidOut);
+
+    // The controls sit in the editor's own panel, found by their names.
+    auto *panel = editor.findChild<QFrame *>("panProva");
+    ASSERT_NE(panel, nullptr);
+    for (const char *name : {"txtCodice", "txtNome", "btnVerifica", "impElenco", "btnCalcola"})
+        EXPECT_TRUE(panel->isAncestorOf(editor.control(name))) << name;
+    EXPECT_EQ(editor.findChild<QScrollArea *>("panScheda")->widget()->objectName(), "panCard");
+    QStringList labels;
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        labels << label->text() + u'>' + (label->buddy() ? label->buddy()->objectName() : QString());
+    EXPECT_EQ(labels, (QStringList{"Nome:>txtNome", "Codice:>txtCodice"}));
+    // The box the layout left out is still the editor's, out of sight.
+    ASSERT_NE(editor.control("chkFlag"), nullptr);
+    EXPECT_FALSE(editor.control("chkFlag")->isVisible());
+
+    // The toolbar runs along the top, left to right, with the arrows and the
+    // position label in their place; there is no command column.
+    const auto box = [&](const char *name) {
+        const QWidget *w = editor.findChild<QWidget *>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w ? QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()) : QRect();
+    };
+    QStringList order = {"cmdNuovo", "cmdSalva", "cmdPrimo", "cmdIndietro", "lblPosizione",
+                         "cmdAvanti", "cmdUltimo", "cmdEsci"};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        EXPECT_LT(box(order[i - 1].toLatin1()).right(), box(order[i].toLatin1()).left()) << order[i].toStdString();
+        EXPECT_EQ(box(order[i].toLatin1()).center().y(), box("cmdNuovo").center().y()) << order[i].toStdString();
+    }
+    EXPECT_LT(box("cmdNuovo").bottom(), box("txtCodice").top());
+    EXPECT_FALSE(editor.command("cmdNuovo")->icon().isNull());
+
+    // Hints: the toolbar's own, an arrow's replaced, the shared ones.
+    const std::pair<const char *, const char *> hints[] = {
+        {"cmdSalva", "Salva la prova."},
+        {"cmdPrimo", "Prima prova."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    };
+    for (const auto &[name, hint] : hints) {
+        QWidget *target = editor.command(QString::fromLatin1(name));
+        QTest::mouseMove(target, target->rect().center());
+        EXPECT_EQ(editor.hintLine()->text(), QString::fromUtf8(hint)) << name;
+        EXPECT_EQ(target->toolTip(), QString::fromUtf8(hint)) << name;
+    }
+
+    // Enter runs along the card table, not the layout.
+    editor.control("txtCodice")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), editor.control("txtNome"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), editor.control("txtCodice"));
+
+    // The toolbar's shared commands run the editor's handlers, the hidden
+    // box included in the record.
+    RecordEditor::setTextOf(editor.control("txtCodice"), "C1");
+    RecordEditor::setTextOf(editor.control("txtNome"), "Uno");
+    RecordEditor::setTextOf(editor.control("chkFlag"), "Sì");
+    QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
+    EXPECT_EQ(folder.read(kArchive), Record("C1", "Uno", "Sì"));
+    EXPECT_EQ(editor.positionLabel()->text(), "1");
+    QTest::mouseClick(editor.command("cmdNuovo"), Qt::LeftButton);
+    EXPECT_EQ(editor.positionLabel()->text(), "");
+    QTest::mouseClick(editor.command("cmdPrimo"), Qt::LeftButton);
+    EXPECT_EQ(RecordEditor::textOf(editor.control("txtNome")), "Uno");
 }

@@ -68,9 +68,8 @@ TEST(ItemLists, MakeAndModelAreJoinedByOneBlank)
 }
 
 // The joined column keeps its leading blank when there is no make: it is
-// padded as it is, never trimmed again. Enabled when LineBuilder::padded
-// pads the text it is given without trimming it.
-TEST(ItemLists, DISABLED_AnItemWithNoMakeShowsItsModelAfterTheBlank)
+// padded as it is, never trimmed again.
+TEST(ItemLists, AnItemWithNoMakeShowsItsModelAfterTheBlank)
 {
     const QString line = FinderLine(Item("A", "", "1020").toRecord());
     EXPECT_EQ(line.mid(32, 40), " 1020" + Blanks(35));

@@ -18,6 +18,7 @@
 #include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 #include "support/WorkSheetCard.h"
+#include "support/NeededTool.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -398,8 +399,7 @@ TEST_F(StampaLav, TheLogoOfTheProgramFolder)
 // places, and as a picture.
 TEST(StampaLavPdf, ThePageOnPaper)
 {
-    if (!PdfPage::toolsInstalled())
-        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
     FixedClock clock(QDate(2024, 3, 5), QTime(9, 7, 3));
     TempProgramFolder folder;
     PdfPage pdf(folder.file("scheda_lavoro.pdf"));

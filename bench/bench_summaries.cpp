@@ -1,0 +1,199 @@
+// The period summaries of a year of 100,000 invoices, measured beside
+// reading the same year raw, in one run, each measured on its own with
+// several repetitions:
+//
+//   ReadYearRaw       every record of 2014.fat read through the archive
+//                     reader, no decoding: the floor
+//   YearlySummary     the yearly summary shown: the year summed as it shows,
+//                     until its lines are on screen
+//   MonthlySummary    "Visualizza" on March in a monthly summary already
+//                     shown, until the summary is on screen
+//
+// The year's dates run over the twelve months, one in ten written
+// "d/m/yyyy", a few damaged. After the table: each summary's median over the
+// median raw read.
+//
+// Run from a Release build: build/<dir>/bench/bench_summaries
+
+#include "documents/core/PeriodSummary.h"
+#include "documents/core/SchedaDocumento.h"
+#include "invoices/ui/Fatture.h"
+#include "invoices/ui/RiepAnnuale.h"
+#include "invoices/ui/RiepMensile.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/Messages.h"
+#include "shared/ui/RecordEditor.h"
+
+#include "ComputerArchiveBench.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace bench;
+
+constexpr int kDocuments = 100000;
+const QString kYear = QStringLiteral("2014.fat");
+
+// Damaged: a date of no day, in no period.
+bool IsDamaged(int i)
+{
+    return i % 997 == 0;
+}
+
+QByteArray generatedYear()
+{
+    const QString surnames[] = {QStringLiteral("Rossi"), QStringLiteral("bianchi"), QStringLiteral("Esposito"),
+                                QStringLiteral("Romano"), QStringLiteral("colombo"), QStringLiteral("Ricci")};
+    QByteArray bytes;
+    bytes.reserve(qsizetype(kDocuments) * TSchedaDocumento::Size);
+    for (int i = 0; i < kDocuments; ++i) {
+        const int scrambled = int((quint64(i) * 7919) % kDocuments);
+        const QString n = QString::number(scrambled);
+        const int day = 1 + i % 28;
+        const int month = 1 + i % 12;
+        TSchedaDocumento d;
+        d.NumFatt = n + QStringLiteral("/2014");
+        if (IsDamaged(i))
+            d.Data = QStringLiteral("31/02/2014");
+        else if (i % 10 == 3)
+            d.Data = QStringLiteral("%1/%2/2014").arg(day).arg(month);
+        else
+            d.Data = QStringLiteral("%1/%2/2014").arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+        d.Ditta = QStringLiteral("Tecno Service Srl");
+        d.ViaDitta = QStringLiteral("Via Roma 1");
+        d.CittaDitta = QStringLiteral("Milano");
+        d.IvaDitta = QStringLiteral("01234567890");
+        d.Cliente = surnames[scrambled % 6] + QStringLiteral(" Cliente ") + n;
+        d.ViaCliente = QStringLiteral("Via Giuseppe Garibaldi ") + QString::number(i % 200);
+        d.CittaCliente = QStringLiteral("Roma");
+        d.IvaCliente = QStringLiteral("09876543210");
+        d.CodFiscCliente = QStringLiteral("RSSMRA80A01H501U");
+        d.Riferimenti = QStringLiteral("Vostro ordine ") + n;
+        d.Pagamento = QStringLiteral("Bonifico 30 gg data fattura");
+        for (std::size_t row = 0; row < 5; ++row) {
+            d.Quant[row] = QStringLiteral("2");
+            d.Codice[row] = QStringLiteral("ART-") + QString::number(row);
+            d.Desc[row] = QStringLiteral("Modulo di memoria 16 GB DDR5 per portatile");
+            d.Prezzo[row] = QStringLiteral("40,00");
+            d.Importo[row] = QStringLiteral("80,00");
+        }
+        d.Es.fill(QStringLiteral("No"));
+        d.TotImponibile = QStringLiteral("400,00");
+        d.PercIva = QStringLiteral("22");
+        d.TotImposta = QStringLiteral("88,00");
+        d.TotIva = QStringLiteral("488,00");
+        d.TotEsente = QStringLiteral("0,00");
+        d.TotFattura = QStringLiteral("488,00");
+        d.Saldata = i % 2 ? QStringLiteral("Sì") : QStringLiteral("No");
+        bytes += d.toRecord();
+    }
+    return bytes;
+}
+
+int listedIn(int month)
+{
+    int listed = 0;
+    for (int i = 0; i < kDocuments; ++i)
+        listed += !IsDamaged(i) && (month == 0 || 1 + i % 12 == month);
+    return listed;
+}
+
+// The warning on the damaged dates is answered at once.
+class SilentBoxes : public MessageBackend {
+public:
+    SilentBoxes() : m_previous(Messages::setBackend(this)) {}
+    ~SilentBoxes() override { Messages::setBackend(m_previous); }
+    bool show(MessageKind kind, const QString &text, const QString &) override
+    {
+        if (kind != MessageKind::Warning)
+            qFatal("the summary failed: %s", qPrintable(text));
+        return true;
+    }
+    std::optional<QString> inputQuery(const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+
+private:
+    MessageBackend *m_previous;
+};
+
+void ReadYearRaw(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readRawRecords(kYear, TSchedaDocumento::Size));
+}
+
+// The core build alone, without a window.
+void YearlyBuild(benchmark::State &state)
+{
+    const int expected = listedIn(0);
+    for (auto _ : state) {
+        const PeriodSummary::Summary summary = PeriodSummary::Build(ProgramFolder::file(kYear), TTipoDocumento::tdFattura,
+                                                                    PeriodSummary::MonthsOf(PeriodSummary::Period::Year, 0), 2014);
+        if (summary.lines.size() != expected)
+            qFatal("the build did not list the year");
+    }
+}
+
+void YearlySummary(benchmark::State &state)
+{
+    const SilentBoxes boxes;
+    const int expected = listedIn(0);
+    for (auto _ : state) {
+        TfrmRiepAnnuale window(frmFatture);
+        state.SetIterationTime(seconds([&] {
+            window.show();
+            QApplication::processEvents();  // the list laid out and painted
+        }));
+        if (window.lines().size() != expected)
+            qFatal("the yearly summary did not list the year");
+    }
+}
+
+void MonthlySummary(benchmark::State &state)
+{
+    const SilentBoxes boxes;
+    const int expected = listedIn(3);
+    for (auto _ : state) {
+        TfrmRiepMensile window(frmFatture);
+        window.lblAnno->setText(QStringLiteral("2014"));
+        window.show();
+        window.cboSelezione->setCurrentIndex(2);
+        QApplication::processEvents();
+        state.SetIterationTime(seconds([&] {
+            window.btnVisualizzaClick();
+            QApplication::processEvents();
+        }));
+        if (window.lines().size() != expected)
+            qFatal("the monthly summary did not list March");
+    }
+}
+
+BENCHMARK(ReadYearRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearlyBuild)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearlySummary)->UseManualTime()->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonthlySummary)->UseManualTime()->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    ProgramFolder::setPathForTesting(folder.path());
+    writeArchive(kYear, generatedYear());
+    Forms::createGlobal(frmFatture);
+    RecordEditor::setTextOf(Forms::control(u"frmFatture", QStringLiteral("lblFile")), ProgramFolder::file(kYear));
+    RecordEditor::setTextOf(Forms::control(u"frmFatture", QStringLiteral("txtAnno")), QStringLiteral("2014"));
+    RunWithRatios(argc, argv,
+                  {{"YearlySummary", "ReadYearRaw"}, {"MonthlySummary", "ReadYearRaw"}, {"YearlyBuild", "ReadYearRaw"}});
+    Forms::destroyGlobals();
+    return 0;
+}

@@ -1,0 +1,266 @@
+#include "shared/ui/RecordEditor.h"
+#include "shared/ui/RecordEditorParts.h"
+
+#include "shared/core/RecordFile.h"
+#include "shared/core/TextFunctions.h"
+#include "shared/ui/AllegaCartella.h"
+#include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/Guida.h"
+#include "shared/ui/Messages.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// The commands of the card (New, Save, Duplicate, Delete, attachments,
+// help, exit) and the column or toolbar that holds them.
+
+using namespace RecordEditorRules;
+using namespace RecordEditorParts;
+
+namespace {
+
+// Empties a control; a check box is cleared.
+void ClearControl(QWidget *control)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        box->setChecked(false);
+    else
+        RecordEditor::setTextOf(control, QString());
+}
+
+}  // namespace
+
+// --- the commands -----------------------------------------------------------
+
+void RecordEditor::cmdNuovoClick()
+{
+    if (!m_spec.newCountsArchive) {
+        showBlankCard();
+        return;
+    }
+    prepareNewCard();
+    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdNuovoClick"), [this] {
+        std::int64_t records = 0;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            records = file.size();
+            file.close();
+        }
+        showBlankCard();
+        numberNewCard(records);
+    });
+}
+
+bool RecordEditor::passesSaveChecks()
+{
+    for (const SaveCheck &check : m_spec.saveChecks) {
+        const QString text = textOf(control(check.control));
+        const bool passes = check.accepts ? check.accepts(text) : !Trim(text).isEmpty();
+        if (!passes) {
+            Messages::warning(check.warning);
+            focusControl(check.control);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RecordEditor::cmdSalvaClick()
+{
+    beforeChecks();
+    if (!passesSaveChecks() || !checksCard())
+        return;
+    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdSalvaClick"), [this] {
+        beforeStore();
+        const QByteArray record = recordFromControls();
+        SaveTarget target;
+        std::int64_t stored = 0;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            target = PlanSave(positionLabel()->text(), file.size());
+            if (target.append) {
+                // Lands at the true end of the file, also when another copy
+                // of the program appended meanwhile.
+                stored = file.append(record) + 1;
+            } else {
+                file.seek(target.card - 1);
+                file.write(record);
+                stored = target.card;
+            }
+            file.close();
+        }
+        setPosition(LabelFor(stored));
+        showStoredTexts();
+        Messages::information(target.append ? kCardInserted : kChangesSaved);
+    });
+}
+
+void RecordEditor::cmdDuplicaClick()
+{
+    if (Trim(positionLabel()->text()).isEmpty()) {
+        Messages::warning(kDuplicateNeedsStoredCard);
+        return;
+    }
+    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdDuplicaClick"), [this] {
+        // The archive is only made sure of (created when missing), before
+        // the card changes, so a failing archive leaves the card as it was.
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            file.close();
+        }
+        setPosition(QString());
+        for (const QString &name : m_spec.clearedByDuplicate)
+            ClearControl(control(name));
+        afterDuplicate();
+        focusControl(m_spec.firstField);
+        Messages::information(kDuplicateReady);
+    });
+}
+
+void RecordEditor::cmdEliminaClick()
+{
+    deleteAsBlankCard(QStringLiteral("cmdEliminaClick"));
+}
+
+void RecordEditor::deleteAsBlankCard(const QString &handler)
+{
+    if (!m_spec.blankCard)
+        return;
+    const BlankCardSpec &blank = *m_spec.blankCard;
+    if (Trim(positionLabel()->text()).isEmpty()) {
+        Messages::warning(blank.storedOnlyWarning);
+        return;
+    }
+    if (!Messages::confirm(kDeleteQuestion))
+        return;
+    ArchiveGuard::run(m_spec.windowClass, handler, [this, &blank] {
+        QByteArray record(m_spec.recordSize, '\0');
+        std::int64_t card = 0;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            card = PlanSave(positionLabel()->text(), file.size()).card;
+            file.seek(card - 1);
+            const QStringList stored = decode(file.read());
+            for (qsizetype i = 0; i < stored.size(); ++i) {
+                // A field the table does not name is emptied.
+                const std::optional<QString> value =
+                    std::size_t(i) < blank.values.size() ? blank.values[i] : QString();
+                RecordField::store(record.data(), m_spec.fieldSlots[i], value.value_or(stored[i]));
+            }
+            file.seek(card - 1);
+            file.write(record);
+            file.close();
+        }
+        // The screen shows the blank card only once it is in the archive.
+        setPosition(LabelFor(card));
+        for (qsizetype i = 0; i < m_spec.controls.size(); ++i) {
+            if (auto *box = qobject_cast<QCheckBox *>(control(m_spec.controls[i])))
+                box->setChecked(false);
+        }
+        showValues(decode(record));
+        Messages::information(blank.doneMessage);
+        focusControl(m_spec.firstField);
+    });
+}
+
+void RecordEditor::showAttachments(const QString &callerKey)
+{
+    CallerKeys::Attachments current;
+    for (int row = 0; row < CallerKeys::AttachmentRows; ++row) {
+        current[row] = {Trim(textOf(control(CallerKeys::RowControl(QStringLiteral("lblFile"), row)))),
+                        Trim(textOf(control(CallerKeys::RowControl(QStringLiteral("lblDesc"), row))))};
+    }
+    TfrmAllegaCartella::showFor(this, callerKey, current);
+}
+
+void RecordEditor::cmdGuidaClick()
+{
+    if (m_spec.help)
+        ShowHelp(this, *m_spec.help);
+}
+
+void RecordEditor::cmdEsciClick()
+{
+    close();
+}
+
+// --- the command column or toolbar ------------------------------------------
+
+QPushButton *RecordEditor::addCommand(const EditorCommand &entry)
+{
+    static const QHash<QString, void (RecordEditor::*)()> shared = {
+        {"cmdNuovo", &RecordEditor::cmdNuovoClick},   {"cmdDuplica", &RecordEditor::cmdDuplicaClick},
+        {"cmdSalva", &RecordEditor::cmdSalvaClick},   {"cmdGuida", &RecordEditor::cmdGuidaClick},
+        {"cmdEsci", &RecordEditor::cmdEsciClick},     {"cmdElimina", &RecordEditor::cmdEliminaClick},
+    };
+    QPushButton *button = addButton(entry.name, entry.caption, entry.icon, entry.caption);
+    if (!entry.hint.isEmpty())
+        button->setToolTip(entry.hint);
+    if (const auto handler = shared.value(entry.name))
+        connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+QWidget *RecordEditor::buildCommandColumn()
+{
+    auto *column = new QWidget;
+    column->setObjectName(QStringLiteral("panComandi"));
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const EditorCommand &entry : m_spec.commands) {
+        QPushButton *button = addCommand(entry);
+        button->setMinimumHeight(34);
+        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 10px; }"));
+        layout->addWidget(button);
+    }
+    return column;
+}
+
+QWidget *RecordEditor::buildToolbar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("panComandi"));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    bool arrowsPlaced = false;
+    for (const EditorCommand &entry : m_spec.toolbar) {
+        if (entry.isNavigation()) {
+            if (!arrowsPlaced)
+                layout->addWidget(buildNavigationBar());
+            arrowsPlaced = true;
+            continue;
+        }
+        QPushButton *button = addCommand(entry);
+        button->setMinimumHeight(34);
+        layout->addWidget(button);
+    }
+    if (!arrowsPlaced)
+        layout->addWidget(buildNavigationBar());
+    layout->addStretch(1);
+    return bar;
+}
+
+QPushButton *RecordEditor::addButton(const QString &name, const QString &caption,
+                                     QStyle::StandardPixmap icon, const QString &accessibleName)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(name);
+    if (icon != QStyle::SP_CustomBase)
+        m_pendingPictures.emplace_back(button, icon);
+    const QString hint = SharedHints().value(name);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(hint.isEmpty() ? accessibleName : hint);
+    return button;
+}
+
+void RecordEditor::loadCommandPictures()
+{
+    // The buttons are children of this window, so they live as long as the
+    // list that names them.
+    for (const auto &[button, icon] : m_pendingPictures)
+        button->setIcon(style()->standardIcon(icon));
+    m_pendingPictures.clear();
+}

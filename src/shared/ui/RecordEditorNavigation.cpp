@@ -1,0 +1,114 @@
+#include "shared/ui/RecordEditor.h"
+#include "shared/ui/RecordEditorParts.h"
+
+#include "shared/core/RecordFile.h"
+#include "shared/ui/Accessibility.h"
+#include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/Messages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+// Browsing the archive: the four arrows and the position label between them.
+
+using namespace RecordEditorRules;
+using namespace RecordEditorParts;
+
+namespace {
+
+// The arrows around the position label: the first two before it, the last
+// two after it.
+const NavigationButton kNavigation[] = {
+    {"cmdPrimo", "Prima scheda", QStyle::SP_MediaSkipBackward, &RecordEditor::cmdPrimoClick},
+    {"cmdIndietro", "Scheda precedente", QStyle::SP_MediaSeekBackward, &RecordEditor::cmdIndietroClick},
+    {"cmdAvanti", "Scheda successiva", QStyle::SP_MediaSeekForward, &RecordEditor::cmdAvantiClick},
+    {"cmdUltimo", "Ultima scheda", QStyle::SP_MediaSkipForward, &RecordEditor::cmdUltimoClick},
+};
+constexpr std::size_t kArrowsBeforePosition = 2;
+
+}  // namespace
+
+std::span<const NavigationButton> RecordEditorParts::Arrows()
+{
+    return kNavigation;
+}
+
+void RecordEditor::navigate(Navigation command, const QString &handler)
+{
+    ArchiveGuard::run(m_spec.windowClass, handler, [this, command] {
+        NavigationStep step;
+        QStringList values;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            step = PlanNavigation(command, positionLabel()->text(), file.size());
+            if (step.kind == NavigationStep::Kind::Load) {
+                file.seek(step.card - 1);
+                // The whole record is decoded before any control changes.
+                values = decode(file.read());
+            }
+            file.close();
+        }
+        switch (step.kind) {
+        case NavigationStep::Kind::Nothing:
+            break;
+        case NavigationStep::Kind::EmptyArchive:
+            if (step.clearLabel)
+                setPosition(QString());
+            Messages::information(kEmptyArchive);
+            break;
+        case NavigationStep::Kind::Load:
+            showValues(values);
+            setPosition(LabelFor(step.card));
+            break;
+        }
+    });
+}
+
+void RecordEditor::cmdPrimoClick()
+{
+    navigate(Navigation::First, QStringLiteral("cmdPrimoClick"));
+}
+
+void RecordEditor::cmdIndietroClick()
+{
+    navigate(Navigation::Previous, QStringLiteral("cmdIndietroClick"));
+}
+
+void RecordEditor::cmdAvantiClick()
+{
+    navigate(Navigation::Next, QStringLiteral("cmdAvantiClick"));
+}
+
+void RecordEditor::cmdUltimoClick()
+{
+    navigate(Navigation::Last, QStringLiteral("cmdUltimoClick"));
+}
+
+QWidget *RecordEditor::buildNavigationBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("panNavigazione"));
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_position = new QLabel;
+    m_position->setObjectName(QStringLiteral("lblPosizione"));
+    // Read as "Scheda 6", whoever writes the number (a finder too).
+    Accessibility::ReadWithCaption(*m_position, QStringLiteral("Scheda"), QStringLiteral("non salvata"));
+    QFont bold = m_position->font();
+    bold.setBold(true);
+    m_position->setFont(bold);
+    m_position->setAlignment(Qt::AlignCenter);
+    m_position->setMinimumWidth(60);
+
+    for (std::size_t i = 0; i < Arrows().size(); ++i) {
+        if (i == kArrowsBeforePosition)
+            layout->addWidget(m_position);
+        const NavigationButton &entry = Arrows()[i];
+        QPushButton *button = addButton(entry.name, QString(), entry.icon, entry.accessibleName);
+        connect(button, &QPushButton::clicked, this, entry.handler);
+        layout->addWidget(button);
+    }
+    return bar;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the source units of RecordEditor share: the shared hints of the
+// commands and the navigation arrows.
+
+#include "shared/ui/RecordEditor.h"
+
+#include <QHash>
+#include <QString>
+#include <QStyle>
+
+#include <span>
+
+namespace RecordEditorParts {
+
+// The hints every editor gives its shared commands the same way.
+const QHash<QString, QString> &SharedHints();
+
+struct NavigationButton {
+    const char *name;
+    const char *accessibleName;
+    QStyle::StandardPixmap icon;
+    void (RecordEditor::*handler)();
+};
+
+// The arrows around the position label, in order.
+std::span<const NavigationButton> Arrows();
+
+}  // namespace RecordEditorParts

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shared/ui/ListWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// " Importa articoli da magazzino": the item picker of the rows of quotes,
+// invoices and receipts. It finds items as the warehouse finder does; a
+// click on a line shows that line's item in the selection area (a line
+// found with "Trova" does not); its two imports write the item's code,
+// description and price without VAT into the row named by the caller key
+// ("fat_art_07": row 07 of the invoice editor), and close.
+//
+// "Importa articolo e aggiorna giacenza" works on the item clicked: it reads
+// that record again and, while it still gives the clicked line, unloads the
+// quantity from the stock stored now (never more than that stock), rewrites
+// only the stock and value of that record, then fills the row. A record that
+// no longer gives the line closes the picker writing nothing. "Importa
+// articolo senza aggiornare giacenza" writes every item of the selected
+// line into the row in archive order, so the last stays, and leaves the
+// archive alone.
+class TfrmImportaMagazzino : public ListWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmImportaMagazzino(QWidget *parent = nullptr);
+
+    // The handlers, as the controls call them.
+    void lstRecordsClick();
+    void btnAggiornaClick();
+    void btnNonAggiornareClick();
+    void btnValoreClick();
+
+    // The selection area.
+    QLabel *lblCodice = nullptr;
+    QLabel *lblDescrizione = nullptr;
+    QLabel *lblGiacenza = nullptr;
+    QLineEdit *txtQuant = nullptr;
+    QLabel *lblPosizione = nullptr;  // hidden: the record of the item clicked
+    QLabel *lblCosto = nullptr;      // hidden
+    QLabel *lblValore = nullptr;     // hidden
+    QPushButton *btnValore = nullptr;  // hidden
+    QPushButton *btnAggiorna = nullptr;
+    QPushButton *btnNonAggiornare = nullptr;
+
+private:
+    void clearSelection();
+
+    QString m_clickedLine;  // the line of the item in the selection area
+};
+
+// Opens a fresh picker owned by the document editor `editor` for one of its
+// rows: `callerKey` ("pre_art_07") into lblMemory, and the row's quantity
+// into txtQuant when its trimmed text is not empty (otherwise the picker
+// keeps its "0"); shows it modally and frees it: impMag01 ... impMag30.
+void openItemPickerForRow(QWidget *editor, const QString &callerKey, const QString &quantity);

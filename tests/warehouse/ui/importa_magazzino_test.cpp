@@ -1,0 +1,433 @@
+#include "warehouse/core/ItemPicker.h"
+#include "warehouse/ui/ImportaMagazzino.h"
+#include "documents/ui/Preventivi.h"
+#include "invoices/ui/Fatture.h"
+#include "receipts/ui/Ricevute.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/RecordEditor.h"
+
+#include "support/QStringPrinter.h"
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
+#include "support/TempProgramFolder.h"
+#include "warehouse/ItemCards.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using ItemCards::Archive;
+using ItemCards::Item;
+
+const QStringList kDocuments{"frmPreventivi", "frmFatture", "frmRicevute"};
+
+// Every row control the picker may write, in the three document editors,
+// with its text: "frmFatture/txtCodice07" -> "ART-1".
+using Snapshot = QMap<QString, QString>;
+
+QString RowControl(const QString &stem, int row)
+{
+    return stem + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+Snapshot TakeSnapshot()
+{
+    Snapshot shown;
+    for (const QString &window : kDocuments) {
+        for (int row = 1; row <= 30; ++row) {
+            for (const QString stem : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo"}) {
+                const QString name = RowControl(stem, row);
+                shown.insert(window + u'/' + name, RecordEditor::textOf(Forms::control(window, name)));
+            }
+        }
+    }
+    return shown;
+}
+
+TSchedaArticolo Stocked(const QString &code, const QString &stock, const QString &cost = QStringLiteral("2,50"))
+{
+    TSchedaArticolo item = Item(code, "HP", "1020", stock);
+    item.Descrizione = "Descrizione di " + code;
+    item.Costo = cost;
+    item.Prezzo = "100,00";
+    item.Prezzo_con_Iva = "122,00";
+    item.Valore = "0,00";
+    return item;
+}
+
+class ItemPickerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Forms::createGlobal(frmPreventivi);
+        Forms::createGlobal(frmFatture);
+        Forms::createGlobal(frmRicevute);
+        for (const QString &window : kDocuments) {
+            for (int row = 1; row <= 30; ++row) {
+                for (const QString stem : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo"})
+                    RecordEditor::setTextOf(Forms::control(window, RowControl(stem, row)), QStringLiteral("prima"));
+            }
+        }
+    }
+    void TearDown() override { Forms::destroyGlobals(); }
+
+    // A picker as a row opens it, shown, searched for the code given.
+    std::unique_ptr<TfrmImportaMagazzino> searched(const QString &key, const QString &code,
+                                                   const QString &quantity = {})
+    {
+        auto picker = std::make_unique<TfrmImportaMagazzino>();
+        picker->lblMemory->setText(key);
+        if (!quantity.isNull())
+            picker->txtQuant->setText(quantity);
+        picker->show();
+        picker->findChild<QLineEdit *>("txtCodice")->setText(code);
+        picker->btnCercaClick();
+        return picker;
+    }
+    // A click on the line, as the user makes it.
+    static void click(TfrmImportaMagazzino &picker, int row)
+    {
+        QListView *list = picker.lstRecords;
+        const QRect line = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    }
+    QByteArray archive() const { return folder.read(TSchedaArticolo::FileName); }
+    TSchedaArticolo stored(int number) const
+    {
+        return TSchedaArticolo::fromRecord(archive().mid((number - 1) * TSchedaArticolo::Size, TSchedaArticolo::Size));
+    }
+
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+};
+
+// The key is compared whole and trimmed, case included: only its own row
+// of its own editor changes; the quantity is never written.
+TEST_F(ItemPickerTest, EachKeyWritesItsRowAndNoOther)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
+    struct Case {
+        QString key;
+        QString window;  // empty: no row written
+        int row;
+    };
+    const Case cases[] = {
+        {"fat_art_01", "frmFatture", 1}, {"ric_art_30", "frmRicevute", 30}, {" pre_art_15 ", "frmPreventivi", 15},
+        {"FAT_ART_07", "", 0},           {"fat_art_7", "", 0},              {"fat_art_31", "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        const Snapshot before = TakeSnapshot();
+        auto picker = searched(c.key, "ART-1");
+        click(*picker, 0);
+        picker->btnNonAggiornareClick();
+        EXPECT_FALSE(picker->isVisible());
+        Snapshot expected = before;
+        if (!c.window.isEmpty()) {
+            expected[c.window + "/" + RowControl("txtCodice", c.row)] = "ART-1";
+            expected[c.window + "/" + RowControl("txtDesc", c.row)] = "Descrizione di ART-1";
+            expected[c.window + "/" + RowControl("txtPrezzo", c.row)] = "100,00";  // without VAT
+        }
+        EXPECT_EQ(TakeSnapshot(), expected);
+        for (const QString &window : kDocuments) {
+            for (int row = 1; row <= 30; ++row)
+                RecordEditor::setTextOf(Forms::control(window, RowControl("txtCodice", row)), "prima");
+        }
+    }
+}
+
+// The update rewrites the stock and the value of the item clicked, and not
+// one other byte of the archive; then the row.
+TEST_F(ItemPickerTest, TheUpdateRewritesOnlyStockAndValue)
+{
+    TSchedaArticolo full = ItemCards::Full();  // stock 5, cost 61,50
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "9"), full}));
+    const QByteArray before = archive();
+
+    auto picker = searched("fat_art_07", "ART-042", "2");
+    click(*picker, 0);
+    EXPECT_EQ(picker->lblCodice->text(), "ART-042");
+    EXPECT_EQ(picker->lblDescrizione->text(), "Stampante laser monocromatica");
+    EXPECT_EQ(picker->lblGiacenza->text(), "5");
+    EXPECT_EQ(picker->lblPosizione->text(), "2");
+    EXPECT_EQ(picker->lblCosto->text(), "61,50");
+    picker->btnAggiornaClick();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    const QByteArray after = archive();
+    ASSERT_EQ(after.size(), before.size());
+    const qsizetype record = TSchedaArticolo::Size;
+    const FieldSlot stock = ItemLayout.slot(std::size_t(ItemField("Giacenza")));
+    const FieldSlot value = ItemLayout.slot(std::size_t(ItemField("Valore")));
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const qsizetype at = i - record;
+        const bool inStock = at >= stock.offset && at <= stock.offset + stock.capacity;
+        const bool inValue = at >= value.offset && at <= value.offset + value.capacity;
+        if (!inStock && !inValue)
+            ASSERT_EQ(after[i], before[i]) << "byte " << i;
+    }
+    EXPECT_EQ(stored(2).Giacenza, "3");
+    EXPECT_EQ(stored(2).Valore, "184,50");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice07")), "ART-042");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtPrezzo07")), "100,00");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtQuant07")), "prima");
+}
+
+TEST_F(ItemPickerTest, TheQuantityAgainstTheStock)
+{
+    struct Case {
+        QString stock;
+        QString quantity;
+        QString left;  // empty: the file stays byte for byte
+        bool staysOpen;
+        bool rowWritten;
+    };
+    const Case cases[] = {
+        {"5", "2", "3", false, true},
+        {"5", "5", "0", false, true},
+        {"5", "6", "", true, false},
+        {"4", "1,5", "2,5", false, true},
+        {"5", "", "", false, false},  // an emptied quantity: closes, imports nothing
+        {"5", "0", "5", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.stock + " - " + c.quantity).toStdString());
+        RecordEditor::setTextOf(Forms::control(u"frmRicevute", "txtCodice03"), "prima");
+        folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", c.stock)}));
+        const QByteArray before = archive();
+        messages.clear();
+        auto picker = searched("ric_art_03", "ART-1");
+        click(*picker, 0);
+        picker->txtQuant->setText(c.quantity);
+        picker->btnAggiornaClick();
+
+        EXPECT_EQ(picker->isVisible(), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+            EXPECT_EQ(messages.texts(), QStringList{ItemPicker::kAboveStockWarning});
+        } else {
+            EXPECT_TRUE(messages.shown().isEmpty());
+        }
+        if (c.left.isEmpty()) {
+            EXPECT_EQ(archive(), before);
+        } else {
+            EXPECT_EQ(stored(1).Giacenza, c.left);
+        }
+        EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmRicevute", "txtCodice03")),
+                  c.rowWritten ? "ART-1" : "prima");
+    }
+    // Cost 2,50 by the 2,5 left.
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "4")}));
+    auto picker = searched("ric_art_03", "ART-1", "1,5");
+    click(*picker, 0);
+    picker->btnAggiornaClick();
+    EXPECT_EQ(stored(1).Valore, "6,25");
+}
+
+// Of two items with the same line, each line unloads its own record; the
+// plain import writes both into the row, the later one last.
+TEST_F(ItemPickerTest, EqualLines)
+{
+    TSchedaArticolo first = Stocked("ART-1", "5");
+    TSchedaArticolo second = first;
+    second.Descrizione = "La seconda";
+    second.Prezzo = "90,00";
+    folder.write(TSchedaArticolo::FileName, Archive({first, Stocked("ART-2", "1"), second}));
+
+    for (const int row : {0, 1}) {
+        folder.write(TSchedaArticolo::FileName, Archive({first, Stocked("ART-2", "1"), second}));
+        auto picker = searched("pre_art_02", "ART-1", "2");
+        ASSERT_EQ(picker->lines().size(), 2);
+        ASSERT_EQ(picker->lines()[0], picker->lines()[1]);
+        click(*picker, row);
+        picker->btnAggiornaClick();
+        const int own = row == 0 ? 1 : 3;
+        const int other = row == 0 ? 3 : 1;
+        EXPECT_EQ(stored(own).Giacenza, "3") << row;
+        EXPECT_EQ(stored(other).Giacenza, "5") << row;
+        EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmPreventivi", "txtDesc02")),
+                  row == 0 ? "Descrizione di ART-1" : "La seconda");
+    }
+
+    folder.write(TSchedaArticolo::FileName, Archive({first, Stocked("ART-2", "1"), second}));
+    const QByteArray before = archive();
+    auto picker = searched("pre_art_02", "ART-1", "2");
+    picker->selectRow(0);  // found, not clicked: the plain import takes the line
+    picker->btnNonAggiornareClick();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmPreventivi", "txtDesc02")), "La seconda");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmPreventivi", "txtPrezzo02")), "90,00");
+    EXPECT_EQ(archive(), before);
+}
+
+// Another workstation changes the item after the click: the update tests
+// the stock stored now; a record that no longer gives the line closes the
+// picker writing nothing.
+TEST_F(ItemPickerTest, TheStockStoredNowCounts)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
+    auto picker = searched("fat_art_01", "ART-1", "2");
+    click(*picker, 0);
+    TSchedaArticolo changed = Stocked("ART-1", "5");
+    changed.Note = "scaricato altrove";
+    changed.Giacenza = "1";
+    // The line shows the stock, so a new stock is another line.
+    folder.write(TSchedaArticolo::FileName, Archive({changed}));
+    QByteArray before = archive();
+    picker->btnAggiornaClick();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "prima");
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // The same line, the cost changed meanwhile: the stock and the cost
+    // stored now make the new value.
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
+    picker = searched("fat_art_01", "ART-1", "2");
+    click(*picker, 0);
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5", "10,00")}));
+    picker->btnAggiornaClick();
+    EXPECT_EQ(stored(1).Giacenza, "3");
+    EXPECT_EQ(stored(1).Valore, "30,00");
+
+    // The archive shortened: nothing written.
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "5"), Stocked("ART-1", "5")}));
+    picker = searched("fat_art_02", "ART-1", "1");
+    click(*picker, 0);
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "5")}));
+    before = archive();
+    picker->btnAggiornaClick();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(archive(), before);
+}
+
+// Either import needs a line; a line found with "Trova" does not change the
+// item of the update.
+TEST_F(ItemPickerTest, ImportsNeedASelectedLine)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5"), Stocked("ART-2", "5")}));
+    auto picker = searched("fat_art_01", "ART-");
+    ASSERT_EQ(picker->selectedRow(), -1);
+    picker->btnAggiornaClick();
+    picker->btnNonAggiornareClick();
+    EXPECT_EQ(messages.texts(), QStringList(2, ItemPicker::kSelectItemWarning));
+    EXPECT_EQ(messages.kinds(), (QList{MessageKind::Warning, MessageKind::Warning}));
+    EXPECT_TRUE(picker->isVisible());
+
+    click(*picker, 0);
+    picker->txtTrova->setText("ART-2");
+    picker->btnTrovaClick();
+    EXPECT_EQ(picker->selectedRow(), 1);
+    EXPECT_EQ(picker->lblCodice->text(), "ART-1");
+    picker->txtQuant->setText("1");
+    picker->btnAggiornaClick();
+    EXPECT_EQ(stored(1).Giacenza, "4");
+    EXPECT_EQ(stored(2).Giacenza, "5");
+
+    // A line found but never clicked: no item to unload, the picker closes
+    // writing nothing.
+    const QByteArray before = archive();
+    picker = searched("fat_art_01", "ART-", "1");
+    picker->txtTrova->setText("ART-2");
+    picker->btnTrovaClick();
+    picker->btnAggiornaClick();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "ART-1");
+}
+
+// A double click takes nothing; the selection area follows the click.
+TEST_F(ItemPickerTest, TheWindowAsItOpens)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
+    auto picker = searched("fat_art_01", "ART-1");
+    EXPECT_EQ(picker->windowTitle(), " Importa articoli da magazzino");
+    EXPECT_EQ(picker->txtQuant->text(), "0");
+    EXPECT_TRUE(picker->lblPosizione->isHidden());
+    EXPECT_TRUE(picker->btnValore->isHidden());
+    EXPECT_EQ(picker->btnAggiorna->text(), "Importa articolo e aggiorna giacenza");
+    EXPECT_EQ(picker->btnNonAggiornare->text(), "Importa articolo senza aggiornare giacenza");
+    EXPECT_EQ(picker->txtQuant->accessibleName(), "Quantità da scaricare:");
+
+    EXPECT_EQ(picker->lblCodice->text(), "");
+    click(*picker, 0);
+    EXPECT_EQ(picker->lblCodice->text(), "ART-1");
+    QListView *list = picker->lstRecords;
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "prima");
+
+    // The quantity takes digits and the comma, six at most; Enter goes to
+    // the update.
+    picker->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker.get()));
+    picker->txtQuant->clear();
+    picker->txtQuant->setFocus();
+    QTest::keyClicks(picker->txtQuant, "1a,5");
+    EXPECT_EQ(picker->txtQuant->text(), "1,5");
+    QTest::keyClick(picker->txtQuant, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), picker->btnAggiorna);
+
+    // "Valore" of the hidden button: cost by stock of the labels.
+    picker->lblGiacenza->setText("3");
+    picker->btnValoreClick();
+    EXPECT_EQ(picker->lblValore->text(), "7,50");
+}
+
+// A row's button of a document stand-in opens the picker with the row's key
+// and quantity; the import fills that row.
+TEST_F(ItemPickerTest, OneRowEndToEndFromADocumentEditor)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
+    frmFatture->show();
+    RecordEditor::setTextOf(Forms::control(u"frmFatture", "txtQuant07"), " 2 ");
+    RecordEditor::setTextOf(Forms::control(u"frmFatture", "txtQuant08"), "   ");
+    ScriptedModalRunner modal;
+    QString key, quantity;
+    modal.then([&](QWidget &window) {
+        auto &picker = static_cast<TfrmImportaMagazzino &>(window);
+        key = picker.lblMemory->text();
+        quantity = picker.txtQuant->text();
+        picker.findChild<QLineEdit *>("txtCodice")->setText("ART-1");
+        picker.findChild<QPushButton *>("btnCerca")->click();
+        click(picker, 0);
+        QTest::mouseClick(picker.btnAggiorna, Qt::LeftButton);
+    });
+    QTest::mouseClick(frmFatture->findChild<QPushButton *>("impMag07"), Qt::LeftButton);
+    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmImportaMagazzino"});
+    EXPECT_EQ(key, "fat_art_07");
+    EXPECT_EQ(quantity, "2");
+    EXPECT_EQ(stored(1).Giacenza, "3");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice07")), "ART-1");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtDesc07")), "Descrizione di ART-1");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtQuant07")), " 2 ");
+
+    // An empty quantity leaves the picker's own "0".
+    modal.then([&](QWidget &window) { quantity = static_cast<TfrmImportaMagazzino &>(window).txtQuant->text(); });
+    QTest::mouseClick(frmFatture->findChild<QPushButton *>("impMag08"), Qt::LeftButton);
+    EXPECT_EQ(quantity, "0");
+
+    // The receipt and quote stand-ins have the rows' buttons too.
+    for (GlobalWindow *editor : {static_cast<GlobalWindow *>(frmRicevute), static_cast<GlobalWindow *>(frmPreventivi)}) {
+        editor->ensureBuilt();
+        for (int row = 1; row <= 30; ++row)
+            EXPECT_NE(editor->findChild<QPushButton *>(RowControl("impMag", row)), nullptr);
+    }
+    modal.then([&](QWidget &window) { key = static_cast<TfrmImportaMagazzino &>(window).lblMemory->text(); });
+    frmRicevute->show();
+    frmRicevute->findChild<QPushButton *>("impMag30")->click();
+    EXPECT_EQ(key, "ric_art_30");
+}
+
+}  // namespace
