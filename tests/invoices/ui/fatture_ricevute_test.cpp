@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -336,6 +337,27 @@ TEST_F(SalesEditorsTest, TheQuotePickerFillsTheEditorThatOpenedIt)
         EXPECT_EQ(folder.read("2014.pre"), quote.toRecord()) << what;
         editor(*k).close();
     }
+}
+
+// A year is four digits: four other characters, a pasted "../a" among
+// them, would name a file outside the program folder.
+TEST_F(SalesEditorsTest, AYearOfFourOtherCharactersIsRefused)
+{
+    for (const Kind *k : kKinds) {
+        for (const char *typed : {"../a", "20a4", "201", "20145"}) {
+            const std::string what = std::string(k->global) + " \"" + typed + "\"";
+            editor(*k).show();
+            messages.clear();
+            set(*k, "txtAnno", typed);
+            editor(*k).btnApriClick();
+            EXPECT_EQ(messages.texts(), QStringList{"Attenzione: indicare l'anno solare utilizzando quattro cifre."})
+                << what;
+            EXPECT_EQ(text(*k, "lblFile"), "") << what;
+            EXPECT_TRUE(editor(*k).findChild<QWidget *>("panAvvio")->isVisible()) << what;
+            editor(*k).close();
+        }
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Tecnodesk.ini"});
 }
 
 TEST_F(SalesEditorsTest, EachIsItsGlobalAndClosesBackToTheStartMenu)
