@@ -14,16 +14,19 @@
 #include "shared/ui/DatiComputer.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
-#include "warehouse/core/ItemPicker.h"
+#include "warehouse/core/SchedaArticolo.h"
+#include "warehouse/ui/ImportaMagazzino.h"
 
 #include "documents/Documents.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -87,15 +90,15 @@ void ImportQuote(const QString &key)
     picker.lstRecordsDblClick();
 }
 
-// The item picker's import, as its window hands the chosen item back.
 void PickItem(const QString &key)
 {
-    TSchedaArticolo item;
-    item.Codice = "HD-1TB";
-    item.Descrizione = "Disco 1 TB";
-    item.Prezzo = "50,00";
-    if (const auto result = ItemPicker::RowHandBack(key, item))
-        Forms::handBack(*result);
+    TfrmImportaMagazzino picker;
+    picker.lblMemory->setText(key);
+    picker.show();
+    picker.btnCercaClick();
+    picker.selectRow(0);
+    picker.lstRecordsClick();
+    picker.btnNonAggiornareClick();
 }
 
 TEST(CallerKeyRouting, EachKeyWritesIntoOneEditorOnly)
@@ -105,6 +108,13 @@ TEST(CallerKeyRouting, EachKeyWritesIntoOneEditorOnly)
     TSchedaCliente customer = TSchedaCliente::blankCard();
     customer.Cliente = "Gialli Anna";
     folder.write(TSchedaCliente::FileName, customer.toRecord());
+    TSchedaArticolo item;
+    item.Codice = "HD-1TB";
+    item.Descrizione = "Disco 1 TB";
+    item.Prezzo = "50,00";
+    item.Prezzo_con_Iva = "61,00";
+    item.Giacenza = "4";
+    folder.write(TSchedaArticolo::FileName, item.toRecord());
     folder.write("2014.fat", Documents::Archive({Documents::Listed("3", "Dalla fattura")}));
     folder.write("2014.ric", Documents::Archive({Documents::Listed("4", "Dalla ricevuta")}));
     folder.write("2014.pre", Documents::Archive({Documents::Listed("5", "Dal preventivo", "Sì")}));
@@ -172,9 +182,45 @@ TEST(CallerKeyRouting, EachKeyWritesIntoOneEditorOnly)
             Forms::destroyGlobals();
         }
     }
-    // Nothing stored: the archives are as written.
+    // Nothing stored: the archives are as written, the stock too.
+    EXPECT_EQ(folder.read(TSchedaArticolo::FileName), item.toRecord());
     EXPECT_EQ(folder.read("2014.fat"), Documents::Archive({Documents::Listed("3", "Dalla fattura")}));
     EXPECT_EQ(folder.read("2014.ric"), Documents::Archive({Documents::Listed("4", "Dalla ricevuta")}));
+}
+
+// A row's picker button opens the item picker with the row's key of its
+// own editor, and hands it the row's quantity.
+TEST(CallerKeyRouting, ARowsPickerCarriesItsEditorsRowKey)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    Forms::createGlobal(frmFatture);
+    Forms::createGlobal(frmRicevute);
+    const struct {
+        RecordEditor *editor;
+        int row;
+        const char *key;
+    } rows[] = {{frmFatture, 7, "fat_art_07"}, {frmRicevute, 12, "ric_art_12"}};
+    for (const auto &r : rows) {
+        r.editor->show();
+        RecordEditor::setTextOf(r.editor->control("txtAnno"), "2014");
+        r.editor->btnApriClick();
+        const QString number = QString::asprintf("%02d", r.row);
+        RecordEditor::setTextOf(r.editor->control("txtQuant" + number), " 3 ");
+        ScriptedModalRunner modal;
+        QString key, quantity;
+        modal.then([&](QWidget &shown) {
+            auto &picker = static_cast<TfrmImportaMagazzino &>(shown);
+            key = picker.lblMemory->text();
+            quantity = picker.txtQuant->text();
+        });
+        r.editor->findChild<QPushButton *>("impMag" + number)->click();
+        EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmImportaMagazzino"});
+        EXPECT_EQ(key, r.key);
+        EXPECT_EQ(quantity, "3");
+        r.editor->close();
+    }
+    Forms::destroyGlobals();
 }
 
 }  // namespace
