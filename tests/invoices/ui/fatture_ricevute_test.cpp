@@ -19,6 +19,7 @@
 #include "support/ShownAs.h"
 #include "support/TempProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -42,6 +43,8 @@ struct Kind {
     const char *numberLabel;
     const char *totalLabel;
     const char *numberRequired;
+    const char *dateRequired;
+    const char *numberingCaption;
     const char *newNumber;  // with "Inizio" 10 and three documents stored
     QByteArray statusTicked;  // Saldata as stored, the box ticked or not
     bool ticked;
@@ -53,6 +56,8 @@ struct Kind {
 const Kind kInvoice = {
     "frmFatture", "2014.fat", "2014.ric", " Tecnodesk - Emissione Fatture anno 2014", "FATTURA N.",
     "TOTALE FATTURA:", "Attenzione: per salvare la scheda è necessario indicare il numero della fattura.",
+    "Attenzione: per salvare la scheda è necessario indicare la data della fattura.",
+    "Impostazione inizio numerazione fatture",
     // Only the receipts' section asks for the year.
     "13", QByteArray("\x02S\xEC", 3), true,
     {"TfrmTrovaFatture", "TfrmSospese", "TfrmExpFatture", "TfrmImportaPreventivi", "TfrmRiepMensile",
@@ -79,6 +84,8 @@ const Kind kInvoice = {
 const Kind kReceipt = {
     "frmRicevute", "2014.ric", "2014.fat", " Tecnodesk - Emissione Ricevute anno 2014", "RICEVUTA N.",
     "TOTALE RICEVUTA:", "Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta.",
+    "Attenzione: per salvare la scheda è necessario indicare la data della ricevuta.",
+    "Impostazione inizio numerazione ricevute",
     // The year of the archive open, not of today.
     "13/2014", QByteArray("\x02No", 3), false,
     {"TfrmTrovaRicevute", "TfrmSospeseRic", "TfrmExpRicevute", "TfrmImportaPreventivi", "TfrmRiepMensileRic",
@@ -208,6 +215,24 @@ TEST_F(SalesEditorsTest, EachEditorCarriesItsKindsWordsCommandsAndWindows)
         EXPECT_EQ(owners, QList<QObject *>(7, &window)) << what;
         const QString key = k == &kInvoice ? "fatture" : "ricevute";
         EXPECT_EQ(keys, (QStringList{key, key})) << what << ": the finder's and the quote picker's";
+
+        // The dialogs of other areas get the editor's key too.
+        ScriptedModalRunner dialogs;
+        QStringList dialogKeys;
+        QString numberingCaption;
+        for (int i = 0; i < 3; ++i) {
+            dialogs.then([&](QWidget &shown) {
+                dialogKeys << shown.findChild<QLabel *>("lblMemory")->text();
+                if (QString::fromLatin1(shown.metaObject()->className()) == u"TfrmNumerazione")
+                    numberingCaption = shown.windowTitle();
+            });
+        }
+        for (const char *command : {"impCliente", "cmdDatiComputer", "cmdNumerazione"})
+            QTest::mouseClick(window.findChild<QAbstractButton *>(command), Qt::LeftButton);
+        EXPECT_EQ(dialogs.shownClasses(), (QStringList{"TfrmTrovaClienti", "TfrmDatiComputer", "TfrmNumerazione"}))
+            << what;
+        EXPECT_EQ(dialogKeys, (QStringList{key, key, key})) << what;
+        EXPECT_EQ(numberingCaption.trimmed(), U(k->numberingCaption)) << what;
         window.close();
     }
 }
@@ -245,6 +270,14 @@ TEST_F(SalesEditorsTest, NewAndSaveWorkOnTheKindsOwnSectionAndArchive)
 
         messages.clear();
         set(*k, "txtNumFatt", number);
+        const QString date = text(*k, "txtData");
+        set(*k, "txtData", "");
+        editor(*k).cmdSalvaClick();
+        EXPECT_EQ(messages.texts(), QStringList{U(k->dateRequired)}) << what;
+        EXPECT_EQ(folder.read(k->archive), three) << what;
+
+        messages.clear();
+        set(*k, "txtData", date);
         editor(*k).findChild<QCheckBox *>("chkSaldata")->setChecked(k->ticked);
         editor(*k).cmdSalvaClick();
         EXPECT_EQ(messages.texts(), QStringList{"La scheda corrente è stata inserita in archivio."}) << what;
