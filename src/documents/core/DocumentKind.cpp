@@ -123,6 +123,11 @@ DocumentKindValues Column(std::size_t k)
     v.openListClass = pick({u"TfrmSospesePre", u"TfrmSospese", u"TfrmSospeseRic"});
     v.openListCaption = pick({u"Riepilogo preventivi in sospeso",
                               u"Riepilogo fatture non saldate", u"Riepilogo ricevute non saldate"});
+    v.openListBanner = pick({u"RIEPILOGO PREVENTIVI IN SOSPESO",
+                             u"RIEPILOGO FATTURE NON SALDATE", u"RIEPILOGO RICEVUTE NON SALDATE"});
+    // Unpaid invoices in red, unpaid receipts in blue; the pending quotes
+    // in the window's black.
+    v.openListBannerColour = std::array<quint32, kKinds>{0xFF000000, 0xFFFF0000, 0xFF0000FF}[k];
     v.finderClass = pick({u"TfrmTrovaPreventivi", u"TfrmTrovaFatture", u"TfrmTrovaRicevute"});
     v.finderCaption = pick({u" Trova preventivi in archivio",
                             u" Trova fatture in archivio", u" Trova ricevute in archivio"});

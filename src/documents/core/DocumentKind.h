@@ -52,6 +52,8 @@ struct DocumentKindValues {
     // The open-document list.
     QString openListClass;
     QString openListCaption;  // also its print title
+    QString openListBanner;   // the banner across the top of its list, in capitals
+    quint32 openListBannerColour = 0;  // of the banner's letters, 0xAARRGGBB
 
     // The finder.
     QString finderClass;

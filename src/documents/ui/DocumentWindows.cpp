@@ -10,6 +10,9 @@
 #include "shared/ui/StandInWindow.h"
 #include "warehouse/ui/ImportaMagazzino.h"
 
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 QString EditorArchive(TTipoDocumento kind)
@@ -34,6 +37,7 @@ ListWindowSpec DocumentListSpec(TTipoDocumento kind, const QString &windowClass,
     config.printQuestion = printQuestion;
     config.printTitle = printTitle;
     config.printOrientation = PageOrientation::Landscape;
+    config.fixedSize = QSize(862, 560);
     return config;
 }
 
@@ -64,11 +68,51 @@ ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind)
     return config;
 }
 
+DocumentOpenList::DocumentOpenList(TTipoDocumento kind, QWidget *parent)
+    : ListWindow(DocumentOpenListSpec(kind), parent)
+{
+    const DocumentKindValues &values = KindValues(kind);
+    imgLogo = new QLabel(values.openListBanner, panContainer);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setFrameShape(QFrame::Box);
+    imgLogo->setMinimumHeight(56);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    imgLogo->setFont(font);
+    QPalette colours = imgLogo->palette();
+    colours.setColor(QPalette::WindowText, QColor::fromRgba(values.openListBannerColour));
+    colours.setColor(QPalette::Window, Qt::white);
+    imgLogo->setPalette(colours);
+    imgLogo->setAutoFillBackground(true);
+    static_cast<QBoxLayout *>(panContainer->layout())->insertWidget(0, imgLogo);
+}
+
 DocumentExportWindow::DocumentExportWindow(TTipoDocumento kind, QWidget *parent)
     : ExportWindow(DocumentExport::table(kind, [kind] { return EditorArchive(kind); }),
                    KindValues(kind).exportCaption, DocumentExport::helpTopic(kind), parent)
 {
     setObjectName(KindValues(kind).exportClass.mid(1));
+}
+
+void finishSalesToolbar(QWidget &editor)
+{
+    auto *importa = editor.findChild<QPushButton *>(QStringLiteral("cmdImporta"));
+    auto *bar = importa ? qobject_cast<QBoxLayout *>(importa->parentWidget()->layout()) : nullptr;
+    if (bar && bar->indexOf(importa) >= 0) {
+        auto *frame = new QFrame;
+        frame->setObjectName(QStringLiteral("shpImporta"));
+        frame->setFrameShape(QFrame::Box);
+        auto *inside = new QHBoxLayout(frame);
+        inside->setContentsMargins(3, 3, 3, 3);
+        bar->insertWidget(bar->indexOf(importa), frame);
+        inside->addWidget(importa);
+    }
+    if (auto *sospese = editor.findChild<QPushButton *>(QStringLiteral("cmdSospese"))) {
+        sospese->setText(QStringLiteral("Non saldate"));
+        sospese->setAccessibleName(sospese->text());
+    }
 }
 
 namespace {

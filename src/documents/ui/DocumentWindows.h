@@ -30,6 +30,18 @@ ListWindowSpec DocumentFinderSpec(TTipoDocumento kind);
 // click that loads the document of the chosen line whatever its status.
 ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind);
 
+// The list of open documents of a kind as a window: the list of
+// DocumentOpenListSpec under its banner imgLogo, the kind's words in
+// capitals in the kind's colour ("RIEPILOGO FATTURE NON SALDATE" in red).
+class DocumentOpenList : public ListWindow {
+    Q_OBJECT
+
+public:
+    DocumentOpenList(TTipoDocumento kind, QWidget *parent = nullptr);
+
+    QLabel *imgLogo = nullptr;
+};
+
 // The export window of a kind (TfrmExpPreventivi ...).
 class DocumentExportWindow : public ExportWindow {
     Q_OBJECT
@@ -37,6 +49,11 @@ class DocumentExportWindow : public ExportWindow {
 public:
     DocumentExportWindow(TTipoDocumento kind, QWidget *parent = nullptr);
 };
+
+// The toolbar of the invoice and receipt editors, once the editor has put
+// it up: cmdImporta stands in its frame shpImporta, and cmdSospese, which
+// opens the unpaid documents, reads "Non saldate".
+void finishSalesToolbar(QWidget &editor);
 
 // Gives the stand-in of a document editor still to be built every control
 // of the document (DocumentEditorControls) of the real editor's kind, the

@@ -1,19 +1,33 @@
 #pragma once
 
-#include "shared/ui/StandInWindow.h"
+#include "documents/ui/DocumentEditor.h"
 
-// Holds the place of the invoice editor: a global window with its caption and
-// its exit button, which hands back to the start menu; every control of a
-// document with lblFile (the current year's invoices) and lblPosizione, the
-// customer picker's button impCliente, and cmdImporta, which opens the
-// quote picker with this editor's key; the year field txtAnno and the
-// monthly, quarterly and yearly summaries (cmdRiepMensile, cmdRiepTrimestrale,
-// cmdRiepAnnuale).
-class TfrmFatture : public StandInWindow {
+// " Tecnodesk - Emissione Fatture": the invoice editor over the yearly
+// archives 2014.fat, 2015.fat...; the document editor of the invoice kind.
+// Its Trova, Non saldate and Esporta open the invoice finder, the unpaid
+// invoices and the invoice export; Importa, in its frame shpImporta, takes
+// a quote over through the quote picker with the key "fatture"; the three
+// summaries of the invoices issued by month, quarter and year come after
+// Esporta.
+class TfrmFatture : public TDocumentEditor {
     Q_OBJECT
 
 public:
     explicit TfrmFatture(QWidget *parent = nullptr);
+
+protected:
+    void buildControls() override;
+
+private slots:
+    // TfrmRiepMensile, with the trimmed txtAnno in its lblAnno.
+    void cmdRiepMensileClick();
+    // TfrmRiepTrimestrale, with the trimmed txtAnno in its lblAnno.
+    void cmdRiepTrimestraleClick();
+    // TfrmRiepAnnuale, which reads txtAnno itself.
+    void cmdRiepAnnualeClick();
+
+private:
+    static DocumentEditorHooks Windows();
 };
 
 extern TfrmFatture *frmFatture;

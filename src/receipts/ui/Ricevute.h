@@ -1,19 +1,33 @@
 #pragma once
 
-#include "shared/ui/StandInWindow.h"
+#include "documents/ui/DocumentEditor.h"
 
-// Holds the place of the receipt editor: a global window with its caption and
-// its exit button, which hands back to the start menu; every control of a
-// document with lblFile (the current year's receipts) and lblPosizione, the
-// customer picker's button impCliente, and cmdImporta, which opens the
-// quote picker with this editor's key; the year field txtAnno and the
-// monthly, quarterly and yearly summaries (cmdRiepMensile, cmdRiepTrimestrale,
-// cmdRiepAnnuale).
-class TfrmRicevute : public StandInWindow {
+// " Tecnodesk - Emissione Ricevute": the receipt editor over the yearly
+// archives 2014.ric, 2015.ric...; the document editor of the receipt kind.
+// Its Trova, Non saldate and Esporta open the receipt finder, the unpaid
+// receipts and the receipt export; Importa, in its frame shpImporta, takes
+// a quote over through the quote picker with the key "ricevute"; the three
+// summaries of the receipts issued by month, quarter and year come after
+// Esporta.
+class TfrmRicevute : public TDocumentEditor {
     Q_OBJECT
 
 public:
     explicit TfrmRicevute(QWidget *parent = nullptr);
+
+protected:
+    void buildControls() override;
+
+private slots:
+    // TfrmRiepMensileRic, with the trimmed txtAnno in its lblAnno.
+    void cmdRiepMensileClick();
+    // TfrmRiepTrimestraleRic, with the trimmed txtAnno in its lblAnno.
+    void cmdRiepTrimestraleClick();
+    // TfrmRiepAnnualeRic, which reads txtAnno itself.
+    void cmdRiepAnnualeClick();
+
+private:
+    static DocumentEditorHooks Windows();
 };
 
 extern TfrmRicevute *frmRicevute;

@@ -32,6 +32,8 @@ const Line kLines[] = {
     {&DocumentKindValues::openListClass, "openListClass", {"TfrmSospesePre", "TfrmSospese", "TfrmSospeseRic"}},
     {&DocumentKindValues::openListCaption, "openListCaption",
      {"Riepilogo preventivi in sospeso", "Riepilogo fatture non saldate", "Riepilogo ricevute non saldate"}},
+    {&DocumentKindValues::openListBanner, "openListBanner",
+     {"RIEPILOGO PREVENTIVI IN SOSPESO", "RIEPILOGO FATTURE NON SALDATE", "RIEPILOGO RICEVUTE NON SALDATE"}},
     {&DocumentKindValues::numberingSection, "numberingSection",
      {"Numerazione Preventivi", "Numerazione Fatture", "Numerazione Ricevute"}},
     {&DocumentKindValues::numberingCaption, "numberingCaption",
@@ -124,6 +126,9 @@ TEST(TTipoDocumento, EveryValueOfTheThreeKinds)
     EXPECT_EQ(KindValues(TTipoDocumento::tdPreventivo).printedTotalX, 157.5);
     EXPECT_EQ(KindValues(TTipoDocumento::tdFattura).printedTotalX, 159.4);
     EXPECT_EQ(KindValues(TTipoDocumento::tdRicevuta).printedTotalX, 159.2);
+    // The unpaid invoices' banner is red, the unpaid receipts' blue.
+    EXPECT_EQ(KindValues(TTipoDocumento::tdFattura).openListBannerColour, 0xFFFF0000u);
+    EXPECT_EQ(KindValues(TTipoDocumento::tdRicevuta).openListBannerColour, 0xFF0000FFu);
 }
 
 TEST(TTipoDocumento, TheItemPickerKeyOfARow)

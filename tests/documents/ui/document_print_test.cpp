@@ -144,12 +144,11 @@ TEST_F(DocumentPrintTest, EachEditorPrintsItsDocumentFromItsWindow)
 // The editors' Stampa carries the kind's hint.
 TEST_F(DocumentPrintTest, TheEditorsStampaHint)
 {
-    // The quote editor's button is announced by its caption, the stand-ins'
-    // by their hint.
+    // Each editor's button is announced by its caption.
     const std::tuple<GlobalWindow *, const char *, const char *> hints[] = {
         {frmPreventivi, "Stampa il preventivo corrente.", "Stampa"},
-        {frmFatture, "Stampa la fattura corrente.", "Stampa la fattura corrente."},
-        {frmRicevute, "Stampa la ricevuta corrente.", "Stampa la ricevuta corrente."},
+        {frmFatture, "Stampa la fattura corrente.", "Stampa"},
+        {frmRicevute, "Stampa la ricevuta corrente.", "Stampa"},
     };
     for (const auto &[editor, hint, name] : hints) {
         auto *stampa = Forms::control<QPushButton>(editor->objectName(), "cmdStampa");

@@ -337,23 +337,24 @@ TEST_F(DocumentListsTest, TheEditorsCommandsOpenTheirWindows)
     EXPECT_EQ(frmFatture->findChild<QPushButton *>("cmdImporta")->toolTip(), "Importa dati da preventivo.");
 }
 
-// The stand-ins of the invoice and receipt editors carry every control of a
-// document once, with the year's archive and the position, beside what the
-// customer picker writes.
-TEST_F(DocumentListsTest, TheStandInsCarryEveryDocumentControlOnce)
+// The invoice and receipt editors carry every control of a document once,
+// with the position and the hidden year's archive, beside what the customer
+// picker writes.
+TEST_F(DocumentListsTest, TheInvoiceAndReceiptEditorsCarryEveryDocumentControlOnce)
 {
     FixedClock clock(QDate(2031, 1, 2));
     struct Case {
-        GlobalWindow *window;
+        RecordEditor *window;
         QString archive;
     };
     TfrmFatture invoices;
     TfrmRicevute receipts;
     const Case cases[] = {{&invoices, "2031.fat"}, {&receipts, "2031.ric"}};
     for (const Case &c : cases) {
-        c.window->ensureBuilt();
+        c.window->show();
         for (const QString &control : DocumentEditorControls() + QStringList{"lblPosizione", "lblFile"})
             EXPECT_EQ(c.window->findChildren<QWidget *>(control).size(), 1) << control.toStdString();
+        c.window->btnApriClick();
         EXPECT_EQ(c.window->findChild<QLabel *>("lblFile")->text(), folder.file(c.archive));
         EXPECT_TRUE(c.window->findChild<QLabel *>("lblFile")->isHidden());
         EXPECT_NE(c.window->findChild<QWidget *>("impCliente"), nullptr);
