@@ -4,9 +4,9 @@
 //
 //   Floor                                   bench/bare_window
 //   Tecnodesk                               the shipped executable, as users start it
-//   Tecnodesk/StandIn400Controls            the program with one more global window, a
-//                                           stand-in of 400 controls: start-up must not grow
-//   Tecnodesk/StandIn400ControlsBuiltAtOnce the same stand-in putting its controls up at
+//   Tecnodesk/Window400Controls             the program with one more global window of
+//                                           400 controls: start-up must not grow
+//   Tecnodesk/Window400ControlsBuiltAtOnce  the same window putting its controls up at
 //                                           creation: what the deferral saves, and proof
 //                                           that the measure sees a window's controls
 //
@@ -128,8 +128,8 @@ const char *const FloorName = "Floor";
 const Program Programs[] = {
     {FloorName, TECNODESK_BARE_WINDOW, "bareWindow"},
     {"Tecnodesk", TECNODESK_PROGRAM, "frmPassword"},
-    {"Tecnodesk/StandIn400Controls", TECNODESK_LARGE_STANDIN, "frmPassword"},
-    {"Tecnodesk/StandIn400ControlsBuiltAtOnce", TECNODESK_LARGE_STANDIN_BUILT, "frmPassword"},
+    {"Tecnodesk/Window400Controls", TECNODESK_LARGE_WINDOW, "frmPassword"},
+    {"Tecnodesk/Window400ControlsBuiltAtOnce", TECNODESK_LARGE_WINDOW_BUILT, "frmPassword"},
 };
 
 // Shows the usual table and keeps the medians of each benchmark.

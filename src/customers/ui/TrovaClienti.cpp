@@ -2,7 +2,6 @@
 
 #include "customers/core/CustomerLists.h"
 #include "shared/ui/Forms.h"
-#include "shared/ui/StandInWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,15 +47,6 @@ ListWindowSpec FinderSpec()
     return config;
 }
 
-StandInWindow::ControlKind KindOf(const QString &control)
-{
-    if (control.startsWith(u"mem"))
-        return StandInWindow::HiddenLabel;
-    if (control.startsWith(u"txtProv"))
-        return StandInWindow::ComboEdit;
-    return StandInWindow::Edit;
-}
-
 }  // namespace
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : ListWindow(FinderSpec(), parent) {}
@@ -66,17 +56,4 @@ void openCustomerPicker(QWidget *opener, const QString &callerKey)
     Forms::showFresh<TfrmTrovaClienti>(opener, [&](TfrmTrovaClienti &picker) {
         picker.lblMemory->setText(callerKey);
     });
-}
-
-void addCustomerPicker(StandInWindow &window, const QString &key, const QString &buttonName)
-{
-    if (const CustomerLists::PickerCaller *caller = CustomerLists::CallerOf(key)) {
-        for (const CustomerLists::PickerWrite &write : caller->writes) {
-            if (!window.findChild<QWidget *>(write.control))
-                window.addControls({{write.control, KindOf(write.control)}});
-        }
-    }
-    window.addButton(buttonName, QStringLiteral("Importa Cliente"),
-                     [&window, key] { openCustomerPicker(&window, key); },
-                     QStringLiteral("Importa i dati del Cliente dall'archivio anagrafico."));
 }

@@ -2,7 +2,6 @@
 
 #include "shared/ui/ListWindow.h"
 
-class StandInWindow;
 
 // The customer finder and picker, " Trova Clienti in archivio". From the
 // customer editor (caller key "anagrafica") it loads the chosen card into
@@ -31,10 +30,3 @@ ListWindowSpec CustomerListSpec(const QString &windowClass, const QString &capti
 // (after a space, as the captions have it) and on paper.
 ListWindowSpec CustomerFilteredListSpec(const QString &windowClass, const QString &title,
                                         bool (*filter)(const QByteArray &record));
-
-// Gives the stand-in of a caller still to be built what the real editor
-// will have: the controls the picker writes for `key` that it lacks, of the
-// real editor's kinds (the province a combo edit, a document's computer
-// hidden labels, every other an edit), and the button `buttonName` that
-// opens the picker with that key.
-void addCustomerPicker(StandInWindow &window, const QString &key, const QString &buttonName);

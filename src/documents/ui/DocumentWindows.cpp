@@ -7,7 +7,6 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
-#include "shared/ui/StandInWindow.h"
 #include "warehouse/ui/ImportaMagazzino.h"
 
 #include <QBoxLayout>
@@ -113,57 +112,4 @@ void finishSalesToolbar(QWidget &editor)
         sospese->setText(QStringLiteral("Non saldate"));
         sospese->setAccessibleName(sospese->text());
     }
-}
-
-namespace {
-
-// The row amounts and the five totals, which the calculation fills.
-bool IsCalculated(const QString &control)
-{
-    return control.startsWith(u"txtTot") || control.startsWith(u"txtImporto");
-}
-
-StandInWindow::ControlKind KindOf(const QString &control)
-{
-    if (control.startsWith(u"mem"))
-        return StandInWindow::HiddenLabel;
-    if (control.startsWith(u"chk"))
-        return StandInWindow::CheckBox;
-    if (control.startsWith(u"txtProv"))
-        return StandInWindow::ComboEdit;
-    if (IsCalculated(control))
-        return StandInWindow::Label;
-    return StandInWindow::Edit;
-}
-
-}  // namespace
-
-void addDocumentControls(StandInWindow &window, TTipoDocumento kind)
-{
-    for (const QString &control : DocumentEditorControls())
-        window.addControls({{control, KindOf(control)}});
-    // The editor's start panel proposes the current year; the stand-in has
-    // that year open.
-    const QString year = ProgramFolder::file(Clock::today().toString(QStringLiteral("yyyy"))
-                                             + KindValues(kind).extension);
-    window.addControls({{QStringLiteral("lblFile"), StandInWindow::HiddenLabel, year},
-                        {QStringLiteral("lblPosizione"), StandInWindow::Label}});
-    // Each row's item picker, with the row's key and quantity. The buttons
-    // carry no text, so that thirty of them fit the stand-in's button row.
-    for (int row = 1; row <= kDocumentRows; ++row) {
-        window.addButton(DocumentRowControl(QStringLiteral("impMag"), row), QString(),
-                         [&window, kind, row] {
-                             QWidget *quantity = window.findChild<QWidget *>(
-                                 DocumentRowControl(QStringLiteral("txtQuant"), row));
-                             openItemPickerForRow(&window, KindValues(kind).rowKey(row),
-                                                  quantity ? RecordEditor::textOf(quantity) : QString());
-                         },
-                         QStringLiteral("Importa i dati dell'articolo dal magazzino."));
-    }
-}
-
-void addDocumentCommand(StandInWindow &window, TTipoDocumento kind, const QString &name, const QString &text,
-                        std::function<void()> onClick)
-{
-    window.addButton(name, text, std::move(onClick), KindValues(kind).hintOf(name));
 }

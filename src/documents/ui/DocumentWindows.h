@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class StandInWindow;
 
 // What the windows over a year of documents share, for quotes, invoices and
 // receipts alike: each kind's finder, open-document list and export window
@@ -54,17 +53,3 @@ public:
 // it up: cmdImporta stands in its frame shpImporta, and cmdSospese, which
 // opens the unpaid documents, reads "Non saldate".
 void finishSalesToolbar(QWidget &editor);
-
-// Gives the stand-in of a document editor still to be built every control
-// of the document (DocumentEditorControls) of the real editor's kind, the
-// hidden label lblFile with the archive of the current year of the kind,
-// and the position label lblPosizione, so that the lists and the quote
-// picker can load into it, and each row's button impMag01 ... impMag30,
-// which opens the item picker with the row's key and quantity. A control
-// the stand-in has already is kept.
-void addDocumentControls(StandInWindow &window, TTipoDocumento kind);
-
-// Adds to a document editor's stand-in the command `name` reading `text`,
-// with the kind's hint, that runs `onClick`.
-void addDocumentCommand(StandInWindow &window, TTipoDocumento kind, const QString &name, const QString &text,
-                        std::function<void()> onClick);

@@ -133,6 +133,43 @@ TEST_F(StartupTest, TheEndDestroysEveryGlobalWindow)
 
 // The hand-overs between the global windows: from the window shown, an
 // event leaves exactly these windows visible, every other one hidden.
+// Every entry of the start menu, and of the statistics menu, opens the
+// working window of its class: one with the controls of its own work.
+TEST_F(StartupTest, EveryMenuEntryOpensItsWorkingWindow)
+{
+    struct Entry {
+        const char *menu;
+        const char *picture;
+        const char *window;
+        const char *windowClass;
+        const char *ownControl;
+    };
+    const Entry entries[] = {
+        {"frmAvvio", "imgComputer", "frmComputer", "TfrmComputer", "cmdDisponibili"},
+        {"frmAvvio", "imgClienti", "frmAnagrafica", "TfrmAnagrafica", "txtCodFisc"},
+        {"frmAvvio", "imgMagazzino", "frmMagazzino", "TfrmMagazzino", "btnScorpora"},
+        {"frmAvvio", "imgInventario", "frmMenuRiepilogo", "TfrmMenuRiepilogo", "btnVisualizza"},
+        {"frmAvvio", "imgLavoro", "frmLavoro", "TfrmLavoro", "panRiparazione"},
+        {"frmAvvio", "imgPreventivi", "frmPreventivi", "TfrmPreventivi", "txtQuant30"},
+        {"frmAvvio", "imgFatture", "frmFatture", "TfrmFatture", "cmdImporta"},
+        {"frmAvvio", "imgRicevute", "frmRicevute", "TfrmRicevute", "cmdRiepAnnuale"},
+        {"frmAvvio", "imgContratti", "frmContratti", "TfrmContratti", "txtScadenza"},
+        {"frmAvvio", "imgStatistiche", "frmMenuStats", "TfrmMenuStats", "btnStatsFatture"},
+        {"frmMenuStats", "btnStatsFatture", "frmStatistiche", "TfrmStatistiche", "btnTorta"},
+        {"frmMenuStats", "btnStatsRicevute", "frmStatisticheRic", "TfrmStatisticheRic", "btnTorta"},
+    };
+    startup->showLoginWindow();
+    logIn();
+    for (const Entry &entry : entries) {
+        SCOPED_TRACE(entry.picture);
+        showOnly(entry.menu);
+        click(entry.menu, entry.picture);
+        ASSERT_EQ(VisibleGlobals(), QStringList{entry.window});
+        EXPECT_STREQ(Forms::global(QString::fromLatin1(entry.window))->metaObject()->className(), entry.windowClass);
+        EXPECT_NE(Forms::control(QString::fromLatin1(entry.window), QString::fromLatin1(entry.ownControl)), nullptr);
+    }
+}
+
 TEST_F(StartupTest, HandsOverBetweenTheGlobalWindows)
 {
     struct Case {

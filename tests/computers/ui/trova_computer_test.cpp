@@ -71,9 +71,9 @@ QString TextOf(QStringView window, const QString &control)
     return widget ? RecordEditor::textOf(widget) : QStringLiteral("<missing>");
 }
 
-// The four windows the finder writes into. The stand-ins that do not carry a
-// control yet get a plain one of the right kind, so the test reads what the
-// finder wrote whichever window is there.
+// The four windows the finder writes into. A window without one of the
+// controls read here gets a plain one of the right kind, so that the test
+// can tell that the finder wrote nothing there.
 class ComputerListWindows : public ::testing::Test {
 protected:
     void SetUp() override

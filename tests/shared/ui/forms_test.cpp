@@ -2,18 +2,14 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/GlobalWindow.h"
 #include "shared/ui/ModalRunner.h"
-#include "shared/ui/StandInWindow.h"
 
 #include "support/ScriptedModalRunner.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QPointer>
@@ -93,29 +89,9 @@ protected:
     }
 };
 
-// A stand-in of the size of the largest editors.
-class TfrmProvaGrande : public StandInWindow {
-    Q_OBJECT
-
-public:
-    static constexpr int Rows = 400;
-    static constexpr ControlKind Kinds[] = {Edit, ComboEdit, Memo, Label, HiddenLabel, CheckBox};
-
-    TfrmProvaGrande() : StandInWindow(QStringLiteral(" Tecnodesk - Prova"))
-    {
-        for (int i = 0; i < Rows; ++i)
-            addControls({{name(i), Kinds[i % std::size(Kinds)]}});
-        addButton(QStringLiteral("cmdConta"), QStringLiteral("Conta"), [this] { ++clicks; });
-        addExitButton();
-    }
-    static QString name(int i) { return QStringLiteral("ctl%1").arg(i); }
-    int clicks = 0;
-};
-
 TfrmProvaScheda *frmProvaScheda = nullptr;
 TfrmProvaMenu *frmProvaMenu = nullptr;
 TfrmProvaDifferita *frmProvaDifferita = nullptr;
-TfrmProvaGrande *frmProvaGrande = nullptr;
 
 // A fresh window with one field, as a finder or a help window would have.
 class TfrmProvaDialogo : public QWidget {
@@ -367,50 +343,6 @@ TEST_F(GlobalWindows, ThatOpenMaximisedAreLaidOutBeforeTheWindowSystemShowsThem)
     // No event has been processed since the showing began.
     EXPECT_GE(frmProvaDifferita->minimumHeight(), 500);
     EXPECT_GE(frmProvaDifferita->height(), 500);
-}
-
-// A stand-in names its controls when it is created and puts them up when
-// first needed, each of its kind, named and announced as before.
-TEST_F(GlobalWindows, StandInsPutTheirControlsUpWhenFirstNeeded)
-{
-    Forms::createGlobal(frmProvaGrande);
-    EXPECT_TRUE(frmProvaGrande->children().isEmpty());
-    EXPECT_EQ(frmProvaGrande->windowHandle(), nullptr);
-
-    const auto isKind = [](const QWidget *control, StandInWindow::ControlKind kind) {
-        switch (kind) {
-        case StandInWindow::Edit:
-            return qobject_cast<const QLineEdit *>(control) != nullptr;
-        case StandInWindow::ComboEdit:
-            return qobject_cast<const QComboBox *>(control) && static_cast<const QComboBox *>(control)->isEditable();
-        case StandInWindow::Memo:
-            return qobject_cast<const QPlainTextEdit *>(control) != nullptr;
-        case StandInWindow::Label:
-        case StandInWindow::HiddenLabel:
-            return qobject_cast<const QLabel *>(control) != nullptr;
-        case StandInWindow::CheckBox:
-            return qobject_cast<const QCheckBox *>(control) != nullptr;
-        }
-        return false;
-    };
-    for (int i = 0; i < TfrmProvaGrande::Rows; ++i) {
-        const QString name = TfrmProvaGrande::name(i);
-        SCOPED_TRACE(qPrintable(name));
-        const QWidget *control = Forms::control(u"frmProvaGrande", name);
-        ASSERT_NE(control, nullptr);
-        const StandInWindow::ControlKind kind = TfrmProvaGrande::Kinds[i % std::size(TfrmProvaGrande::Kinds)];
-        EXPECT_TRUE(isKind(control, kind));
-        // A hidden label holds program memory and says nothing to a reader.
-        EXPECT_EQ(control->accessibleName(), kind == StandInWindow::HiddenLabel ? QString() : name);
-        EXPECT_EQ(control->isVisibleTo(frmProvaGrande), kind != StandInWindow::HiddenLabel);
-    }
-    EXPECT_EQ(frmProvaGrande->findChildren<QWidget *>(TfrmProvaGrande::name(0)).size(), 1);
-
-    frmProvaGrande->showWindow();
-    Forms::control<QPushButton>(u"frmProvaGrande", QStringLiteral("cmdConta"))->click();
-    EXPECT_EQ(frmProvaGrande->clicks, 1);
-    Forms::control<QPushButton>(u"frmProvaGrande", QStringLiteral("cmdEsci"))->click();
-    EXPECT_FALSE(frmProvaGrande->isVisible());
 }
 
 TEST(FreshWindows, AreOwnedByTheOpenerPreparedShownModallyAndFreedAfterwards)

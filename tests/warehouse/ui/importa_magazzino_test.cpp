@@ -406,7 +406,7 @@ TEST_F(ItemPickerTest, TheWindowAsItOpens)
     EXPECT_EQ(picker->lblValore->text(), "7,50");
 }
 
-// A row's button of a document stand-in opens the picker with the row's key
+// A row's button of a document editor opens the picker with the row's key
 // and quantity; the import fills that row.
 TEST_F(ItemPickerTest, OneRowEndToEndFromADocumentEditor)
 {
@@ -439,7 +439,7 @@ TEST_F(ItemPickerTest, OneRowEndToEndFromADocumentEditor)
     QTest::mouseClick(frmFatture->findChild<QPushButton *>("impMag08"), Qt::LeftButton);
     EXPECT_EQ(quantity, "0");
 
-    // The receipt and quote stand-ins have the rows' buttons too.
+    // The receipt and quote editors have the rows' buttons too.
     for (GlobalWindow *editor : {static_cast<GlobalWindow *>(frmRicevute), static_cast<GlobalWindow *>(frmPreventivi)}) {
         editor->ensureBuilt();
         for (int row = 1; row <= 30; ++row)
