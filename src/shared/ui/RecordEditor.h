@@ -22,6 +22,7 @@
 class QAbstractButton;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // The record editors (computers, customers, warehouse items, work sheets,
@@ -213,6 +214,10 @@ struct YearlyArchiveSpec {
     QString extension;      // ".lav"
     QString captionPrefix;  // the caption once a year is open, followed by the year
 };
+
+// The year field (txtAnno) of a start panel that asks for the year of a
+// yearly archive: large, bold, centred, eight digits wide.
+QLineEdit *YearlyArchiveYearField();
 
 struct RecordEditorSpec {
     QString windowClass;  // "TfrmComputer": also names the box of an archive failure
