@@ -144,4 +144,28 @@ inline int RunOverGeneratedArchive(int argc, char **argv, std::vector<Ratio> rat
     return 0;
 }
 
+// The main of a benchmark over archives of its own: headless, over an empty
+// temporary program folder, where `run` writes its archives and runs the
+// benchmarks. The application takes its own arguments out of argc and argv
+// before `run`.
+template <class Run>
+int RunInEmptyFolder(int &argc, char **argv, Run &&run)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    ProgramFolder::setPathForTesting(folder.path());
+    run();
+    return 0;
+}
+
+// Every benchmark of the executable, reported in the usual table alone.
+inline void RunBenchmarks(int &argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
+
 }  // namespace bench

@@ -246,14 +246,8 @@ BENCHMARK(FinderRossiVsRawRead)->UseManualTime()->Repetitions(bench::kRepetition
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::setPathForTesting(folder.path());
-    writeArchive(TSchedaContratto::FileName, generatedContracts());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunInEmptyFolder(argc, argv, [&] {
+        writeArchive(TSchedaContratto::FileName, generatedContracts());
+        RunBenchmarks(argc, argv);
+    });
 }

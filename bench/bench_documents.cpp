@@ -28,6 +28,7 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "ComputerArchiveBench.h"
+#include "DocumentYearBench.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -44,54 +45,21 @@ const QString kYear = QStringLiteral("2024.pre");
 // rows, the totals, half of the quotes pending.
 QByteArray generatedYear()
 {
-    const QString surnames[] = {QStringLiteral("Rossi"), QStringLiteral("bianchi"), QStringLiteral("Esposito"),
-                                QStringLiteral("Romano"), QStringLiteral("colombo"), QStringLiteral("Ricci")};
-    QByteArray bytes;
-    bytes.reserve(qsizetype(kDocuments) * TSchedaDocumento::Size);
-    for (int i = 0; i < kDocuments; ++i) {
-        const int scrambled = int((quint64(i) * 7919) % kDocuments);
-        const QString n = QString::number(scrambled);
-        TSchedaDocumento d;
-        d.NumFatt = n + QStringLiteral("/2024");
-        d.Data = QStringLiteral("%1/%2/2024").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10,
-                                                                                            QLatin1Char('0'));
-        d.Ditta = QStringLiteral("Tecno Service Srl");
-        d.ViaDitta = QStringLiteral("Via Roma 1");
+    const auto dated = [](int i) {
+        return QStringLiteral("%1/%2/2024").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10,
+                                                                                         QLatin1Char('0'));
+    };
+    return generatedDocuments(kDocuments, QStringLiteral("2024"), dated, [](TSchedaDocumento &d, int, const QString &n) {
         d.CapDitta = QStringLiteral("20100");
-        d.CittaDitta = QStringLiteral("Milano");
         d.ProvDitta = QStringLiteral("MI");
-        d.IvaDitta = QStringLiteral("01234567890");
         d.CodFiscDitta = QStringLiteral("TCNSRV80A01F205Z");
-        d.Cliente = surnames[scrambled % 6] + QStringLiteral(" Cliente ") + n;
-        d.ViaCliente = QStringLiteral("Via Giuseppe Garibaldi ") + QString::number(i % 200);
         d.CapCliente = QStringLiteral("00100");
-        d.CittaCliente = QStringLiteral("Roma");
         d.ProvCliente = QStringLiteral("RM");
-        d.IvaCliente = QStringLiteral("09876543210");
-        d.CodFiscCliente = QStringLiteral("RSSMRA80A01H501U");
         d.Riferimenti = QStringLiteral("Vostro ordine ") + n + QStringLiteral(" <urgente> & riservato");
-        d.Pagamento = QStringLiteral("Bonifico 30 gg data fattura");
         d.Banca = QStringLiteral("Banca Popolare");
         d.Iban = QStringLiteral("IT60X0542811101000000123456");
-        for (std::size_t row = 0; row < 5; ++row) {
-            d.Quant[row] = QStringLiteral("2");
-            d.Codice[row] = QStringLiteral("ART-") + QString::number(row);
-            d.Desc[row] = QStringLiteral("Modulo di memoria 16 GB DDR5 per portatile");
-            d.Prezzo[row] = QStringLiteral("40,00");
-            d.Importo[row] = QStringLiteral("80,00");
-        }
-        d.Es.fill(QStringLiteral("No"));
-        d.TotImponibile = QStringLiteral("400,00");
-        d.PercIva = QStringLiteral("22");
-        d.TotImposta = QStringLiteral("88,00");
-        d.TotIva = QStringLiteral("488,00");
-        d.TotEsente = QStringLiteral("0,00");
-        d.TotFattura = QStringLiteral("488,00");
         d.Note = QStringLiteral("Consegna entro fine mese, prezzi validi 30 giorni");
-        d.Saldata = i % 2 ? QStringLiteral("Sì") : QStringLiteral("No");
-        bytes += d.toRecord();
-    }
-    return bytes;
+    });
 }
 
 qint64 readYearRaw()
@@ -206,19 +174,12 @@ BENCHMARK(ExportCommandVsRaw)->UseManualTime()->Repetitions(bench::kRepetitions)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::setPathForTesting(folder.path());
-    writeArchive(kYear, generatedYear());
-    Forms::createGlobal(frmPreventivi);
-    RecordEditor::setTextOf(Forms::control<QWidget>(u"frmPreventivi", QStringLiteral("lblFile")),
-                            ProgramFolder::file(kYear));
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Forms::destroyGlobals();
-    return 0;
+    return RunInEmptyFolder(argc, argv, [&] {
+        writeArchive(kYear, generatedYear());
+        Forms::createGlobal(frmPreventivi);
+        RecordEditor::setTextOf(Forms::control<QWidget>(u"frmPreventivi", QStringLiteral("lblFile")),
+                                ProgramFolder::file(kYear));
+        RunBenchmarks(argc, argv);
+        Forms::destroyGlobals();
+    });
 }

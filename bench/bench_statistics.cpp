@@ -18,7 +18,7 @@
 #include "statistics/core/MonthlyIncome.h"
 #include "statistics/ui/Statistiche.h"
 
-#include "MedianRatios.h"
+#include "ComputerArchiveBench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -120,12 +120,8 @@ BENCHMARK(OpenYear)->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisec
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::setPathForTesting(folder.path());
-    writeYear();
-    bench::RunWithRatios(argc, argv, {{"CountYear", "ReadYearRaw"}, {"OpenYear", "ReadYearRaw"}});
-    return 0;
+    return bench::RunInEmptyFolder(argc, argv, [&] {
+        writeYear();
+        bench::RunWithRatios(argc, argv, {{"CountYear", "ReadYearRaw"}, {"OpenYear", "ReadYearRaw"}});
+    });
 }

@@ -25,6 +25,7 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "ComputerArchiveBench.h"
+#include "DocumentYearBench.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,52 +47,15 @@ bool IsDamaged(int i)
 
 QByteArray generatedYear()
 {
-    const QString surnames[] = {QStringLiteral("Rossi"), QStringLiteral("bianchi"), QStringLiteral("Esposito"),
-                                QStringLiteral("Romano"), QStringLiteral("colombo"), QStringLiteral("Ricci")};
-    QByteArray bytes;
-    bytes.reserve(qsizetype(kDocuments) * TSchedaDocumento::Size);
-    for (int i = 0; i < kDocuments; ++i) {
-        const int scrambled = int((quint64(i) * 7919) % kDocuments);
-        const QString n = QString::number(scrambled);
+    return generatedDocuments(kDocuments, QStringLiteral("2014"), [](int i) {
         const int day = 1 + i % 28;
         const int month = 1 + i % 12;
-        TSchedaDocumento d;
-        d.NumFatt = n + QStringLiteral("/2014");
         if (IsDamaged(i))
-            d.Data = QStringLiteral("31/02/2014");
-        else if (i % 10 == 3)
-            d.Data = QStringLiteral("%1/%2/2014").arg(day).arg(month);
-        else
-            d.Data = QStringLiteral("%1/%2/2014").arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
-        d.Ditta = QStringLiteral("Tecno Service Srl");
-        d.ViaDitta = QStringLiteral("Via Roma 1");
-        d.CittaDitta = QStringLiteral("Milano");
-        d.IvaDitta = QStringLiteral("01234567890");
-        d.Cliente = surnames[scrambled % 6] + QStringLiteral(" Cliente ") + n;
-        d.ViaCliente = QStringLiteral("Via Giuseppe Garibaldi ") + QString::number(i % 200);
-        d.CittaCliente = QStringLiteral("Roma");
-        d.IvaCliente = QStringLiteral("09876543210");
-        d.CodFiscCliente = QStringLiteral("RSSMRA80A01H501U");
-        d.Riferimenti = QStringLiteral("Vostro ordine ") + n;
-        d.Pagamento = QStringLiteral("Bonifico 30 gg data fattura");
-        for (std::size_t row = 0; row < 5; ++row) {
-            d.Quant[row] = QStringLiteral("2");
-            d.Codice[row] = QStringLiteral("ART-") + QString::number(row);
-            d.Desc[row] = QStringLiteral("Modulo di memoria 16 GB DDR5 per portatile");
-            d.Prezzo[row] = QStringLiteral("40,00");
-            d.Importo[row] = QStringLiteral("80,00");
-        }
-        d.Es.fill(QStringLiteral("No"));
-        d.TotImponibile = QStringLiteral("400,00");
-        d.PercIva = QStringLiteral("22");
-        d.TotImposta = QStringLiteral("88,00");
-        d.TotIva = QStringLiteral("488,00");
-        d.TotEsente = QStringLiteral("0,00");
-        d.TotFattura = QStringLiteral("488,00");
-        d.Saldata = i % 2 ? QStringLiteral("Sì") : QStringLiteral("No");
-        bytes += d.toRecord();
-    }
-    return bytes;
+            return QStringLiteral("31/02/2014");
+        if (i % 10 == 3)
+            return QStringLiteral("%1/%2/2014").arg(day).arg(month);
+        return QStringLiteral("%1/%2/2014").arg(day, 2, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+    });
 }
 
 int listedIn(int month)
@@ -183,17 +147,13 @@ BENCHMARK(MonthlySummary)->UseManualTime()->Repetitions(kRepetitions)->Unit(benc
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    ProgramFolder::setPathForTesting(folder.path());
-    writeArchive(kYear, generatedYear());
-    Forms::createGlobal(frmFatture);
-    RecordEditor::setTextOf(Forms::control(u"frmFatture", QStringLiteral("lblFile")), ProgramFolder::file(kYear));
-    RecordEditor::setTextOf(Forms::control(u"frmFatture", QStringLiteral("txtAnno")), QStringLiteral("2014"));
-    RunWithRatios(argc, argv,
-                  {{"YearlySummary", "ReadYearRaw"}, {"MonthlySummary", "ReadYearRaw"}, {"YearlyBuild", "ReadYearRaw"}});
-    Forms::destroyGlobals();
-    return 0;
+    return RunInEmptyFolder(argc, argv, [&] {
+        writeArchive(kYear, generatedYear());
+        Forms::createGlobal(frmFatture);
+        RecordEditor::setTextOf(Forms::control(u"frmFatture", QStringLiteral("lblFile")), ProgramFolder::file(kYear));
+        RecordEditor::setTextOf(Forms::control(u"frmFatture", QStringLiteral("txtAnno")), QStringLiteral("2014"));
+        RunWithRatios(argc, argv,
+                      {{"YearlySummary", "ReadYearRaw"}, {"MonthlySummary", "ReadYearRaw"}, {"YearlyBuild", "ReadYearRaw"}});
+        Forms::destroyGlobals();
+    });
 }

@@ -189,15 +189,12 @@ TfrmComputer::TfrmComputer(QWidget *parent) : RecordEditor(ComputerSpec(), paren
         {"cmdIndisponibili", &TfrmComputer::cmdIndisponibiliClick},
         {"cmdWeb", &TfrmComputer::cmdWebClick},
     };
-    for (const auto &[name, handler] : commands)
-        onCommand(QString::fromLatin1(name), [this, handler = handler] { (this->*handler)(); });
+    onCommands(commands);
 }
 
 void TfrmComputer::cmdTrovaClick()
 {
-    Forms::showFresh<TfrmTrovaComputer>(this, [](TfrmTrovaComputer &finder) {
-        finder.lblMemory->setText(kCallerKey);
-    });
+    openComputerFinder(this, kCallerKey);
 }
 
 void TfrmComputer::cmdAllegaClick()
@@ -207,9 +204,7 @@ void TfrmComputer::cmdAllegaClick()
 
 void TfrmComputer::cmdStampaClick()
 {
-    CardPrint::printCard(this, ComputerLists::CardTitle, ComputerLists::CardLines([this](const QString &name) {
-                             return textOf(control(name));
-                         }));
+    CardPrint::printCard(this, ComputerLists::CardTitle, ComputerLists::CardLines(fieldTexts()));
 }
 
 void TfrmComputer::cmdEsportaClick()

@@ -1,6 +1,9 @@
 #include "computers/ui/TrovaComputer.h"
 
 #include "computers/core/ComputerLists.h"
+#include "shared/ui/Forms.h"
+
+#include <QLabel>
 
 ListWindowSpec ComputerListSpec(const QString &windowClass, const QString &caption, const QString &printTitle)
 {
@@ -45,3 +48,10 @@ ListWindowSpec FinderSpec()
 }  // namespace
 
 TfrmTrovaComputer::TfrmTrovaComputer(QWidget *parent) : ListWindow(FinderSpec(), parent) {}
+
+void openComputerFinder(QWidget *opener, const QString &callerKey)
+{
+    Forms::showFresh<TfrmTrovaComputer>(opener, [&](TfrmTrovaComputer &finder) {
+        finder.lblMemory->setText(callerKey);
+    });
+}

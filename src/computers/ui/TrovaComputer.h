@@ -13,6 +13,10 @@ public:
     explicit TfrmTrovaComputer(QWidget *parent = nullptr);
 };
 
+// Opens the finder from `opener` with `callerKey` in its lblMemory: the
+// editor the chosen computer goes to.
+void openComputerFinder(QWidget *opener, const QString &callerKey);
+
 // What the three lists of Computer.pro share: the archive, the line, the
 // landscape print with its question, and the load into the editor for the
 // two filtered lists.

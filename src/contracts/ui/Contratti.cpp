@@ -199,9 +199,7 @@ RecordEditorSpec ContractSpec()
 
     // Delete asks and tells in the words every editor uses.
     BlankCardSpec blankCard;
-    const TSchedaContratto deleted = TSchedaContratto::blankCard();
-    for (const auto &field : ContractFields)
-        blankCard.values.emplace_back(deleted.*(field.member));
+    blankCard.takeValuesOf(TSchedaContratto::blankCard(), ContractFields);
     config.blankCard = blankCard;
     return config;
 }
@@ -229,8 +227,7 @@ TfrmContratti::TfrmContratti(QWidget *parent) : RecordEditor(ContractSpec(), par
         {"btnPartitaIva", &TfrmContratti::btnPartitaIvaClick},
         {"btnEmail", &TfrmContratti::btnEmailClick},
     };
-    for (const auto &[name, handler] : handlers)
-        onCommand(QString::fromLatin1(name), [this, handler = handler] { (this->*handler)(); });
+    onCommands(handlers);
 }
 
 void TfrmContratti::buildControls()

@@ -169,9 +169,7 @@ RecordEditorSpec CustomerSpec()
     config.clearedByDuplicate = kAttachments;
 
     BlankCardSpec blank;
-    const TSchedaCliente blankCard = TSchedaCliente::blankCard();
-    for (const auto &field : CustomerFields)
-        blank.values.emplace_back(blankCard.*(field.member));
+    blank.takeValuesOf(TSchedaCliente::blankCard(), CustomerFields);
     config.blankCard = blank;
     return config;
 }
@@ -196,8 +194,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : RecordEditor(CustomerSpec(), p
         {"btnCarta", &TfrmAnagrafica::btnCartaClick},
         {"btnEmail", &TfrmAnagrafica::btnEmailClick},
     };
-    for (const auto &[name, handler] : handlers)
-        onCommand(QString::fromLatin1(name), [this, handler = handler] { (this->*handler)(); });
+    onCommands(handlers);
 }
 
 void TfrmAnagrafica::cmdTrovaClick()
@@ -207,9 +204,7 @@ void TfrmAnagrafica::cmdTrovaClick()
 
 void TfrmAnagrafica::cmdStampaClick()
 {
-    CardPrint::printCard(this, CustomerCard::CardTitle, CustomerCard::CardLines([this](const QString &name) {
-                             return textOf(control(name));
-                         }));
+    CardPrint::printCard(this, CustomerCard::CardTitle, CustomerCard::CardLines(fieldTexts()));
 }
 
 void TfrmAnagrafica::cmdEsportaClick()
@@ -234,9 +229,7 @@ void TfrmAnagrafica::cmdPubblicitaClick()
 
 void TfrmAnagrafica::impComputerClick()
 {
-    Forms::showFresh<TfrmTrovaComputer>(this, [](TfrmTrovaComputer &picker) {
-        picker.lblMemory->setText(CallerKey);
-    });
+    openComputerFinder(this, CallerKey);
 }
 
 void TfrmAnagrafica::btnCodFiscClick()

@@ -5,7 +5,9 @@
 #include "shared/core/Clock.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
+#include "shared/ui/ApplyDialog.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/RecordEditor.h"
 #include "worksheets/core/YearBox.h"
 
 #include <QHBoxLayout>
@@ -27,15 +29,6 @@ QLabel *AddLabel(QLayout *layout, const QString &name, const QString &text)
     label->setWordWrap(true);
     layout->addWidget(label);
     return label;
-}
-
-QPushButton *AddButton(QLayout *layout, const QString &name, const QString &text)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    layout->addWidget(button);
-    return button;
 }
 
 // "Apri": a year of four digits names its quote archive and shows the
@@ -71,25 +64,18 @@ QWidget *BuildYearPanel(ListWindow &window)
 
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    auto *year = new QLineEdit;
-    year->setObjectName(QStringLiteral("txtAnno"));
-    QFont large = year->font();
-    large.setPointSize(large.pointSize() * 2);
-    large.setBold(true);
-    year->setFont(large);
-    year->setAlignment(Qt::AlignCenter);
-    year->setFixedWidth(QFontMetrics(large).horizontalAdvance(QStringLiteral("00000000")));
+    QLineEdit *year = YearlyArchiveYearField();
     prompt->setBuddy(year);
     row->addWidget(year);
-    QPushButton *open = AddButton(row, QStringLiteral("btnApri"), QStringLiteral("Apri"));
+    QPushButton *open = AddDialogButton(row, QStringLiteral("btnApri"), QStringLiteral("Apri"));
     row->addStretch(1);
     layout->addLayout(row);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     // The search belongs to the criteria: here it shows, never enabled.
-    AddButton(buttons, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"))->setEnabled(false);
-    QPushButton *close = AddButton(buttons, QStringLiteral("btnClose"), QStringLiteral("Chiudi"));
+    AddDialogButton(buttons, QStringLiteral("btnNoCerca"), QStringLiteral("Cerca"))->setEnabled(false);
+    QPushButton *close = AddDialogButton(buttons, QStringLiteral("btnClose"), QStringLiteral("Chiudi"));
     layout->addLayout(buttons);
     layout->addStretch(1);
 

@@ -17,6 +17,13 @@ QPushButton *DialogButton(const QString &name, const QString &text, QWidget *par
     return button;
 }
 
+QPushButton *AddDialogButton(QLayout *layout, const QString &name, const QString &text)
+{
+    QPushButton *button = DialogButton(name, text, nullptr);
+    layout->addWidget(button);
+    return button;
+}
+
 TApplyDialog::TApplyDialog(const QString &objectName, QWidget *parent)
     : QDialog(parent)
 {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLayout;
 class QPushButton;
 class QShowEvent;
 class QVBoxLayout;
@@ -11,6 +12,8 @@ class QVBoxLayout;
 // next control rather than pressing a button, so no button is ever the
 // default one.
 QPushButton *DialogButton(const QString &name, const QString &text, QWidget *parent);
+// The same button, added to `layout`.
+QPushButton *AddDialogButton(QLayout *layout, const QString &name, const QString &text);
 
 // A small dialog of fixed size with no title-bar buttons, closed by the two
 // buttons at its bottom right: "Annulla" closes it doing nothing, "Applica e

@@ -22,6 +22,7 @@
 class QAbstractButton;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // The record editors (computers, customers, warehouse items, work sheets,
@@ -193,6 +194,16 @@ struct BlankCardSpec {
     // The blank record, field by field in record order: the text written,
     // or nothing to keep what the stored card holds there.
     std::vector<std::optional<QString>> values;
+
+    // The values of the record `blank`, field by field as the table `fields`
+    // ({..., member} in record order) lists them.
+    template <class Record, class Fields>
+    void takeValuesOf(const Record &blank, const Fields &fields)
+    {
+        values.clear();
+        for (const auto &field : fields)
+            values.emplace_back(blank.*(field.member));
+    }
 };
 
 // The yearly archives of the work sheets and the documents: the window
@@ -203,6 +214,10 @@ struct YearlyArchiveSpec {
     QString extension;      // ".lav"
     QString captionPrefix;  // the caption once a year is open, followed by the year
 };
+
+// The year field (txtAnno) of a start panel that asks for the year of a
+// yearly archive: large, bold, centred, eight digits wide.
+QLineEdit *YearlyArchiveYearField();
 
 struct RecordEditorSpec {
     QString windowClass;  // "TfrmComputer": also names the box of an archive failure
@@ -343,6 +358,20 @@ protected:
     // Connects an editor's own command, or a button or picture of its card,
     // to its handler (once the controls are up, when called before).
     void onCommand(const QString &name, std::function<void()> handler);
+    // The same for a table of an editor's handlers by control name.
+    template <class Editor, std::size_t N>
+    void onCommands(const std::pair<const char *, void (Editor::*)()> (&handlers)[N])
+    {
+        auto *editor = static_cast<Editor *>(this);
+        for (const auto &[name, handler] : handlers)
+            onCommand(QString::fromLatin1(name), [editor, handler = handler] { (editor->*handler)(); });
+    }
+    // What each control of the card shows, by its name (textOf), for the
+    // card lines of a printout.
+    std::function<QString(const QString &name)> fieldTexts() const
+    {
+        return [this](const QString &name) { return textOf(control(name)); };
+    }
 
     void focusControl(const QString &name);
 

@@ -215,14 +215,7 @@ QWidget *RecordEditor::buildStartPanel()
 
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    auto *year = new QLineEdit;
-    year->setObjectName(QStringLiteral("txtAnno"));
-    QFont large = year->font();
-    large.setPointSize(large.pointSize() * 2);
-    large.setBold(true);
-    year->setFont(large);
-    year->setAlignment(Qt::AlignCenter);
-    year->setFixedWidth(QFontMetrics(large).horizontalAdvance(QStringLiteral("00000000")));
+    QLineEdit *year = YearlyArchiveYearField();
     prompt->setBuddy(year);
     row->addWidget(year);
     auto *open = new QPushButton(QStringLiteral("Apri"));
@@ -246,4 +239,17 @@ QWidget *RecordEditor::buildStartPanel()
     layout->addLayout(commands);
     layout->addStretch(1);
     return m_startPanel;
+}
+
+QLineEdit *YearlyArchiveYearField()
+{
+    auto *year = new QLineEdit;
+    year->setObjectName(QStringLiteral("txtAnno"));
+    QFont large = year->font();
+    large.setPointSize(large.pointSize() * 2);
+    large.setBold(true);
+    year->setFont(large);
+    year->setAlignment(Qt::AlignCenter);
+    year->setFixedWidth(QFontMetrics(large).horizontalAdvance(QStringLiteral("00000000")));
+    return year;
 }

@@ -7,6 +7,7 @@
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
+#include "shared/ui/ApplyDialog.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
@@ -40,15 +41,6 @@ QLabel *AddCaptioned(QGridLayout *grid, int row, const QString &caption, const Q
     return value;
 }
 
-QPushButton *AddButton(QLayout *layout, const QString &name, const QString &text)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    layout->addWidget(button);
-    return button;
-}
-
 // The selection area under the list: the item clicked, the quantity to
 // unload and the two imports.
 QWidget *BuildSelectionArea(ListWindow &window)
@@ -76,9 +68,9 @@ QWidget *BuildSelectionArea(ListWindow &window)
     layout->addLayout(grid);
 
     auto *buttons = new QHBoxLayout;
-    AddButton(buttons, QStringLiteral("btnAggiorna"), QStringLiteral("Importa articolo e aggiorna giacenza"));
-    AddButton(buttons, QStringLiteral("btnNonAggiornare"), QStringLiteral("Importa articolo senza aggiornare giacenza"));
-    AddButton(buttons, QStringLiteral("btnValore"), QStringLiteral("Valore"))->hide();
+    AddDialogButton(buttons, QStringLiteral("btnAggiorna"), QStringLiteral("Importa articolo e aggiorna giacenza"));
+    AddDialogButton(buttons, QStringLiteral("btnNonAggiornare"), QStringLiteral("Importa articolo senza aggiornare giacenza"));
+    AddDialogButton(buttons, QStringLiteral("btnValore"), QStringLiteral("Valore"))->hide();
     buttons->addStretch();
     layout->addLayout(buttons);
 

@@ -176,9 +176,7 @@ RecordEditorSpec ItemSpec()
     deleted.doneMessage = QStringLiteral(
         "La cancellazione dei dati è stata completata con successo.\r\n\r\n"
         "Sarà possibile in qualsiasi momento utilizzare questa scheda vuota per inserire nuovi dati.");
-    const TSchedaArticolo blankCard = TSchedaArticolo::blankCard();
-    for (const auto &field : ItemFields)
-        deleted.values.emplace_back(blankCard.*(field.member));
+    deleted.takeValuesOf(TSchedaArticolo::blankCard(), ItemFields);
     config.blankCard = deleted;
     return config;
 }
@@ -214,8 +212,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : RecordEditor(ItemSpec(), parent)
         {"btnCalcola", &TfrmMagazzino::btnCalcolaClick},
         {"btnScorpora", &TfrmMagazzino::btnScorporaClick},
     };
-    for (const auto &[name, handler] : handlers)
-        onCommand(QString::fromLatin1(name), [this, handler = handler] { (this->*handler)(); });
+    onCommands(handlers);
 }
 
 // --- Save -------------------------------------------------------------------
@@ -272,9 +269,7 @@ void TfrmMagazzino::cmdSottoscortaClick()
 
 void TfrmMagazzino::cmdStampaClick()
 {
-    CardPrint::printCard(this, ItemLists::CardTitle, ItemLists::CardLines([this](const QString &name) {
-                             return textOf(control(name));
-                         }));
+    CardPrint::printCard(this, ItemLists::CardTitle, ItemLists::CardLines(fieldTexts()));
 }
 
 void TfrmMagazzino::cmdEsportaClick()
@@ -289,9 +284,7 @@ void TfrmMagazzino::cmdFileClick()
 
 void TfrmMagazzino::impComputerClick()
 {
-    Forms::showFresh<TfrmTrovaComputer>(this, [](TfrmTrovaComputer &picker) {
-        picker.lblMemory->setText(CallerKey);
-    });
+    openComputerFinder(this, CallerKey);
 }
 
 // The make is needed, the model may be empty: the search then ends in the

@@ -302,8 +302,7 @@ TfrmLavoro::TfrmLavoro(QWidget *parent) : RecordEditor((RegisterWorkSheetPicture
         {"btnLogo", &TfrmLavoro::btnLogoClick},
         {"btnCancDitta", &TfrmLavoro::btnCancDittaClick},
     };
-    for (const auto &[name, handler] : handlers)
-        onCommand(QString::fromLatin1(name), [this, handler = handler] { (this->*handler)(); });
+    onCommands(handlers);
 }
 
 void TfrmLavoro::buildControls()
@@ -388,9 +387,7 @@ void TfrmLavoro::impClienteClick()
 
 void TfrmLavoro::impComputerClick()
 {
-    Forms::showFresh<TfrmTrovaComputer>(this, [](TfrmTrovaComputer &picker) {
-        picker.lblMemory->setText(CallerKey);
-    });
+    openComputerFinder(this, CallerKey);
 }
 
 void TfrmLavoro::impOggiClick()
