@@ -36,7 +36,7 @@ namespace {
 
 using namespace bench;
 
-constexpr int kDocuments = 100000;
+const int kDocuments = ArchiveRecords(100000);
 const QString kYear = QStringLiteral("2014.fat");
 
 // Damaged: a date of no day, in no period.
