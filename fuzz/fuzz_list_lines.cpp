@@ -29,9 +29,11 @@ public:
         line_ += Trim(text).left(width).leftJustified(width, u' ');
         return *this;
     }
-    ExpectedLine &joined(const QString &a, const QString &b, qsizetype width)
+    // Each text trimmed on its own, then joined; the joined text is not
+    // trimmed again.
+    ExpectedLine &joined(const QString &a, const QString &b, qsizetype width, const QString &separator = QStringLiteral(" "))
     {
-        line_ += (Trim(a) + u' ' + Trim(b)).left(width).leftJustified(width, u' ');
+        line_ += (Trim(a) + separator + Trim(b)).left(width).leftJustified(width, u' ');
         return *this;
     }
     ExpectedLine &caption(const QString &literal)
@@ -155,7 +157,7 @@ void CheckDocument(const QByteArray &record)
         Require(DocumentLists::Line(kind, record)
                 == ExpectedLine()
                        .caption(values.listPrefix)
-                       .padded(c.NumFatt + QStringLiteral(" del ") + c.Data, 25)
+                       .joined(c.NumFatt, c.Data, 25, QStringLiteral(" del "))
                        .caption(QStringLiteral("  Cliente: "))
                        .padded(c.Cliente, 35)
                        .caption(QStringLiteral("  P.I. "))

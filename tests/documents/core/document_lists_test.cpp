@@ -71,6 +71,18 @@ TEST(DocumentLists, LongFieldsAreCutButNotTheTotal)
     EXPECT_EQ(line.indexOf("  TOTALE: "), 9 + 25 + 11 + 35 + 7 + 11 + 7 + 40);
 }
 
+// Number and date are trimmed each on its own and joined; the joined text
+// is not trimmed again, so a document without a number lists " del " first.
+TEST(DocumentLists, TheNumberAndDateAreTrimmedEachAndNotTogether)
+{
+    TSchedaDocumento d = Documents::Listed("   ", "Rossi");
+    d.Data = " 05/03/2014 ";
+    EXPECT_TRUE(Line(TTipoDocumento::tdFattura, d.toRecord()).startsWith("Fatt. n.  del 05/03/2014" + Blanks(10) + "  Cliente: "));
+    d.Data = "";
+    d.NumFatt = " 7 ";
+    EXPECT_TRUE(Line(TTipoDocumento::tdFattura, d.toRecord()).startsWith("Fatt. n. 7 del " + Blanks(19) + "  Cliente: "));
+}
+
 // The ten criteria in the order of their Enter chain, each with its label
 // and the field it looks in; only the number's label depends on the kind.
 TEST(DocumentLists, TheFinderCriteriaLookInTheirFields)
