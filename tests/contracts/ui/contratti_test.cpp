@@ -19,7 +19,6 @@
 #include "support/EditorWindowChecks.h"
 #include "support/FixedClock.h"
 #include "support/QStringPrinter.h"
-#include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownAs.h"
@@ -705,12 +704,8 @@ TEST_F(ContractEditorTest, TheCheckerButtonsOpenTheirCheckersWithTheTrimmedField
 
 TEST_F(ContractEditorTest, TheMailButtonHandsTheQuotedMailLinkToTheDesktop)
 {
-    RecordingOpener opener;
-    for (const char *address : {" mario.rossi@example.it ", ""}) {
-        set("txtEmail", QString::fromUtf8(address));
-        QTest::mouseClick(editor.findChild<QPushButton *>("btnEmail"), Qt::LeftButton);
-    }
-    EXPECT_EQ(opener.targets(), (QStringList{"\"mailto:mario.rossi@example.it\"", "\"mailto:\""}));
+    EXPECT_EQ(mailTargetsFor({" mario.rossi@example.it ", ""}),
+              (QStringList{"\"mailto:mario.rossi@example.it\"", "\"mailto:\""}));
 }
 
 TEST_F(ContractEditorTest, CommandsOpenTheirWindows)
