@@ -464,10 +464,7 @@ TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabel
 
 TEST(ComputerEditorWindow, IsTheGlobalFrmComputerAndClosesBackToTheStartMenu)
 {
-    Forms::createGlobal(frmAvvio);
-    Forms::createGlobal(frmComputer);
-    ExpectGlobalEditorClosesToTheStartMenu(*frmComputer, "frmComputer");
-    Forms::destroyGlobals();
+    ExpectNewGlobalEditorClosesToTheStartMenu(frmComputer, "frmComputer");
 }
 
 // On a screen of 1280 x 800 the whole card is readable at once: no scrolling,

@@ -622,10 +622,7 @@ TEST(CustomerEditorWindow, AttachmentsAppliedInTheDialogReachTheRecordWithSave)
 TEST(CustomerEditorWindow, IsTheGlobalFrmAnagraficaAndClosesBackToTheStartMenu)
 {
     TempProgramFolder folder;
-    Forms::createGlobal(frmAvvio);
-    Forms::createGlobal(frmAnagrafica);
-    ExpectGlobalEditorClosesToTheStartMenu(*frmAnagrafica, "frmAnagrafica");
-    Forms::destroyGlobals();
+    ExpectNewGlobalEditorClosesToTheStartMenu(frmAnagrafica, "frmAnagrafica");
 }
 
 // On a screen of 1280 x 800 the whole card is readable at once, the

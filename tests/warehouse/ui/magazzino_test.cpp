@@ -946,10 +946,7 @@ TEST_F(GlobalItemEditorTest, AttachmentsAppliedInTheDialogReachTheRecordWithSave
 TEST(ItemEditorWindow, IsTheGlobalFrmMagazzinoAndClosesBackToTheStartMenu)
 {
     TempProgramFolder folder;
-    Forms::createGlobal(frmAvvio);
-    Forms::createGlobal(frmMagazzino);
-    ExpectGlobalEditorClosesToTheStartMenu(*frmMagazzino, "frmMagazzino");
-    Forms::destroyGlobals();
+    ExpectNewGlobalEditorClosesToTheStartMenu(frmMagazzino, "frmMagazzino");
 }
 
 // On a screen of 1280 x 800 the whole card reads at once, the buttons beside

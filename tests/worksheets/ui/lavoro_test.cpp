@@ -635,10 +635,7 @@ TEST(WorkSheetEditorWindow, IsTheGlobalFrmLavoroAndClosesBackToTheStartMenu)
 {
     TempProgramFolder folder;
     ScriptedMessages messages;
-    Forms::createGlobal(frmAvvio);
-    Forms::createGlobal(frmLavoro);
-    ExpectGlobalEditorClosesToTheStartMenu(*frmLavoro, "frmLavoro");
-    Forms::destroyGlobals();
+    ExpectNewGlobalEditorClosesToTheStartMenu(frmLavoro, "frmLavoro");
 }
 
 // On a screen of 1280 x 800 the four panels read at once, the buttons
