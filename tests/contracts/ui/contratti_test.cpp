@@ -17,6 +17,7 @@
 #include "customers/CustomerCards.h"
 #include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
+#include "support/NumberedRecords.h"
 #include "support/FixedClock.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
@@ -86,10 +87,7 @@ TSchedaContratto Contract(int n)
 
 QByteArray Contracts(int count)
 {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += Contract(n).toRecord();
-    return bytes;
+    return NumberedRecords(count, Contract);
 }
 
 // A box as the test expects it.

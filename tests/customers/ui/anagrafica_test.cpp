@@ -10,6 +10,7 @@
 
 #include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
+#include "support/NumberedRecords.h"
 #include "support/FixedClock.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
@@ -69,10 +70,7 @@ TSchedaCliente Customer(int n)
 
 QByteArray Customers(int count)
 {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += Customer(n).toRecord();
-    return bytes;
+    return NumberedRecords(count, Customer);
 }
 
 class CustomerEditorTest : public EditorTest<TfrmAnagrafica> {

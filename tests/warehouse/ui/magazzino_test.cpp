@@ -12,6 +12,7 @@
 
 #include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
+#include "support/NumberedRecords.h"
 #include "support/FixedClock.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingOpener.h"
@@ -121,10 +122,7 @@ TSchedaArticolo Item(int n)
 
 QByteArray Items(int count)
 {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += Item(n).toRecord();
-    return bytes;
+    return NumberedRecords(count, Item);
 }
 
 QByteArray Record(const QByteArray &archive, int card)
