@@ -88,6 +88,20 @@ inline TSchedaDocumento Listed(const QString &number, const QString &customer,
     return d;
 }
 
+// An unpaid document of the summaries: listed as above, with its taxable
+// amount, tax, exempt amount and total.
+inline TSchedaDocumento Summed(const QString &number, const QString &date, const QString &customer,
+                               const QStringList &amounts = {QStringLiteral("100,00"), QStringLiteral("22,00"),
+                                                             QStringLiteral("0,00"), QStringLiteral("122,00")})
+{
+    TSchedaDocumento d = Listed(number, customer, QStringLiteral("No"), date);
+    d.TotImponibile = amounts.value(0);
+    d.TotImposta = amounts.value(1);
+    d.TotEsente = amounts.value(2);
+    d.TotFattura = amounts.value(3);
+    return d;
+}
+
 inline QByteArray Archive(const QList<TSchedaDocumento> &documents)
 {
     QByteArray bytes;

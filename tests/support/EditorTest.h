@@ -1,13 +1,17 @@
 #pragma once
 
+#include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/CheckerButtons.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +19,29 @@
 #include <QString>
 #include <QTest>
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
+
+// The hints of the commands and arrows every card editor shows in the same
+// words.
+inline constexpr std::pair<const char *, const char *> kCardCommandHints[] = {
+    {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+    {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdSalva", "Salva la scheda corrente in archivio."},
+    {"cmdTrova", "Trova una scheda in archivio."},
+    {"cmdStampa", "Stampa la scheda corrente."},
+    {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questa schermata di lavoro."},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+};
 
 // A fixture for the tests of one record editor: the editor of class Editor,
 // shown and active, over an empty program folder, with its message boxes
@@ -109,6 +131,69 @@ protected:
             EXPECT_EQ(text(c.field), QString::fromUtf8(c.typed));
         }
         EXPECT_TRUE(messages.shown().isEmpty());
+    }
+
+    // Delete on a card never stored only warns with `warning`: the card
+    // stays and no `archive` is made.
+    void expectDeleteOnANewCardOnlyWarns(const QString &archive, const QString &warning)
+    {
+        const QStringList before = card();
+        editor.command(QStringLiteral("cmdElimina"))->click();
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+        EXPECT_EQ(messages.texts(), QStringList{warning});
+        EXPECT_EQ(card(), before);
+        EXPECT_FALSE(folder.exists(archive));
+    }
+
+    // With `records` stored, Delete on the last card answered No after
+    // `question` keeps the card and every byte of the archive.
+    void expectDeleteAnsweredNoKeepsTheLastCard(const QString &archive, const QByteArray &records,
+                                                const QString &question)
+    {
+        folder.write(archive, records);
+        editor.cmdUltimoClick();
+        const QStringList shown = card();
+        messages.clear();
+        messages.answerNo();
+        editor.cmdEliminaClick();
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Confirmation});
+        EXPECT_EQ(messages.texts(), QStringList{question});
+        EXPECT_EQ(card(), shown);
+        EXPECT_EQ(folder.read(archive), records);
+    }
+
+    // With `records` stored and the last card shown, edited, the archive
+    // gives way to a folder under the editor: Delete answered Yes reports
+    // the archive message in a box of kind `failure`, the card kept.
+    void expectAFailingDeleteIsReportedAndKeepsTheCard(const QString &archive, const QByteArray &records,
+                                                       MessageKind failure)
+    {
+        folder.write(archive, records);
+        editor.cmdUltimoClick();
+        set(QStringLiteral("txtNote"), QStringLiteral("sullo schermo"));
+        const QStringList before = card();
+        QFile::remove(folder.file(archive));
+        folder.blockWithFolder(archive);
+        messages.clear();
+        messages.answerYes();
+
+        editor.cmdEliminaClick();
+
+        EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, failure}));
+        EXPECT_EQ(messages.texts().last(), ArchiveGuard::Message);
+        EXPECT_EQ(card(), before);
+    }
+
+    // Types each address into txtEmail and clicks btnEmail; gives what was
+    // handed to the desktop, in order.
+    QStringList mailTargetsFor(std::initializer_list<const char *> addresses)
+    {
+        RecordingOpener opener;
+        for (const char *address : addresses) {
+            set(QStringLiteral("txtEmail"), QString::fromUtf8(address));
+            QTest::mouseClick(editor.template findChild<QPushButton *>(QStringLiteral("btnEmail")), Qt::LeftButton);
+        }
+        return opener.targets();
     }
 
     TempProgramFolder folder;

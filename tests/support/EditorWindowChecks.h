@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/ui/Avvio.h"
+#include "shared/ui/Forms.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,17 @@ void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fie
 // its global name with its position label, shows itself, and its exit
 // command hands back to the start menu.
 void ExpectGlobalEditorClosesToTheStartMenu(RecordEditor &editor, const QString &globalName);
+
+// The same, for the editor made here as the global `global` after the start
+// menu; every global window is gone afterwards.
+template <class Editor>
+void ExpectNewGlobalEditorClosesToTheStartMenu(Editor *&global, const QString &globalName)
+{
+    Forms::createGlobal(frmAvvio);
+    Forms::createGlobal(global);
+    ExpectGlobalEditorClosesToTheStartMenu(*global, globalName);
+    Forms::destroyGlobals();
+}
 
 // Runs the editor's attachments command `command` and, in the dialog it
 // opens, adds a second file `path` described as `description` and applies.

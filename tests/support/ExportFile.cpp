@@ -42,6 +42,19 @@ QByteArray WorkbookHead(const QByteArray &sheetName)
            "</head><body><table x:str>";
 }
 
+QByteArray Cell(const QByteArray &text)
+{
+    return "<td style=\"text-align: left;\">" + text + "</td>";
+}
+
+QByteArray Row(const QList<QByteArray> &cells)
+{
+    QByteArray row = "<tr>";
+    for (const QByteArray &cell : cells)
+        row += Cell(cell);
+    return row + "</tr>";
+}
+
 QByteArray ExpectedTable(std::span<const Heading> headings, const QList<QList<QByteArray>> &rows)
 {
     QByteArray table = "<table x:str><tr>";
@@ -51,12 +64,8 @@ QByteArray ExpectedTable(std::span<const Heading> headings, const QList<QList<QB
                  + QString::fromUtf8(heading.fileHeader).toLatin1() + "</td>";
     }
     table += "</tr>";
-    for (const QList<QByteArray> &row : rows) {
-        table += "<tr>";
-        for (const QByteArray &cell : row)
-            table += "<td style=\"text-align: left;\">" + cell + "</td>";
-        table += "</tr>";
-    }
+    for (const QList<QByteArray> &row : rows)
+        table += Row(row);
     return table + "</table></body></html>";
 }
 

@@ -28,6 +28,12 @@ void ExpectHeadings(const ExportTable &table, std::span<const Heading> headings,
 // and with "<table x:str>", spelled out apart from the writer.
 QByteArray WorkbookHead(const QByteArray &sheetName);
 
+// A cell of a data row as written: left-aligned, the bytes as given.
+QByteArray Cell(const QByteArray &text);
+
+// A data row as written: one Cell per entry of `cells`.
+QByteArray Row(const QList<QByteArray> &cells);
+
 // The file from its table on: the header row of the headings, then one row
 // of left-aligned cells (in Windows-1252, as written) per entry of `rows`,
 // and the closing markup.

@@ -433,28 +433,16 @@ TEST_F(ComputerEditorTest, PrintAsksFirstAndAnswerNoPrintsNothing)
 TEST_F(ComputerEditorTest, HintsOfTheCommandsAndTheCheckBox)
 {
     const std::pair<const char *, const char *> hints[] = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica",
-         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
         {"cmdAllega", "Allega file alla scheda corrente."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdDisponibili", "Visualizza il riepilogo dei computer disponibili subito."},
         {"cmdIndisponibili", "Visualizza il riepilogo dei computer disponibili su ordinazione."},
         {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative alla marca e modello del computer "
                    "corrente."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"chkDisponibile", "Spunta questa casella per annotare che il computer è disponibile subito."},
         {"txtMarca", "Spunta questa casella per annotare che il computer è disponibile subito."},  // kept
         {"lblPosizione", ""},
     };
+    expectHints(kCardCommandHints);
     expectHints(hints);
 }
 
@@ -476,10 +464,7 @@ TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabel
 
 TEST(ComputerEditorWindow, IsTheGlobalFrmComputerAndClosesBackToTheStartMenu)
 {
-    Forms::createGlobal(frmAvvio);
-    Forms::createGlobal(frmComputer);
-    ExpectGlobalEditorClosesToTheStartMenu(*frmComputer, "frmComputer");
-    Forms::destroyGlobals();
+    ExpectNewGlobalEditorClosesToTheStartMenu(frmComputer, "frmComputer");
 }
 
 // On a screen of 1280 x 800 the whole card is readable at once: no scrolling,

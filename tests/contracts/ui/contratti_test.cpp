@@ -17,9 +17,9 @@
 #include "customers/CustomerCards.h"
 #include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
+#include "support/NumberedRecords.h"
 #include "support/FixedClock.h"
 #include "support/QStringPrinter.h"
-#include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownAs.h"
@@ -87,10 +87,7 @@ TSchedaContratto Contract(int n)
 
 QByteArray Contracts(int count)
 {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += Contract(n).toRecord();
-    return bytes;
+    return NumberedRecords(count, Contract);
 }
 
 // A box as the test expects it.
@@ -705,12 +702,8 @@ TEST_F(ContractEditorTest, TheCheckerButtonsOpenTheirCheckersWithTheTrimmedField
 
 TEST_F(ContractEditorTest, TheMailButtonHandsTheQuotedMailLinkToTheDesktop)
 {
-    RecordingOpener opener;
-    for (const char *address : {" mario.rossi@example.it ", ""}) {
-        set("txtEmail", QString::fromUtf8(address));
-        QTest::mouseClick(editor.findChild<QPushButton *>("btnEmail"), Qt::LeftButton);
-    }
-    EXPECT_EQ(opener.targets(), (QStringList{"\"mailto:mario.rossi@example.it\"", "\"mailto:\""}));
+    EXPECT_EQ(mailTargetsFor({" mario.rossi@example.it ", ""}),
+              (QStringList{"\"mailto:mario.rossi@example.it\"", "\"mailto:\""}));
 }
 
 TEST_F(ContractEditorTest, CommandsOpenTheirWindows)

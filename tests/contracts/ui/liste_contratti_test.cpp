@@ -8,6 +8,7 @@
 
 #include "contracts/ContractCards.h"
 #include "support/FixedClock.h"
+#include "support/ListWindowChecks.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
@@ -77,9 +78,7 @@ protected:
 
     std::unique_ptr<TfrmScadute> expiredList()
     {
-        auto list = std::make_unique<TfrmScadute>();
-        list->show();
-        return list;
+        return ShownList<TfrmScadute>();
     }
     // A finder opened with the key and searched with the criteria given.
     std::unique_ptr<TfrmTrovaContratti> search(const QList<std::pair<QString, QString>> &criteria = {},
@@ -352,22 +351,11 @@ TEST_F(ContractListsTest, BothListsPrintInLandscapeWithTheirTitles)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title.toStdString());
-        RecordingPrinter printer;
-        printer.confirmDialog();
-        messages.clear();
-        messages.answerYes();
-        messages.answerInput("1");
-        auto window = c.open();
-        window->btnStampaClick();
-
-        EXPECT_EQ(messages.texts(), QStringList{kPrintQuestion});
-        ASSERT_EQ(printer.prints().size(), 1);
-        EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Landscape);
-        ASSERT_EQ(printer.jobs().size(), 1u);
-        const QStringList texts = printer.jobs()[0]->textStrings();
+        const PrintedList printed = PrintList(c.open, messages, kPrintQuestion, PageOrientation::Landscape);
+        const QStringList &texts = printed.texts;
         ASSERT_EQ(texts.size(), c.lines + 2);
         EXPECT_EQ(texts.first(), c.title);
-        EXPECT_EQ(texts.mid(1, c.lines), window->lines());
+        EXPECT_EQ(texts.mid(1, c.lines), printed.window->lines());
         EXPECT_TRUE(texts[1].startsWith(u"Alfa"));
         EXPECT_EQ(texts.last(), "Stampa eseguita in data 10/03/2026 alle ore 09:07:03");
     }

@@ -10,9 +10,9 @@
 
 #include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
+#include "support/NumberedRecords.h"
 #include "support/FixedClock.h"
 #include "support/RecordingCanvas.h"
-#include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
@@ -70,10 +70,7 @@ TSchedaCliente Customer(int n)
 
 QByteArray Customers(int count)
 {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += Customer(n).toRecord();
-    return bytes;
+    return NumberedRecords(count, Customer);
 }
 
 class CustomerEditorTest : public EditorTest<TfrmAnagrafica> {
@@ -257,23 +254,8 @@ TEST_F(CustomerEditorTest, AnArchiveThatCannotBeOpenedGivesTheErrorBoxAndKeepsTh
 TEST_F(CustomerEditorTest, DeleteOnANewCardOnlyWarnsAndNoKeepsEverything)
 {
     fillRequired();
-    const QStringList before = card();
-    editor.command("cmdElimina")->click();
-    EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
-    EXPECT_EQ(messages.texts(), QStringList{kDeleteNeedsStoredCard});
-    EXPECT_EQ(card(), before);
-    EXPECT_FALSE(folder.exists(kArchive));
-
-    folder.write(kArchive, Customers(2));
-    editor.cmdUltimoClick();
-    const QStringList stored = card();
-    messages.clear();
-    messages.answerNo();
-    editor.cmdEliminaClick();
-    EXPECT_EQ(messages.kinds(), QList{MessageKind::Confirmation});
-    EXPECT_EQ(messages.texts(), QStringList{kDeleteQuestion});
-    EXPECT_EQ(card(), stored);
-    EXPECT_EQ(folder.read(kArchive), Customers(2));
+    expectDeleteOnANewCardOnlyWarns(kArchive, kDeleteNeedsStoredCard);
+    expectDeleteAnsweredNoKeepsTheLastCard(kArchive, Customers(2), kDeleteQuestion);
 }
 
 // Delete on card 3 of 5: the archive keeps its five records, the third is
@@ -330,21 +312,8 @@ TEST_F(CustomerEditorTest, DeleteWritesTheBlankCardInPlaceAndItCanBeFilledAgain)
 
 TEST_F(CustomerEditorTest, AFailingDeleteGivesTheErrorBoxAndKeepsTheCard)
 {
-    folder.write(kArchive, Customers(2));
-    editor.cmdUltimoClick();
-    set("txtNote", "sullo schermo");
-    const QStringList before = card();
     // The archive goes away under the editor: a folder stands in its place.
-    QFile::remove(folder.file(kArchive));
-    folder.blockWithFolder(kArchive);
-    messages.clear();
-    messages.answerYes();
-
-    editor.cmdEliminaClick();
-
-    EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Error}));
-    EXPECT_EQ(messages.texts().last(), ArchiveGuard::Message);
-    EXPECT_EQ(card(), before);
+    expectAFailingDeleteIsReportedAndKeepsTheCard(kArchive, Customers(2), MessageKind::Error);
 }
 
 TEST_F(CustomerEditorTest, DuplicateLeavesTheAttachmentsBehind)
@@ -511,24 +480,13 @@ TEST_F(CustomerEditorTest, TheCheckerButtonsOpenTheirCheckersWithTheTrimmedField
 
 TEST_F(CustomerEditorTest, TheMailButtonHandsAMailLinkToTheDesktop)
 {
-    RecordingOpener opener;
-    const struct {
-        const char *address;
-        const char *target;
-    } cases[] = {
-        {" mario.rossi@example.it ", "\"mailto:mario.rossi@example.it\""},
-        {"", "\"mailto:\""},  // the mail program with no recipient
-        // What could add headers or attachments stays in the recipient.
-        {"a@b.it?attach=/etc/passwd#x", "\"mailto:a@b.it%3Fattach=/etc/passwd%23x\""},
-    };
-    for (const auto &c : cases) {
-        set("txtEmail", QString::fromUtf8(c.address));
-        QTest::mouseClick(editor.findChild<QPushButton *>("btnEmail"), Qt::LeftButton);
-    }
-    ASSERT_EQ(opener.targets().size(), 3);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(opener.targets()[i], QString::fromUtf8(cases[i].target));
-    const QUrl hostile = Opener::urlFor(opener.targets()[2]);
+    // The second is the mail program with no recipient; in the third, what
+    // could add headers or attachments stays in the recipient.
+    const QStringList targets = mailTargetsFor({" mario.rossi@example.it ", "", "a@b.it?attach=/etc/passwd#x"});
+    ASSERT_EQ(targets.size(), 3);
+    EXPECT_EQ(targets, (QStringList{"\"mailto:mario.rossi@example.it\"", "\"mailto:\"",
+                                    "\"mailto:a@b.it%3Fattach=/etc/passwd%23x\""}));
+    const QUrl hostile = Opener::urlFor(targets[2]);
     EXPECT_EQ(hostile.scheme(), "mailto");
     EXPECT_FALSE(hostile.hasQuery());
     EXPECT_FALSE(hostile.hasFragment());
@@ -613,22 +571,10 @@ TEST_F(CustomerEditorTest, TheCardPrintsTheTwentyLinesOnScreen)
 TEST_F(CustomerEditorTest, HintsOfTheCommandsButtonsAndMarks)
 {
     const std::pair<const char *, const char *> hints[] = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdFile", "Allega file alla scheda corrente."},
         {"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
         {"cmdPubblicita", "Visualizza l'elenco dei Clienti che acconsentono a ricevere pubblicità."},
         {"cmdElimina", "Cancella i dati della scheda corrente."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
         {"btnCodFisc", "Controlla il codice fiscale."},
         {"btnPartitaIva", "Controlla il numero di partita IVA."},
@@ -642,6 +588,7 @@ TEST_F(CustomerEditorTest, HintsOfTheCommandsButtonsAndMarks)
                      "contattato per scopi promozionali."},  // a text field keeps the line
         {"lblPosizione", ""},
     };
+    expectHints(kCardCommandHints);
     expectHints(hints);
 }
 
@@ -673,10 +620,7 @@ TEST(CustomerEditorWindow, AttachmentsAppliedInTheDialogReachTheRecordWithSave)
 TEST(CustomerEditorWindow, IsTheGlobalFrmAnagraficaAndClosesBackToTheStartMenu)
 {
     TempProgramFolder folder;
-    Forms::createGlobal(frmAvvio);
-    Forms::createGlobal(frmAnagrafica);
-    ExpectGlobalEditorClosesToTheStartMenu(*frmAnagrafica, "frmAnagrafica");
-    Forms::destroyGlobals();
+    ExpectNewGlobalEditorClosesToTheStartMenu(frmAnagrafica, "frmAnagrafica");
 }
 
 // On a screen of 1280 x 800 the whole card is readable at once, the

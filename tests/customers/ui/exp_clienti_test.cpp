@@ -58,18 +58,8 @@ const Column kColumns[24] = {
 };
 constexpr int kDisco = 22;  // the grid column of "Disco rigido"
 
-QByteArray Cell(const QByteArray &text)
-{
-    return "<td style=\"text-align: left;\">" + text + "</td>";
-}
-
-QByteArray Row(const QList<QByteArray> &cells)
-{
-    QByteArray row = "<tr>";
-    for (const QByteArray &cell : cells)
-        row += Cell(cell);
-    return row + "</tr>";
-}
+using ExportFile::Cell;
+using ExportFile::Row;
 
 class ExpClientiTest : public ::testing::Test {
 protected:

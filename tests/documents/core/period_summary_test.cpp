@@ -16,17 +16,7 @@ namespace {
 
 constexpr TTipoDocumento Invoices = TTipoDocumento::tdFattura;
 constexpr TTipoDocumento Receipts = TTipoDocumento::tdRicevuta;
-
-TSchedaDocumento Document(const QString &number, const QString &date, const QString &customer,
-                          const QStringList &amounts = {"100,00", "22,00", "0,00", "122,00"})
-{
-    TSchedaDocumento d = Documents::Listed(number, customer, "No", date);
-    d.TotImponibile = amounts.value(0);
-    d.TotImposta = amounts.value(1);
-    d.TotEsente = amounts.value(2);
-    d.TotFattura = amounts.value(3);
-    return d;
-}
+using Documents::Summed;
 
 // A year of invoices, 2014.fat, as a shop may have stored it over the
 // years: dates typed in every form the editor took, one left empty, one
@@ -35,16 +25,16 @@ TSchedaDocumento Document(const QString &number, const QString &date, const QStr
 const QList<TSchedaDocumento> &Fixture()
 {
     static const QList<TSchedaDocumento> documents = {
-        Document("1", "10/01/2014", "Bianchi", {"100,00", "22,00", "0,00", "122,00"}),     // 1: January
-        Document("2", "", "Senza data"),                                                   // 2: no date
-        Document("3", "31/02/2014", "Data rotta"),                                         // 3: no such day
-        Document("4", "05/03/2015", "Anno dopo"),                                          // 4: 2015
-        Document("5", "5/3/2014", "Rossi", {"1,125", "0,25", "0", "1,375"}),               // 5: March
-        Document("6", "20/03/14", "Neri", {"10,00", "2,20", "0,00", "abc"}),               // 6: March, no total
-        Document("7", "15/04/2014", "Verdi", {"2,25", "0,50", "1,00", "3,75"}),            // 7: April
-        Document("7", "15/04/2014", "Verdi", {"2,25", "0,50", "1,00", "3,75"}),            // 8: April, equal
-        Document("9", "30/6", "Gialli", {"1234,5", "0", "0", "1234,5"}),                   // 9: June
-        Document("10", "01/07/2014/", "Blu", {"-2,7", "0", "0", "-2,7"}),                  // 10: July
+        Summed("1", "10/01/2014", "Bianchi", {"100,00", "22,00", "0,00", "122,00"}),  // 1: January
+        Summed("2", "", "Senza data"),                                                // 2: no date
+        Summed("3", "31/02/2014", "Data rotta"),                                      // 3: no such day
+        Summed("4", "05/03/2015", "Anno dopo"),                                       // 4: 2015
+        Summed("5", "5/3/2014", "Rossi", {"1,125", "0,25", "0", "1,375"}),            // 5: March
+        Summed("6", "20/03/14", "Neri", {"10,00", "2,20", "0,00", "abc"}),            // 6: March, no total
+        Summed("7", "15/04/2014", "Verdi", {"2,25", "0,50", "1,00", "3,75"}),         // 7: April
+        Summed("7", "15/04/2014", "Verdi", {"2,25", "0,50", "1,00", "3,75"}),         // 8: April, equal
+        Summed("9", "30/6", "Gialli", {"1234,5", "0", "0", "1234,5"}),                // 9: June
+        Summed("10", "01/07/2014/", "Blu", {"-2,7", "0", "0", "-2,7"}),               // 10: July
     };
     return documents;
 }
@@ -216,7 +206,7 @@ TEST(PeriodSummary, TheYear)
 // archive has nothing to warn of.
 TEST(PeriodSummary, NoDatedDocument)
 {
-    const Summary undated = BuildOver({Document("1", "", "A"), Document("2", " ", "B")}, MonthsOf(Period::Year, 0));
+    const Summary undated = BuildOver({Summed("1", "", "A"), Summed("2", " ", "B")}, MonthsOf(Period::Year, 0));
     EXPECT_FALSE(undated.dated);
     EXPECT_TRUE(undated.lines.isEmpty());
     EXPECT_EQ(undated.undated, (QList<qint64>{1, 2}));
@@ -233,7 +223,7 @@ TEST(PeriodSummary, AnUnreadableAmountKeepsTheDocumentsFourAmountsOut)
         QStringList amounts = {"1,00", "2,00", "3,00", "4,00"};
         amounts[field] = field == 2 ? "" : "1.234,00";
         const Summary summary =
-            BuildOver({Document("1", "01/01/2014", "A", amounts), Document("2", "02/01/2014", "B")},
+            BuildOver({Summed("1", "01/01/2014", "A", amounts), Summed("2", "02/01/2014", "B")},
                       MonthsOf(Period::Month, 0));
         EXPECT_EQ(summary.lines.size(), 2);
         EXPECT_EQ(summary.unsummed, QList<qint64>{1}) << field;

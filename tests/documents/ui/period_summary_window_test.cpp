@@ -34,35 +34,25 @@ namespace {
 
 constexpr TTipoDocumento Invoices = TTipoDocumento::tdFattura;
 constexpr TTipoDocumento Receipts = TTipoDocumento::tdRicevuta;
+using Documents::Summed;
 
 const QStringList SumControls = {"lblTotImponibile", "lblTotImposta", "lblTotEsente", "lblTotale"};
-
-TSchedaDocumento Document(const QString &number, const QString &date, const QString &customer,
-                          const QStringList &amounts = {"100,00", "22,00", "0,00", "122,00"})
-{
-    TSchedaDocumento d = Documents::Listed(number, customer, "No", date);
-    d.TotImponibile = amounts.value(0);
-    d.TotImposta = amounts.value(1);
-    d.TotEsente = amounts.value(2);
-    d.TotFattura = amounts.value(3);
-    return d;
-}
 
 // The invoices and the receipts of 2014, side by side in the program
 // folder and different, so that a summary reading the other kind's year
 // shows it.
 const QList<TSchedaDocumento> InvoiceYear = {
-    Document("1", "10/03/2014", "Rossi", {"100,00", "22,00", "0,00", "122,00"}),
-    Document("2", "", "Senza data"),
-    Document("3", "5/3/2014", "Verdi", {"1,125", "0,25", "0", "1,375"}),
-    Document("4", "15/04/2014", "Bianchi", {"10,00", "2,20", "0,00", "12,20"}),
-    Document("5", "20/03/2014", "Neri", {"10,00", "2,20", "0,00", "abc"}),
-    Document("6", "01/01/2015", "Anno dopo"),
+    Summed("1", "10/03/2014", "Rossi", {"100,00", "22,00", "0,00", "122,00"}),
+    Summed("2", "", "Senza data"),
+    Summed("3", "5/3/2014", "Verdi", {"1,125", "0,25", "0", "1,375"}),
+    Summed("4", "15/04/2014", "Bianchi", {"10,00", "2,20", "0,00", "12,20"}),
+    Summed("5", "20/03/2014", "Neri", {"10,00", "2,20", "0,00", "abc"}),
+    Summed("6", "01/01/2015", "Anno dopo"),
 };
 const QList<TSchedaDocumento> ReceiptYear = {
-    Document("R1", "02/03/2014", "Gallo", {"40,00", "8,80", "10,00", "58,80"}),
-    Document("R2", "31/02/2014", "Rotta"),
-    Document("R3", "10/05/14", "Conti", {"20,00", "4,40", "0,00", "24,40"}),
+    Summed("R1", "02/03/2014", "Gallo", {"40,00", "8,80", "10,00", "58,80"}),
+    Summed("R2", "31/02/2014", "Rotta"),
+    Summed("R3", "10/05/14", "Conti", {"20,00", "4,40", "0,00", "24,40"}),
 };
 
 QStringList LinesOf(TTipoDocumento kind, const QList<int> &positions)
@@ -299,7 +289,7 @@ TEST_F(PeriodSummaries, AnEmptyMonth)
         EXPECT_EQ(messages.kinds(), (QList{MessageKind::Information, MessageKind::Information}));
         EXPECT_EQ(messages.texts(), (QStringList{ListWindow::EmptyFindNotice, ListWindow::EmptyPrintNotice}));
     });
-    folder.write("2014.ric", Documents::Archive({Document("1", "", "A")}));
+    folder.write("2014.ric", Documents::Archive({Summed("1", "", "A")}));
     clickCommand(Receipts, "cmdRiepAnnuale", [&](PeriodSummaryWindow &window) {
         EXPECT_EQ(window.titTipologia->text(), "Ricevute emesse nell'anno solare.");
         EXPECT_EQ(window.panInfo->text(), "Il presente riepilogo contiene 0 ricevute.");
@@ -383,9 +373,9 @@ TEST_F(PeriodSummaries, ThePrintout)
     FixedClock clock(QDate(2014, 12, 31), QTime(18, 30, 5));
     QList<TSchedaDocumento> march;
     for (int i = 1; i <= 100; ++i)
-        march.append(Document(QString::number(i), "15/03/2014", "Cliente " + QString::number(i),
+        march.append(Summed(QString::number(i), "15/03/2014", "Cliente " + QString::number(i),
                               {"1,00", "0,22", "0,50", "1,72"}));
-    march.append(Document("101", "15/04/2014", "Aprile"));
+    march.append(Summed("101", "15/04/2014", "Aprile"));
     folder.write("2014.fat", Documents::Archive(march));
 
     RecordingPrinter printer;

@@ -11,6 +11,7 @@
 
 #include "documents/Documents.h"
 #include "support/FixedClock.h"
+#include "support/ListWindowChecks.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
@@ -75,9 +76,7 @@ protected:
 
     static std::unique_ptr<ListWindow> openList(TTipoDocumento kind)
     {
-        auto list = std::make_unique<ListWindow>(DocumentOpenListSpec(kind));
-        list->show();
-        return list;
+        return ShownList<ListWindow>(DocumentOpenListSpec(kind));
     }
 
     TempProgramFolder folder;
@@ -286,27 +285,12 @@ TEST_F(DocumentListsTest, TheFinderAndTheOpenListPrintInLandscape)
     const Case cases[] = {
         {[this] { return std::unique_ptr<ListWindow>(search()); }, "Si vuole stampare il presente riepilogo?",
          "Riepilogo preventivi emessi"},
-        {[] {
-             auto list = std::make_unique<TfrmSospesePre>();
-             list->show();
-             return std::unique_ptr<ListWindow>(std::move(list));
-         },
+        {[] { return std::unique_ptr<ListWindow>(ShownList<TfrmSospesePre>()); },
          "Si vuole stampare il presente elenco?", "Riepilogo preventivi in sospeso"},
     };
     for (const Case &c : cases) {
-        RecordingPrinter printer;
-        printer.confirmDialog();
-        messages.clear();
-        messages.answerYes();
-        messages.answerInput("1");
-        auto window = c.open();
-        window->btnStampaClick();
-        EXPECT_EQ(messages.texts(), QStringList{c.question});
-        ASSERT_EQ(printer.prints().size(), 1);
-        EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Landscape);
-        ASSERT_EQ(printer.jobs().size(), 1u);
-        const QStringList texts = printer.jobs()[0]->textStrings();
-        EXPECT_EQ(texts, (QStringList{c.title, window->lines().first(),
+        const PrintedList printed = PrintList(c.open, messages, c.question, PageOrientation::Landscape);
+        EXPECT_EQ(printed.texts, (QStringList{c.title, printed.window->lines().first(),
                                       "Stampa eseguita in data 05/03/2024 alle ore 09:07:03"}));
     }
 }

@@ -3,6 +3,7 @@
 #include "shared/ui/Guida.h"
 #include "warehouse/core/SchedaArticolo.h"
 
+#include "support/ExportFile.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -22,18 +23,8 @@ const QString kArchive = QStringLiteral("Magazzino.pro");
 const QString kFile = QStringLiteral("Magazzino.xls");
 constexpr int kAccessori = 6;  // the grid column of the accessories, after "N."
 
-QByteArray Cell(const QByteArray &text)
-{
-    return "<td style=\"text-align: left;\">" + text + "</td>";
-}
-
-QByteArray Row(const QList<QByteArray> &cells)
-{
-    QByteArray row = "<tr>";
-    for (const QByteArray &cell : cells)
-        row += Cell(cell);
-    return row + "</tr>";
-}
+using ExportFile::Cell;
+using ExportFile::Row;
 
 class ExpMagazzinoTest : public ::testing::Test {
 protected:

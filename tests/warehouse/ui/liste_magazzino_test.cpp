@@ -11,6 +11,7 @@
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ListWindowChecks.h"
 #include "support/SearchedFinder.h"
 #include "support/TempProgramFolder.h"
 #include "warehouse/ItemCards.h"
@@ -82,9 +83,7 @@ protected:
 
     std::unique_ptr<TfrmSottoscorta> underStockList()
     {
-        auto list = std::make_unique<TfrmSottoscorta>();
-        list->show();
-        return list;
+        return ShownList<TfrmSottoscorta>();
     }
     std::unique_ptr<TfrmTrovaMagazzino> search(const QList<std::pair<QString, QString>> &criteria = {},
                                                const QString &key = QStringLiteral("magazzino"))
@@ -314,22 +313,12 @@ TEST_F(ItemListsTest, BothListsPrintInThePrintersOwnOrientationWithTheirTitles)
         {[this] { return std::unique_ptr<ListWindow>(underStockList()); }, "Materiali in esaurimento"},
     };
     for (const Case &c : cases) {
-        RecordingPrinter printer;
-        printer.confirmDialog();
-        messages.clear();
-        messages.answerYes();
-        messages.answerInput("1");
-        auto window = c.open();
-        ASSERT_EQ(window->lines().size(), 2);
-        window->btnStampaClick();
-        EXPECT_EQ(messages.texts(), QStringList{"Si vuole stampare il presente elenco?"});
-        ASSERT_EQ(printer.prints().size(), 1);
-        EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Unchanged);
-        ASSERT_EQ(printer.jobs().size(), 1u);
-        const QStringList texts = printer.jobs()[0]->textStrings();
-        const QStringList expected = QStringList{c.title} + window->lines()
+        const PrintedList printed =
+            PrintList(c.open, messages, "Si vuole stampare il presente elenco?", PageOrientation::Unchanged);
+        ASSERT_EQ(printed.window->lines().size(), 2);
+        const QStringList expected = QStringList{c.title} + printed.window->lines()
                                      + QStringList{"Stampa eseguita in data 05/03/2024 alle ore 09:07:03"};
-        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(printed.texts, expected);
     }
 }
 

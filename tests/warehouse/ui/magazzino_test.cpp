@@ -12,6 +12,7 @@
 
 #include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
+#include "support/NumberedRecords.h"
 #include "support/FixedClock.h"
 #include "support/RecordingCanvas.h"
 #include "support/RecordingOpener.h"
@@ -121,10 +122,7 @@ TSchedaArticolo Item(int n)
 
 QByteArray Items(int count)
 {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += Item(n).toRecord();
-    return bytes;
+    return NumberedRecords(count, Item);
 }
 
 QByteArray Record(const QByteArray &archive, int card)
@@ -379,23 +377,8 @@ TEST_F(ItemEditorTest, DuplicateLeavesTheAttachmentsAndTheFolderBehind)
 TEST_F(ItemEditorTest, DeleteOnANewCardOnlyWarnsAndNoKeepsEverything)
 {
     set("txtCodice", "A-1");
-    const QStringList before = card();
-    editor.command("cmdElimina")->click();
-    EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
-    EXPECT_EQ(messages.texts(), QStringList{kDeleteNeedsStoredCard});
-    EXPECT_EQ(card(), before);
-    EXPECT_FALSE(folder.exists(kArchive));
-
-    folder.write(kArchive, Items(2));
-    editor.cmdUltimoClick();
-    const QStringList shown = card();
-    messages.clear();
-    messages.answerNo();
-    editor.cmdEliminaClick();
-    EXPECT_EQ(messages.kinds(), QList{MessageKind::Confirmation});
-    EXPECT_EQ(messages.texts(), QStringList{kDeleteQuestion});
-    EXPECT_EQ(card(), shown);
-    EXPECT_EQ(folder.read(kArchive), Items(2));
+    expectDeleteOnANewCardOnlyWarns(kArchive, kDeleteNeedsStoredCard);
+    expectDeleteAnsweredNoKeepsTheLastCard(kArchive, Items(2), kDeleteQuestion);
 }
 
 // Delete on card 2 of 3: the record becomes the blank card whole, written
@@ -441,20 +424,7 @@ TEST_F(ItemEditorTest, DeleteWritesTheBlankCardInPlace)
 // in the warning box of the editor's archive errors, the card kept.
 TEST_F(ItemEditorTest, AFailingDeleteIsReportedInTheWarningBox)
 {
-    folder.write(kArchive, Items(2));
-    editor.cmdUltimoClick();
-    set("txtNote", "sullo schermo");
-    const QStringList before = card();
-    QFile::remove(folder.file(kArchive));
-    folder.blockWithFolder(kArchive);
-    messages.clear();
-    messages.answerYes();
-
-    editor.cmdEliminaClick();
-
-    EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Warning}));
-    EXPECT_EQ(messages.texts().last(), ArchiveGuard::Message);
-    EXPECT_EQ(card(), before);
+    expectAFailingDeleteIsReportedAndKeepsTheCard(kArchive, Items(2), MessageKind::Warning);
 }
 
 TEST_F(ItemEditorTest, EnterRunsThroughTheTwentyFieldsInItsOwnOrderAndBack)
@@ -746,22 +716,10 @@ TEST_F(ItemEditorTest, TheCardPrintsTheNineteenLinesOnScreen)
 TEST_F(ItemEditorTest, TheTwentyTwoHints)
 {
     const std::pair<const char *, const char *> hints[] = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdFile", "Allega file alla scheda corrente."},
         {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
         {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
         {"cmdElimina", "Cancella i dati della scheda corrente."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"impComputer", "Importa i dati dal Listino Computer."},
         {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantità."},
         {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantità."},
@@ -770,6 +728,7 @@ TEST_F(ItemEditorTest, TheTwentyTwoHints)
         {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
                         "all'aliquota IVA indicata."},
     };
+    expectHints(kCardCommandHints);
     expectHints(hints);
 }
 
@@ -985,10 +944,7 @@ TEST_F(GlobalItemEditorTest, AttachmentsAppliedInTheDialogReachTheRecordWithSave
 TEST(ItemEditorWindow, IsTheGlobalFrmMagazzinoAndClosesBackToTheStartMenu)
 {
     TempProgramFolder folder;
-    Forms::createGlobal(frmAvvio);
-    Forms::createGlobal(frmMagazzino);
-    ExpectGlobalEditorClosesToTheStartMenu(*frmMagazzino, "frmMagazzino");
-    Forms::destroyGlobals();
+    ExpectNewGlobalEditorClosesToTheStartMenu(frmMagazzino, "frmMagazzino");
 }
 
 // On a screen of 1280 x 800 the whole card reads at once, the buttons beside

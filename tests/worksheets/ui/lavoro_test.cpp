@@ -13,7 +13,6 @@
 #include "support/EditorTest.h"
 #include "support/EditorWindowChecks.h"
 #include "support/FixedClock.h"
-#include "support/RecordingOpener.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/WorkSheetCard.h"
 
@@ -398,13 +397,8 @@ TEST_F(WorkSheetEditorTest, TheCheckerButtonsOpenTheirCheckers)
 
 TEST_F(WorkSheetEditorTest, TheMailButtonHandsAMailLinkToTheDesktop)
 {
-    RecordingOpener opener;
-    for (const char *address : {" mario.rossi@example.it ", "", "a@b.it?cc=x@y.it"}) {
-        set("txtEmail", QString::fromUtf8(address));
-        QTest::mouseClick(editor.findChild<QPushButton *>("btnEmail"), Qt::LeftButton);
-    }
-    EXPECT_EQ(opener.targets(), (QStringList{"\"mailto:mario.rossi@example.it\"", "\"mailto:\"",
-                                             "\"mailto:a@b.it%3Fcc=x@y.it\""}));
+    EXPECT_EQ(mailTargetsFor({" mario.rossi@example.it ", "", "a@b.it?cc=x@y.it"}),
+              (QStringList{"\"mailto:mario.rossi@example.it\"", "\"mailto:\"", "\"mailto:a@b.it%3Fcc=x@y.it\""}));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -641,10 +635,7 @@ TEST(WorkSheetEditorWindow, IsTheGlobalFrmLavoroAndClosesBackToTheStartMenu)
 {
     TempProgramFolder folder;
     ScriptedMessages messages;
-    Forms::createGlobal(frmAvvio);
-    Forms::createGlobal(frmLavoro);
-    ExpectGlobalEditorClosesToTheStartMenu(*frmLavoro, "frmLavoro");
-    Forms::destroyGlobals();
+    ExpectNewGlobalEditorClosesToTheStartMenu(frmLavoro, "frmLavoro");
 }
 
 // On a screen of 1280 x 800 the four panels read at once, the buttons

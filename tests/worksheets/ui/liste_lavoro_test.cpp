@@ -7,6 +7,7 @@
 #include "worksheets/core/WorkSheetLists.h"
 
 #include "support/FixedClock.h"
+#include "support/ListWindowChecks.h"
 #include "worksheets/EditorYear.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
@@ -113,9 +114,7 @@ protected:
 
     static std::unique_ptr<TfrmSospeseLav> unpaidList()
     {
-        auto list = std::make_unique<TfrmSospeseLav>();
-        list->show();
-        return list;
+        return ShownList<TfrmSospeseLav>();
     }
 
     TempProgramFolder folder;
@@ -332,22 +331,11 @@ TEST_F(WorkSheetListWindows, BothListsPrintInLandscapeWithTheirTitles)
          "Riepilogo Schede di Lavoro non saldate"},
     };
     for (const Case &c : cases) {
-        RecordingPrinter printer;
-        printer.confirmDialog();
-        messages.clear();
-        messages.answerYes();
-        messages.answerInput("1");
-        auto window = c.open();
-        window->btnStampaClick();
-
-        EXPECT_EQ(messages.texts(), QStringList{c.question});
-        ASSERT_EQ(printer.prints().size(), 1);
-        EXPECT_EQ(printer.prints()[0].orientation, PageOrientation::Landscape);
-        ASSERT_EQ(printer.jobs().size(), 1u);
-        const QStringList texts = printer.jobs()[0]->textStrings();
+        const PrintedList printed = PrintList(c.open, messages, c.question, PageOrientation::Landscape);
+        const QStringList &texts = printed.texts;
         ASSERT_EQ(texts.size(), 4);
         EXPECT_EQ(texts.first(), c.title);
-        EXPECT_EQ(texts.mid(1, 2), window->lines());
+        EXPECT_EQ(texts.mid(1, 2), printed.window->lines());
         EXPECT_EQ(texts.last(), "Stampa eseguita in data 05/03/2024 alle ore 09:07:03");
     }
 }
