@@ -32,8 +32,9 @@ void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fie
     EXPECT_EQ(card->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(card->horizontalScrollBar()->maximum(), 0);
     for (const QLabel *label : card->findChildren<QLabel *>()) {
-        if (label->buddy())
+        if (label->buddy()) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        }
     }
     for (const QAbstractButton *button : card->findChildren<QAbstractButton *>())
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();

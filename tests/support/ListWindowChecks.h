@@ -44,8 +44,9 @@ inline PrintedList PrintList(const std::function<std::unique_ptr<ListWindow>()> 
     printed.window->btnStampaClick();
     EXPECT_EQ(messages.texts(), QStringList{question});
     EXPECT_EQ(printer.prints().size(), 1);
-    if (!printer.prints().isEmpty())
+    if (!printer.prints().isEmpty()) {
         EXPECT_EQ(printer.prints()[0].orientation, orientation);
+    }
     EXPECT_EQ(printer.jobs().size(), 1u);
     if (!printer.jobs().empty())
         printed.texts = printer.jobs()[0]->textStrings();

@@ -14,7 +14,7 @@ double RecordingCanvas::textHeight(const QString &text) const
 
 RecordingCanvas::Call &RecordingCanvas::record(Call::Op op, const QRectF &rect, const QString &text)
 {
-    m_calls.push_back(Call{op, rect, text, m_font, m_fill, {}, {}, m_page});
+    m_calls.push_back(Call{op, rect, text, m_font, m_fill, {}, {}, m_page, {}, 0});
     return m_calls.back();
 }
 

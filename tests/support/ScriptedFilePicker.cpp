@@ -16,7 +16,10 @@ std::optional<QString> ScriptedFilePicker::openFile(QWidget *, const QString &ti
         ADD_FAILURE() << "unexpected file dialog: " << title.toStdString();
         return std::nullopt;
     }
-    std::optional<QString> answer = m_script.front();
+    const bool cancelled = !m_script.front().has_value();
+    const QString path = m_script.front().value_or(QString());
     m_script.pop_front();
-    return answer;
+    if (cancelled)
+        return std::nullopt;
+    return path;
 }

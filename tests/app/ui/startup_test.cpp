@@ -230,8 +230,9 @@ TEST_F(StartupTest, TheApplicationWindowsOpenMaximisedEveryTime)
     const QStringList small = {"frmPassword", "frmCambiaPassword"};
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     for (GlobalWindow *window : Forms::globals()) {
-        if (!small.contains(window->objectName()))
+        if (!small.contains(window->objectName())) {
             EXPECT_EQ(window->windowHandle(), nullptr) << qPrintable(window->objectName());
+        }
     }
     for (GlobalWindow *window : Forms::globals()) {
         const QString name = window->objectName();

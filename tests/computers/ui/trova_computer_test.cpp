@@ -34,7 +34,7 @@ namespace {
 
 struct Computer {
     QString marca, modello, codice, disponibile = QStringLiteral("Sì");
-    QString note, processore = QStringLiteral("Intel i5"), prezzo = QStringLiteral("899,00");
+    QString note = QString(), processore = QStringLiteral("Intel i5"), prezzo = QStringLiteral("899,00");
 
     TSchedaComputer card() const
     {
@@ -83,11 +83,11 @@ protected:
         Forms::createGlobal(frmAnagrafica);
         Forms::createGlobal(frmLavoro);
         for (const QStringView window : {u"frmComputer", u"frmMagazzino", u"frmAnagrafica", u"frmLavoro"}) {
-            for (const QString &name : {"txtTipologia", "txtCodice", "txtPrezzo", "txtMarca", "txtModello",
+            for (const char *name : {"txtTipologia", "txtCodice", "txtPrezzo", "txtMarca", "txtModello",
                                         "txtOS", "txtSoftware", "txtProcessore", "txtRAM", "txtDisco",
                                         "txtAccessori", "txtNote", "txtPrezzo_con_Iva", "chkDisponibile",
                                         "lblFile01", "lblPosizione"})
-                ensureControl(window, name);
+                ensureControl(window, QString::fromLatin1(name));
         }
     }
     void TearDown() override { Forms::destroyGlobals(); }
@@ -267,9 +267,9 @@ TEST_F(ComputerListWindows, DoubleClickHandsTheComputerToTheCallerOfTheKey)
     const QStringList windows{"frmComputer", "frmMagazzino", "frmAnagrafica", "frmLavoro"};
     for (const Case &c : cases) {
         for (const QString &window : windows) {
-            for (const QString &name : {"txtMarca", "txtModello", "txtCodice", "txtAccessori", "txtNote",
+            for (const char *name : {"txtMarca", "txtModello", "txtCodice", "txtAccessori", "txtNote",
                                         "txtPrezzo_con_Iva", "lblPosizione"})
-                RecordEditor::setTextOf(Forms::control(window, name), QStringLiteral("prima"));
+                RecordEditor::setTextOf(Forms::control(window, QString::fromLatin1(name)), QStringLiteral("prima"));
             RecordEditor::setTextOf(Forms::control(window, "chkDisponibile"), "Sì");
         }
         auto finder = search(c.key, {{"txtCodice", "Z9"}});
@@ -280,8 +280,9 @@ TEST_F(ComputerListWindows, DoubleClickHandsTheComputerToTheCallerOfTheKey)
         for (const auto &[control, text] : c.written)
             EXPECT_EQ(TextOf(c.window, control), text) << c.key.toStdString() << " " << control.toStdString();
         for (const QString &other : windows) {
-            if (other != c.window)
+            if (other != c.window) {
                 EXPECT_EQ(TextOf(other, "txtMarca"), "prima") << c.key.toStdString() << " " << other.toStdString();
+            }
         }
     }
 }

@@ -277,8 +277,9 @@ TEST_F(ContractEditorTest, SaveAndBrowsingAsATable)
 
         ExpectBoxes(boxes(), c.shown);
         EXPECT_EQ(focused(), c.focus);
-        if (!c.archive.isNull())
+        if (!c.archive.isNull()) {
             EXPECT_EQ(caseFolder.read(kArchive), c.after.value_or(c.archive));
+        }
         EXPECT_EQ(position(), c.labelAfter);
         const bool loaded = c.shown.isEmpty() && c.labelAfter != c.label;
         if (loaded)
@@ -290,11 +291,12 @@ TEST_F(ContractEditorTest, SaveAndBrowsingAsATable)
                               shown << stored.*(field.member);
                           return shown << QString::fromLatin1(c.labelAfter);
                       })());
-        else if (c.shown.isEmpty() || c.shown.first().kind != MessageKind::Information)
+        else if (c.shown.isEmpty() || c.shown.first().kind != MessageKind::Information) {
             // Refused, failed or left alone: the card stays as it was, but
             // for the hours "Calcola" counted first.
             for (const char *name : {"txtCliente", "txtData", "txtScadenza", "txtOre", "txtLavorate"})
                 EXPECT_EQ(text(name), before[ContractEditorControls().indexOf(QString::fromLatin1(name))]) << name;
+        }
     }
 }
 
@@ -638,8 +640,9 @@ TEST_F(ContractEditorTest, EnterChainAndTabOrder)
         editor.control(name)->setFocus();
         EXPECT_EQ(behaviour->glow()->opacity(), 1.0) << name.toStdString();
         leave();
-        if (name != u"txtNote")
+        if (name != u"txtNote") {
             EXPECT_EQ(behaviour->glow()->opacity(), 0.0) << name.toStdString();
+        }
     }
 }
 

@@ -75,10 +75,12 @@ protected:
         for (const CustomerLists::PickerWrite &write : editor.writes) {
             QWidget *control = frmAnagrafica->findChild<QWidget *>(write.control);
             ASSERT_NE(control, nullptr) << write.control.toStdString();
-            if (write.control.startsWith(u"chk"))
+            if (write.control.startsWith(u"chk")) {
                 EXPECT_NE(qobject_cast<QCheckBox *>(control), nullptr) << write.control.toStdString();
-            if (write.control.startsWith(u"lbl"))
+            }
+            if (write.control.startsWith(u"lbl")) {
                 EXPECT_TRUE(control->isHidden()) << write.control.toStdString();
+            }
         }
         ASSERT_NE(frmAnagrafica->findChild<QLabel *>("lblPosizione"), nullptr);
     }
@@ -246,10 +248,10 @@ TEST_F(CustomerPickerTest, ABlankCardIntoADocumentEmptiesItsCustomer)
     EXPECT_EQ(TextOf(u"frmRicevute", "memDisco"), "SSD 1 TB");
 
     pick("ricevute", "SCHEDA VUOTA");
-    for (const QString &control : {"txtCliente", "txtViaCliente", "txtCapCliente", "txtCittaCliente", "txtProvCliente",
+    for (const char *control : {"txtCliente", "txtViaCliente", "txtCapCliente", "txtCittaCliente", "txtProvCliente",
                                    "txtCodFiscCliente", "txtIvaCliente", "memCodice", "memMarca", "memOS",
                                    "memProcessore", "memRAM", "memDisco"})
-        EXPECT_EQ(TextOf(u"frmRicevute", control), "") << control.toStdString();
+        EXPECT_EQ(TextOf(u"frmRicevute", QString::fromLatin1(control)), "") << control;
 }
 
 TEST_F(CustomerPickerTest, ADoubleClickWithNoLineOrInAnEmptyListClosesAndWritesNothing)

@@ -28,7 +28,7 @@ ExportTable smallTable()
     table.fileName = QStringLiteral("Prova.xls");
     table.sheetName = QStringLiteral("Città e più");
     table.columns = {
-        {QStringLiteral("Descrizione"), 250, QStringLiteral("Descrizione lunga"), 200},
+        {QStringLiteral("Descrizione"), 250, QStringLiteral("Descrizione lunga"), 200, {}},
         {QStringLiteral("Importo"), 120, QStringLiteral("Importo"), 100, {}, CellAlignment::Right},
     };
     return table;

@@ -247,8 +247,9 @@ TEST(NumberToText, ItsTextConvertsBackToTheSameText)
 TEST(TextToNumber, ConvertsTheSameUnderEveryProcessLocale)
 {
     const char *asked = std::getenv("LC_ALL");
-    if (asked && std::strncmp(asked, "it_IT", 5) == 0)
+    if (asked && std::strncmp(asked, "it_IT", 5) == 0) {
         EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "the Italian locale is not installed";
+    }
 
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     for (const char *locale : {"C", "it_IT.UTF-8"}) {

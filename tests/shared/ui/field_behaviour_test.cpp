@@ -185,8 +185,9 @@ TEST_F(FieldBehaviourTest, TypingSequences)
         // Only the field that holds the focus glows.
         const bool stayed = qstrcmp(c.field, c.focusAfter) == 0;
         EXPECT_EQ(glow(QString::fromLatin1(c.field))->opacity(), stayed ? 1 : 0);
-        if (const FieldBehaviour *next = FieldBehaviour::of(window.control(QString::fromLatin1(c.focusAfter))))
+        if (const FieldBehaviour *next = FieldBehaviour::of(window.control(QString::fromLatin1(c.focusAfter)))) {
             EXPECT_EQ(next->glow()->opacity(), 1);
+        }
     }
 }
 

@@ -287,8 +287,9 @@ TEST_F(GlobalWindows, BuildTheirControlsOnceWhenFirstNeeded)
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(frmProvaDifferita->builds, 1);
         EXPECT_EQ(frmProvaDifferita->findChildren<QLineEdit *>().size(), 1);
-        if (frmProvaDifferita->isVisible())
+        if (frmProvaDifferita->isVisible()) {
             EXPECT_TRUE(frmProvaDifferita->fieldWhenShown);
+        }
         Forms::destroyGlobals();
     }
 

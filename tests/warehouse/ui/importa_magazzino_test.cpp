@@ -174,8 +174,9 @@ TEST_F(ItemPickerTest, TheUpdateRewritesOnlyStockAndValue)
         const qsizetype at = i - record;
         const bool inStock = at >= stock.offset && at <= stock.offset + stock.capacity;
         const bool inValue = at >= value.offset && at <= value.offset + value.capacity;
-        if (!inStock && !inValue)
+        if (!inStock && !inValue) {
             ASSERT_EQ(after[i], before[i]) << "byte " << i;
+        }
     }
     EXPECT_EQ(stored(2).Giacenza, "3");
     EXPECT_EQ(stored(2).Valore, "184,50");
