@@ -125,7 +125,7 @@ ListWindowSpec PickerSpec(const ListWindow *window)
 
 }  // namespace
 
-// The spec reads the archive from the window's own lblFile, once the window
+// The list's settings read the archive from the window's own lblFile, once the window
 // stands.
 TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *parent) : ListWindow(PickerSpec(this), parent) {}
 

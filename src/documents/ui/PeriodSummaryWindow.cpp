@@ -145,7 +145,7 @@ ListWindowSpec SummarySpec(TTipoDocumento kind, Period period, PeriodSummaryWind
 
 }  // namespace
 
-// The spec's hooks reach the window once it stands.
+// The hooks of the list's settings reach the window once it stands.
 PeriodSummaryWindow::PeriodSummaryWindow(TTipoDocumento kind, Period period, QWidget *parent)
     : ListWindow(SummarySpec(kind, period, this), parent), m_kind(kind), m_period(period)
 {
