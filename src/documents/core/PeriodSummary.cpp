@@ -7,6 +7,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/core/Win1252.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -201,6 +202,11 @@ auto ReadText(QByteArrayView bytes, Read read)
 
 }  // namespace
 
+void Builder::reserve(qint64 records)
+{
+    m_summary.lines.reserve(records);
+}
+
 void Builder::add(const QByteArray &record)
 {
     ++m_position;
@@ -240,10 +246,22 @@ void Builder::add(const QByteArray &record)
 
 Summary Build(const QString &archive, TTipoDocumento kind, Months months, int year)
 {
+    // Read a block of records at a time; each record is looked at in place
+    // in its block, without a copy of its own.
+    constexpr qint64 BlockRecords = 64;
     Builder builder(kind, months, year);
     RecordFile file(archive, TSchedaDocumento::Size);
-    for (qint64 n = file.size(); n > 0; --n)
-        builder.add(file.read());
+    qint64 left = file.size();
+    // The lines of the months' share of the year, as a first guess.
+    builder.reserve(left * std::max(months.last - months.first + 1, 0) / 12);
+    while (left > 0) {
+        const qint64 count = std::min(left, BlockRecords);
+        const QByteArray block = file.read(count);
+        for (qint64 i = 0; i < count; ++i)
+            builder.add(QByteArray::fromRawData(block.constData() + i * TSchedaDocumento::Size,
+                                                TSchedaDocumento::Size));
+        left -= count;
+    }
     file.close();
     return builder.take();
 }

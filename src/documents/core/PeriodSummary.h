@@ -98,6 +98,9 @@ public:
     // month alone, or a short year, are read against `year`.
     Builder(TTipoDocumento kind, Months months, int year);
 
+    // Room for `records` lines in all, a guess made before reading: more
+    // are taken as they come.
+    void reserve(qint64 records);
     // The next record, of TSchedaDocumento::Size bytes.
     void add(const QByteArray &record);
 

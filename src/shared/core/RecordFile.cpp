@@ -267,6 +267,27 @@ QByteArray RecordFile::read()
     return record;
 }
 
+QByteArray RecordFile::read(qint64 count)
+{
+    requireOpen();
+    if (count < 1 || count > std::numeric_limits<qsizetype>::max() / recordSize_)
+        fail(QStringLiteral("read %1 records").arg(count));
+    const qsizetype length = qsizetype(count) * recordSize_;
+    QByteArray records(length, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < length) {
+        const ssize_t n = ::read(fd_, records.data() + done, length - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failWithErrno(QStringLiteral("read"));
+        if (n == 0)
+            fail(QStringLiteral("read: only %1 of %2 bytes").arg(done).arg(length));
+        done += n;
+    }
+    return records;
+}
+
 QByteArray RecordFile::readAt(qint64 offset, qint64 length)
 {
     QByteArray bytes(std::max<qint64>(length, 0), '\0');

@@ -55,6 +55,10 @@ public:
     // Reads the current record and moves to the next; fewer bytes than a
     // whole record is an error.
     QByteArray read();
+    // Reads `count` records (at least one) from the current one on, one
+    // after the other in a single block, and moves past them; fewer bytes
+    // than the whole records is an error, as for read().
+    QByteArray read(qint64 count);
 
     // Writes the record at the current position and moves to the next;
     // writing at the end adds a record. The bytes must be one whole record.

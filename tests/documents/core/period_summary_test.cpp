@@ -265,3 +265,23 @@ TEST(PeriodSummary, BuildReadsTheArchive)
     folder.blockWithFolder("2012.fat");
     EXPECT_THROW(Build(folder.file("2012.fat"), Invoices, MonthsOf(Period::Year, 0), 2012), ArchiveError);
 }
+
+// A long year read from its file sums as the same records taken one by one:
+// every record in order, the positions counted over the whole archive.
+TEST(PeriodSummary, BuildOfALongArchiveTakesEveryRecordInOrder)
+{
+    QList<TSchedaDocumento> year;
+    for (int i = 0; i < 15; ++i)
+        year.append(Fixture());
+    TempProgramFolder folder;
+    folder.write("2014.fat", Documents::Archive(year));
+    for (const Months months : {MonthsOf(Period::Year, 0), MonthsOf(Period::Month, 2)}) {
+        const Summary read = Build(folder.file("2014.fat"), Invoices, months, 2014);
+        const Summary taken = BuildOver(year, months);
+        EXPECT_EQ(read.lines, taken.lines);
+        EXPECT_EQ(read.undated, taken.undated);
+        EXPECT_EQ(read.unsummed, taken.unsummed);
+        EXPECT_EQ(read.undated.last(), 143);
+        EXPECT_DOUBLE_EQ(read.sums.total, taken.sums.total);
+    }
+}

@@ -202,6 +202,20 @@ TEST_F(RecordFileTest, APartialRecordAtTheEndIsNeitherCountedNorRead)
     EXPECT_THROW(file.read(), ArchiveError);
 }
 
+TEST_F(RecordFileTest, ABlockReadGivesTheRecordsInOrderAndMovesPastThem)
+{
+    folder.write("Prova.pro", recordOf('a') + recordOf('b') + recordOf('c') + QByteArray(100, 'p'));
+    RecordFile file("Prova.pro", S);
+    file.seek(1);
+    EXPECT_EQ(file.read(2), recordOf('b') + recordOf('c'));
+    EXPECT_EQ(file.position(), 3);
+    EXPECT_TRUE(file.eof());
+    file.seek(0);
+    EXPECT_EQ(file.read(1), recordOf('a'));
+    EXPECT_THROW(file.read(3), ArchiveError) << "the partial record is no record";
+    EXPECT_FALSE(file.isOpen());
+}
+
 TEST_F(RecordFileTest, AFailedOperationIsAnErrorAndClosesTheFile)
 {
     folder.write("Prova.pro", recordOf('a'));
@@ -215,6 +229,8 @@ TEST_F(RecordFileTest, AFailedOperationIsAnErrorAndClosesTheFile)
              f.seek(5);
              f.read();
          }},
+        {"block read past the end", [](RecordFile &f) { f.read(2); }},
+        {"block read of no record", [](RecordFile &f) { f.read(0); }},
         {"write of a short record", [](RecordFile &f) { f.write(QByteArray(S - 1, 'x')); }},
         {"append of a long record", [](RecordFile &f) { f.append(QByteArray(S + 1, 'x')); }},
     };
