@@ -55,20 +55,20 @@ PageLogo LogoOf(const QImage &picture)
 
 }  // namespace
 
-TDocumentPrintWindow::TDocumentPrintWindow(const DocumentPrintSpec &spec, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_spec(spec)
+TDocumentPrintWindow::TDocumentPrintWindow(const DocumentPrintSpec &window, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_spec(window)
 {
-    setObjectName(spec.windowClass.mid(1));  // "frmStampaLav"
-    setWindowTitle(spec.caption);
+    setObjectName(window.windowClass.mid(1));  // "frmStampaLav"
+    setWindowTitle(window.caption);
     setFixedSize(WindowSize);
 
-    const QString editor = spec.editor;
+    const QString editor = window.editor;
     m_controlText = [editor](const QString &name) {
         return RecordEditor::textOf(Forms::control(editor, name));
     };
 
-    lblTitolo = Line(u"lblTitolo"_s, spec.title, this);
-    lblTitolo->setFont(WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, spec.titleSize, true));
+    lblTitolo = Line(u"lblTitolo"_s, window.title, this);
+    lblTitolo->setFont(WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, window.titleSize, true));
     QPalette brown = lblTitolo->palette();
     brown.setColor(QPalette::WindowText, QColor(0xA5, 0x2A, 0x2A));
     lblTitolo->setPalette(brown);
@@ -123,7 +123,7 @@ TDocumentPrintWindow::TDocumentPrintWindow(const DocumentPrintSpec &spec, QWidge
 
     // Digits only, cut to 5; Enter goes to Stampa; on leaving, a whole
     // number with "1" for a blank or a text that is no number.
-    FieldBehaviour::install(this, spec.windowClass,
+    FieldBehaviour::install(this, window.windowClass,
                             {{.name = u"txtCopie"_s,
                               .label = u"Copie da stampare:"_s,
                               .next = u"btnStampa"_s,

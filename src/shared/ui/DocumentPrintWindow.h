@@ -64,7 +64,7 @@ public:
     QLabel *imgTemp = nullptr;  // hidden: the built-in picture
 
 protected:
-    TDocumentPrintWindow(const DocumentPrintSpec &spec, QWidget *parent);
+    TDocumentPrintWindow(const DocumentPrintSpec &window, QWidget *parent);
 
     void showEvent(QShowEvent *event) override;
 

@@ -4,9 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-const DocumentPrintSpec &TfrmStampaLav::Spec()
+const DocumentPrintSpec &TfrmStampaLav::Printout()
 {
-    static const DocumentPrintSpec spec{
+    static const DocumentPrintSpec printout{
         .windowClass = u"TfrmStampaLav"_s,
         .caption = u"Stampa Scheda di Lavoro"_s,
         .title = u"STAMPA SCHEDA DI LAVORO"_s,
@@ -17,7 +17,7 @@ const DocumentPrintSpec &TfrmStampaLav::Spec()
                 WorkSheetPrintout::Draw(canvas, WorkSheetPrintout::TextsFrom(controlText), logo);
             },
     };
-    return spec;
+    return printout;
 }
 
-TfrmStampaLav::TfrmStampaLav(QWidget *parent) : TDocumentPrintWindow(Spec(), parent) {}
+TfrmStampaLav::TfrmStampaLav(QWidget *parent) : TDocumentPrintWindow(Printout(), parent) {}

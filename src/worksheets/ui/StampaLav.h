@@ -10,5 +10,5 @@ class TfrmStampaLav : public TDocumentPrintWindow {
 public:
     explicit TfrmStampaLav(QWidget *parent = nullptr);
 
-    static const DocumentPrintSpec &Spec();
+    static const DocumentPrintSpec &Printout();
 };

@@ -406,7 +406,7 @@ TEST(StampaLavPdf, ThePageOnPaper)
     const QImage blue = Picture(297, 184, QColor(0, 0, 255));
     const PageLogo logo{Encoded(blue, "PNG"), blue.size()};
     ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
-        TfrmStampaLav::Spec().drawPage(canvas, logo, CardText());
+        TfrmStampaLav::Printout().drawPage(canvas, logo, CardText());
     }));
     EXPECT_NEAR(pdf.unit() * 25.4 / 72, 1.0, 0.005) << "a unit is about a millimetre";
 
