@@ -21,6 +21,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cstdio>
