@@ -250,6 +250,8 @@ void ExportGrid::fill(const ExportTable &table)
             throw ArchiveError(QStringLiteral("the grid has other columns"));
         checkFields(table);
         RecordFile archive(table.source.archivePath(), table.source.recordSize);
+        // One shared lock for the whole archive, as it stands at one moment.
+        const RecordFile::ReadLock whole(archive);
         const qint64 records = archive.size();
         if (records > std::numeric_limits<int>::max() / std::max(columns_, 1))
             throw ArchiveError(QStringLiteral("archive too large for the grid"));

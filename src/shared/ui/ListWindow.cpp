@@ -333,14 +333,18 @@ void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &
                            QList<qint64> &numbers) const
 {
     RecordFile file(m_spec.archive(), m_spec.recordSize);
-    const qint64 records = file.size();
-    lines.reserve(lines.size() + records);
-    numbers.reserve(numbers.size() + records);
-    for (qint64 i = 0; i < records; ++i) {
-        const QByteArray record = file.read();
-        if (accept(record)) {
-            lines.append(m_spec.line(record));
-            numbers.append(i + 1);
+    {
+        // One shared lock for the whole archive, as it stands at one moment.
+        const RecordFile::ReadLock whole(file);
+        const qint64 records = file.size();
+        lines.reserve(lines.size() + records);
+        numbers.reserve(numbers.size() + records);
+        for (qint64 i = 0; i < records; ++i) {
+            const QByteArray record = file.read();
+            if (accept(record)) {
+                lines.append(m_spec.line(record));
+                numbers.append(i + 1);
+            }
         }
     }
     file.close();
@@ -551,16 +555,24 @@ bool ListWindow::handBackSelected()
     const QString chosen = lines().at(row);
     const QString key = callerKey();
     return ArchiveGuard::run(m_spec.windowClass, QStringLiteral("lstRecordsDblClick"), [&] {
+        // The records of the line are read under one shared lock, and
+        // handed back once the archive is closed.
+        QList<ListLines::HandBack> handBacks;
         RecordFile file(m_spec.archive(), m_spec.recordSize);
-        const qint64 records = file.size();
-        for (qint64 i = 0; i < records; ++i) {
-            const QByteArray record = file.read();
-            if (!ListLines::SameLine(m_spec.line(record), chosen))
-                continue;
-            if (const auto handBack = m_spec.handBack(key, record, i + 1))
-                Forms::handBack(*handBack);
+        {
+            const RecordFile::ReadLock whole(file);
+            const qint64 records = file.size();
+            for (qint64 i = 0; i < records; ++i) {
+                const QByteArray record = file.read();
+                if (!ListLines::SameLine(m_spec.line(record), chosen))
+                    continue;
+                if (auto handBack = m_spec.handBack(key, record, i + 1))
+                    handBacks.append(std::move(*handBack));
+            }
         }
         file.close();
+        for (const ListLines::HandBack &handBack : handBacks)
+            Forms::handBack(handBack);
     });
 }
 
