@@ -8,11 +8,15 @@
 #include "computers/ui/ExpComputer.h"
 #include "contracts/ui/Contratti.h"
 #include "contracts/ui/StampaCon.h"
+#include "documents/ui/Preventivi.h"
+#include "invoices/ui/Fatture.h"
+#include "receipts/ui/Ricevute.h"
 #include "shared/core/Crypt.h"
 #include "shared/core/PasswordFile.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Logo.h"
 #include "shared/ui/RecordEditor.h"
+#include "worksheets/ui/Lavoro.h"
 
 #include "support/FailingSync.h"
 #include "support/QStringPrinter.h"
@@ -22,6 +26,8 @@
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +58,10 @@ protected:
         Forms::createGlobal(frmAvvio);
         Forms::createGlobal(frmCambiaPassword);
         Forms::createGlobal(frmContratti);
+        Forms::createGlobal(frmLavoro);
+        Forms::createGlobal(frmPreventivi);
+        Forms::createGlobal(frmFatture);
+        Forms::createGlobal(frmRicevute);
     }
     ~WholeFileSavesTest() override { Forms::destroyGlobals(); }
 
@@ -140,7 +150,10 @@ TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
                 saving.save(messages);
                 EXPECT_TRUE(failing.failed());
             }
-            ASSERT_FALSE(messages.shown().isEmpty());
+            if (messages.shown().isEmpty()) {
+                ADD_FAILURE() << "nothing was said";
+                continue;
+            }
             EXPECT_EQ(messages.kinds().last(), saving.kind);
             EXPECT_EQ(messages.texts().last(), saving.failure);
             EXPECT_EQ(messages.texts().count(saving.failure), 1) << "said once";
@@ -149,6 +162,27 @@ TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
             EXPECT_TRUE(opener.targets().isEmpty());
         }
     }
+}
+
+// Each editor that leaves its company data in the settings as it closes
+// tells, once, that the settings file could not be written.
+TEST_F(WholeFileSavesTest, EveryEditorThatSavesSettingsOnClosingSaysWhenItCannot)
+{
+    folder.blockWithFolder(u"Tecnodesk.ini"_s);
+    const std::pair<const char *, RecordEditor *> editors[] = {
+        {"work sheets", frmLavoro},  {"contracts", frmContratti}, {"quotes", frmPreventivi},
+        {"invoices", frmFatture},   {"receipts", frmRicevute},
+    };
+    for (const auto &[what, editor] : editors) {
+        SCOPED_TRACE(what);
+        editor->show();
+        messages.clear();
+        editor->cmdEsciClick();
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+        EXPECT_EQ(messages.texts(), QStringList{kSettingsFailure});
+    }
+    EXPECT_TRUE(QFileInfo(folder.file(u"Tecnodesk.ini"_s)).isDir());
 }
 
 }  // namespace
