@@ -21,6 +21,7 @@
 #include "shared/ui/Messages.h"
 #include "shared/ui/ModalRunner.h"
 #include "shared/ui/Numerazione.h"
+#include "shared/ui/SettingsOnClose.h"
 #include "warehouse/ui/ImportaMagazzino.h"
 
 #include <QCheckBox>
@@ -813,7 +814,7 @@ void TDocumentEditor::beforeClose()
     // from: typed, cleared or loaded with a document.
     IniFile settings = Settings();
     DocumentEditorRules::WriteIssuer(settings, [this](const QString &name) { return text(name); });
-    (void)settings.save();
+    SettingsOnClose::Save(settings);
 }
 
 void TDocumentEditor::clearCard()

@@ -2,10 +2,10 @@
 
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/WholeFile.h"
 #include "shared/core/Win1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -364,7 +364,7 @@ namespace {
 // on to the disk as soon as it is written, without waiting for the disk.
 class SliceFeeder {
 public:
-    explicit SliceFeeder(QSaveFile &file) : m_file(file), m_thread([this] { run(); }) {}
+    explicit SliceFeeder(WholeFile::Writer &file) : m_file(file), m_thread([this] { run(); }) {}
     ~SliceFeeder()
     {
         {
@@ -411,7 +411,7 @@ private:
             const char *const data = m_data;
             const qsizetype size = m_size;
             lock.unlock();
-            const bool written = m_file.write(data, size) == size;
+            const bool written = m_file.write(QByteArrayView(data, size));
 #ifdef Q_OS_LINUX
             if (written)
                 ::sync_file_range(m_file.handle(), m_offset, size, SYNC_FILE_RANGE_WRITE);
@@ -424,7 +424,7 @@ private:
         }
     }
 
-    QSaveFile &m_file;
+    WholeFile::Writer &m_file;
     std::mutex m_mutex;
     std::condition_variable m_ready;  // a slice to write, or the end
     std::condition_variable m_done;   // the slice written
@@ -443,7 +443,7 @@ private:
 // a slice is full.
 class SpreadsheetWriter::RowWriter {
 public:
-    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid, QSaveFile &file)
+    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid, WholeFile::Writer &file)
         : m_writer(writer), m_grid(grid), m_fields(std::size_t(grid.keptFields_)),
           m_fieldMarkup(std::size_t(grid.keptFields_)), m_typed(grid.typed_.begin()), m_feeder(file)
     {
@@ -652,8 +652,8 @@ private:
 
 bool SpreadsheetWriter::writeFile(const QString &path, const ExportGrid &grid) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    WholeFile::Writer file(path);
+    if (!file.isOpen())
         return false;
     RowWriter rows(*this, grid, file);
     rows.append(head());
