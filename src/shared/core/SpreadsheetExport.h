@@ -23,6 +23,16 @@ class RecordFile;
 
 enum class CellAlignment { Left, Right };
 
+// What a column's cells hold, as the spreadsheet program that opens the
+// file is told it: text, shown exactly as written (a postcode keeps its
+// leading zero, a code like "1E5" stays a code, a note beginning with "="
+// is never run as a formula); an amount of money, a number shown with two
+// decimals; or another number, a count, a rate or hours, shown as written.
+// A number cell is a number only when its text is a plain number the
+// spreadsheet shows back as written ("1234,50", "-5"); any other text in
+// it is written as text.
+enum class CellKind { Text, Amount, Number };
+
 // One piece of a cell's text: a field of the record, trimmed, or a caption
 // written as it is ("USB: " before the number of USB ports). A cell is
 // written as its pieces, {field("Marca"), " ", field("Modello")}.
@@ -43,6 +53,7 @@ struct ExportColumn {
     std::vector<CellPart> cell;  // the cell's text, piece after piece
     CellAlignment alignment = CellAlignment::Left;
     bool editable = false;  // typed text reaches the file, never the archive
+    CellKind kind = CellKind::Text;
 };
 
 // Where an export's rows come from: an archive of fixed-size records, one
@@ -154,7 +165,10 @@ private:
 
     QString sheetName_;
     std::vector<ExportColumn> columns_;
-    std::vector<QByteArray> before_;  // "<tr>" or "</td>", then the cell's "<td ...>"
+    std::vector<QByteArray> before_;  // "<tr>" or "</td>", then the cell's "<td ...>" as text
+    // For the number columns, "<tr>" or "</td>" and the number cell's
+    // "<td ..." without its closing ">"; empty for the text columns.
+    std::vector<QByteArray> numberBefore_;
     QByteArray rowEnd_;
 };
 
