@@ -40,6 +40,9 @@ public:
     // Every hint of the window, each once.
     QStringList hints() const;
 
+    // Writes `text` into the line, whole (below).
+    void show(const QString &text);
+
     // The font in which `text` shows whole in a space of `room`, starting
     // from `font` and going down by half points to 9 points, and whether it
     // takes two lines: one line as large as it goes, else two lines as large
@@ -58,7 +61,6 @@ private:
     HintLine(QWidget *window, QLabel *line, const Table &hints);
     void watch(QWidget *widget);
     void pointAt(QWidget *widget);
-    void show(const QString &text);
     void fit();
 
     QWidget *m_window;
