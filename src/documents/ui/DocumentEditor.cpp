@@ -287,13 +287,14 @@ QComboBox *ProvinceEdit(const QString &name)
     return combo;
 }
 
-// A calculated text: bold, right-aligned, in a pale box.
+// A calculated text: bold, right-aligned, in a pale box, read with its
+// caption and the amount it shows ("TOTALE PREVENTIVO: 60,10").
 QLabel *Amount(const QString &name, const QString &accessibleName)
 {
     auto *label = new QLabel(u"0,00"_s);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setAccessibleName(accessibleName);
+    Accessibility::ReadWithCaption(*label, accessibleName, QString());
     label->setStyleSheet(u"QLabel { background-color: #FDF1DA; border: 1px solid #d8c8a8; padding: 0 4px; }"_s);
     return label;
 }
@@ -708,7 +709,7 @@ QWidget *TDocumentEditor::buildPage(int page)
                 edit->setFixedWidth(edits[c].second);
             grid->addWidget(edit, line, c + 1);
         }
-        QLabel *amount = Amount(RowName(u"txtImporto"_s, row), u"Importo riga "_s + QString::number(row));
+        QLabel *amount = Amount(RowName(u"txtImporto"_s, row), u"Importo riga "_s + QString::number(row) + u':');
         amount->setFont(fieldFont);
         amount->setMinimumWidth(widthFor(10));
         grid->addWidget(amount, line, 6);

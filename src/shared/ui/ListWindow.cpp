@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -209,6 +210,9 @@ QWidget *ListWindow::buildResultsPanel()
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(lstRecords, &QListView::doubleClicked, this, &ListWindow::lstRecordsDblClick);
+    // Enter on the selected line chooses it as the double click does.
+    lstRecords->installEventFilter(this);
+    connect(this, &ListWindow::lineEntered, this, &ListWindow::lstRecordsDblClick);
     layout->addWidget(lstRecords, 1);
 
     if (m_spec.handBack && m_spec.handBackOnDoubleClick)
@@ -376,6 +380,18 @@ QString ListWindow::callerKey() const
 }
 
 // --- handlers ----------------------------------------------------------------
+
+bool ListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstRecords && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow() >= 0) {
+            emit lineEntered();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void ListWindow::setVisible(bool visible)
 {

@@ -239,8 +239,16 @@ public:
 
     void setVisible(bool visible) override;
 
+signals:
+    // Enter or Return was pressed on the selected line of lstRecords. The
+    // window runs its double click on it (lstRecordsDblClick); a window
+    // that chooses a line otherwise (the item picker, by a click) connects
+    // its own handler too.
+    void lineEntered();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void done(int result) override;
 
 private:

@@ -132,6 +132,11 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent) : ListWindow(PickerS
     btnNonAggiornare = findChild<QPushButton *>(QStringLiteral("btnNonAggiornare"));
 
     connect(lstRecords, &QListView::clicked, this, &TfrmImportaMagazzino::lstRecordsClick);
+    // Enter on a line chooses it as a click does, and goes on to its quantity.
+    connect(this, &ListWindow::lineEntered, this, [this] {
+        lstRecordsClick();
+        txtQuant->setFocus(Qt::TabFocusReason);
+    });
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnAggiornaClick);
     connect(btnNonAggiornare, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnNonAggiornareClick);
     connect(btnValore, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnValoreClick);
