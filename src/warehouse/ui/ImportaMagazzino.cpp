@@ -95,7 +95,7 @@ FieldSpec QuantityField()
 ListWindowSpec PickerSpec()
 {
     ListWindowSpec config = ItemFinderSpec(kWindowClass, QStringLiteral(" Importa articoli da magazzino"));
-    config.fixedSize = QSize(900, 720);
+    config.fixedSize = QSize(900, 700);
     // The plain import writes every item of the chosen line into the row of
     // the key; a double click does nothing.
     config.handBack = [](const QString &key, const QByteArray &record, qint64) {
