@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <limits>
-#include <thread>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +25,7 @@ namespace {
 using std::chrono::milliseconds;
 
 std::atomic<milliseconds::rep> lockWaitMs{5000};
-constexpr milliseconds kLockPoll{10};
+constexpr milliseconds kDeadlineRepeat{10};
 
 QString resolve(const QString &name)
 {
@@ -71,6 +74,73 @@ int openOrCreate(const QByteArray &path, int &readOnlyCause)
     // link leading to a missing file.
     errno = ENOENT;
     return -1;
+}
+
+// The signal that ends a wait for the lock at its deadline. Its handler does
+// nothing and is installed without SA_RESTART, so the waiting fcntl returns
+// EINTR.
+int lockDeadlineSignal()
+{
+    static const int number = [] {
+        const int signal = SIGRTMIN + 4;
+        struct sigaction action {};
+        action.sa_handler = +[](int) {};
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+        return signal;
+    }();
+    return number;
+}
+
+// Waits with F_OFD_SETLKW, in the kernel's queue, so a copy that only
+// reads now and then cannot keep a write waiting for its turn, until the
+// deadline. A timer sends this thread the deadline signal when the deadline
+// comes, and again every few milliseconds after it in case the first came
+// before the wait began. Gives 0 once the lock is taken, ETIMEDOUT at the
+// deadline, or the error of the wait.
+int waitForLock(int fd, flock &lock, std::chrono::steady_clock::time_point deadline)
+{
+    using namespace std::chrono;
+    const auto left = duration_cast<nanoseconds>(deadline - steady_clock::now());
+    if (left <= nanoseconds::zero())
+        return ETIMEDOUT;
+    const int signal = lockDeadlineSignal();
+    sigset_t deadlineOnly;
+    sigemptyset(&deadlineOnly);
+    sigaddset(&deadlineOnly, signal);
+    sigset_t previous;
+    ::pthread_sigmask(SIG_UNBLOCK, &deadlineOnly, &previous);
+
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = signal;
+    event._sigev_un._tid = ::gettid();
+    timer_t timer{};
+    int result = 0;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
+        result = errno;
+    } else {
+        itimerspec when{};
+        when.it_value.tv_sec = time_t(left.count() / 1'000'000'000);
+        when.it_value.tv_nsec = long(left.count() % 1'000'000'000);
+        when.it_interval.tv_nsec = long(nanoseconds(kDeadlineRepeat).count());
+        ::timer_settime(timer, 0, &when, nullptr);
+        for (;;) {
+            if (::fcntl(fd, F_OFD_SETLKW, &lock) == 0)
+                break;
+            if (errno != EINTR) {
+                result = errno;
+                break;
+            }
+            if (steady_clock::now() >= deadline) {
+                result = ETIMEDOUT;
+                break;
+            }
+        }
+        ::timer_delete(timer);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return result;
 }
 
 flock wholeFile(short type)
@@ -210,18 +280,20 @@ void RecordFile::takeLock(short type)
     requireOpen();
     const auto deadline = std::chrono::steady_clock::now() + lockWait();
     flock lock = wholeFile(type);
-    for (;;) {
+    int error = 0;
+    do {
         if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0)
             return;
-        if (errno == EINTR)
-            continue;
-        if (errno != EAGAIN && errno != EACCES)
-            failWithErrno(QStringLiteral("lock"));
-        if (std::chrono::steady_clock::now() >= deadline)
-            fail(QStringLiteral("lock: another copy of the program kept the archive busy for %1 ms")
-                     .arg(lockWait().count()));
-        std::this_thread::sleep_for(kLockPoll);
-    }
+        error = errno;
+    } while (error == EINTR);
+    if (error == EAGAIN || error == EACCES)
+        error = waitForLock(fd_, lock, deadline);
+    if (error == 0)
+        return;
+    if (error == ETIMEDOUT)
+        fail(QStringLiteral("lock: another copy of the program kept the archive busy for %1 ms")
+                 .arg(lockWait().count()));
+    failWithError(QStringLiteral("lock"), error);
 }
 
 void RecordFile::holdShared()

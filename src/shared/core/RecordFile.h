@@ -118,7 +118,9 @@ public:
 
     // How long a write waits for another copy's read or write to end, and a
     // read for another copy's write, before giving up with an ArchiveError; a
-    // few seconds unless changed (tests shorten it).
+    // few seconds unless changed (tests shorten it). The wait queues in the
+    // kernel (F_OFD_SETLKW); at its end a timer interrupts it with the signal
+    // SIGRTMIN + 4 sent to the waiting thread, whose handler does nothing.
     static std::chrono::milliseconds lockWait();
     static void setLockWait(std::chrono::milliseconds wait);
 

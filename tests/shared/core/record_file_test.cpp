@@ -605,32 +605,44 @@ TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
 
 TEST_F(RecordFileTest, ACardReadWhileAnotherCopyRewritesItIsOneWholeVersion)
 {
-    // The other copy saves the last card again and again, all 'A' and all
-    // 'B' by turns; this one shows it, as "Ultima" does, as often as it can
-    // meanwhile. A large card spans many pages, so a read without the lock
-    // would often meet a write half done.
+    // The other copy saves the last card again and again, all 'B' and all
+    // 'A' by turns, until told to stop; this one shows it meanwhile, as
+    // "Ultima" does, until it has seen the card change many times. A large
+    // card spans many pages, so a read without the lock would often meet a
+    // write half done.
     constexpr qsizetype Size = 256 * 1024;
-    constexpr int Saves = 400;
-    folder.write("Clienti.pro", QByteArray(Size, 'x') + QByteArray(Size, 'A'));
+    constexpr int Changes = 200;
+    const QByteArray a(Size, 'A');
+    const QByteArray b(Size, 'B');
+    folder.write("Clienti.pro", QByteArray(Size, 'x') + a);
     QProcess otherCopy;
     otherCopy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    otherCopy.start(RECORD_FILE_REWRITER, {folder.file("Clienti.pro"), QString::number(Size), QString::number(Saves)});
+    otherCopy.start(RECORD_FILE_REWRITER, {folder.file("Clienti.pro"), QString::number(Size)});
     ASSERT_TRUE(otherCopy.waitForStarted());
 
     int reads = 0;
     int mixed = 0;
-    while (!otherCopy.waitForFinished(0)) {
+    int changes = 0;
+    char shown = 'A';
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (changes < Changes && std::chrono::steady_clock::now() < deadline) {
         RecordFile file("Clienti.pro", Size);
         file.seek(file.size() - 1);
         const QByteArray card = file.read();
         file.close();
         ++reads;
-        if (card != QByteArray(Size, 'A') && card != QByteArray(Size, 'B'))
+        if (card != a && card != b) {
             ++mixed;
+        } else if (card.at(0) != shown) {
+            shown = card.at(0);
+            ++changes;
+        }
     }
+    otherCopy.closeWriteChannel();
+    ASSERT_TRUE(otherCopy.waitForFinished(60'000));
     EXPECT_EQ(otherCopy.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(otherCopy.exitCode(), 0) << "a save failed";
-    EXPECT_GT(reads, 100) << "too few reads while the other copy saved";
-    EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
-    EXPECT_EQ(folder.read("Clienti.pro"), QByteArray(Size, 'x') + QByteArray(Size, 'B'));
+    EXPECT_EQ(mixed, 0) << "of " << reads << " reads, during "
+                        << otherCopy.readAllStandardOutput().trimmed().toStdString() << " saves";
+    EXPECT_EQ(changes, Changes) << "the other copy saved too seldom";
 }
