@@ -75,8 +75,9 @@ Writer::Writer(const QString &path)
 
     struct stat old;
     const bool hadOld = ::stat(m_target.constData(), &old) == 0;
-    // A file that may not be written is not replaced behind its back.
-    if (hadOld && S_ISREG(old.st_mode) && ::access(m_target.constData(), W_OK) != 0)
+    // A file that may not be written is not replaced behind its back (the
+    // right asked as the program's effective user).
+    if (hadOld && S_ISREG(old.st_mode) && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
         return;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_temporary = Beside(m_target, ".tmp");

@@ -2,6 +2,7 @@
 
 #include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -116,6 +117,23 @@ TEST(WholeFile, AWriteCutShortOrAFolderInThePlaceOfTheFileKeepsWhatWasThere)
     EXPECT_FALSE(WholeFile::Replace(folder.file("Contratto_Assistenza_Tecnica.rtf"), "{\\rtf1}"));
     EXPECT_TRUE(QFileInfo(folder.file("Contratto_Assistenza_Tecnica.rtf")).isDir());
     EXPECT_EQ(FilesIn(folder), (QStringList{"Contratto_Assistenza_Tecnica.rtf", "Logo.bmp"}));
+}
+
+// A file made read-only is kept, though the folder would let it be
+// renamed over.
+TEST(WholeFile, AReadOnlyFileIsNotReplaced)
+{
+    TempProgramFolder folder;
+    folder.write("Contratto_Assistenza_Tecnica.rtf", "{\\rtf1 vecchio}");
+    ::chmod(QFile::encodeName(folder.file("Contratto_Assistenza_Tecnica.rtf")).constData(), 0444);
+    {
+        const OrdinaryUser user(folder.path());
+        if (!user.active())
+            GTEST_SKIP() << "no ordinary identity to take";
+        EXPECT_FALSE(WholeFile::Replace(folder.file("Contratto_Assistenza_Tecnica.rtf"), "{\\rtf1 nuovo}"));
+    }
+    EXPECT_EQ(folder.read("Contratto_Assistenza_Tecnica.rtf"), "{\\rtf1 vecchio}");
+    EXPECT_EQ(FilesIn(folder), QStringList{"Contratto_Assistenza_Tecnica.rtf"});
 }
 
 // A settings file reached through a link is replaced where it lies; the
