@@ -181,13 +181,13 @@ TEST(DocumentExport, ASpreadsheetShowsEveryCellAsTheDocumentHoldsIt)
 {
     TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
     TempProgramFolder folder;
-    const std::pair<TTipoDocumento, std::array<Heading, 25>> kinds[] = {
-        {TTipoDocumento::tdPreventivo, kQuotes},
-        {TTipoDocumento::tdFattura, Headings("Fattura n.", "TOTALE FATTURA", 150, "Saldata")},
-        {TTipoDocumento::tdRicevuta, Headings("Ricevuta n.", "TOTALE RICEVUTA", 150, "Saldata")},
+    const auto table = [&folder](TTipoDocumento kind) {
+        return Table(kind, folder, "2024" + KindValues(kind).extension);
     };
-    for (const auto &[kind, headings] : kinds) {
-        SCOPED_TRACE(KindValues(kind).exportFile.toStdString());
-        ExportFile::ExpectShownAsHeld(Table(kind, folder, "2024" + KindValues(kind).extension), headings);
-    }
+    const ExportTable quotes = table(TTipoDocumento::tdPreventivo);
+    const ExportTable invoices = table(TTipoDocumento::tdFattura);
+    const ExportTable receipts = table(TTipoDocumento::tdRicevuta);
+    const auto invoiceHeadings = Headings("Fattura n.", "TOTALE FATTURA", 150, "Saldata");
+    const auto receiptHeadings = Headings("Ricevuta n.", "TOTALE RICEVUTA", 150, "Saldata");
+    ExportFile::ExpectShownAsHeld({{quotes, kQuotes}, {invoices, invoiceHeadings}, {receipts, receiptHeadings}});
 }
