@@ -2,10 +2,10 @@
 
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/WholeFile.h"
 #include "shared/core/Win1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -370,6 +370,8 @@ void ExportGrid::fill(const ExportTable &table)
             throw ArchiveError(QStringLiteral("the grid has other columns"));
         checkFields(table);
         RecordFile archive(table.source.archivePath(), table.source.recordSize);
+        // One shared lock for the whole archive, as it stands at one moment.
+        const RecordFile::ReadLock whole(archive);
         const qint64 records = archive.size();
         if (records > std::numeric_limits<int>::max() / std::max(columns_, 1))
             throw ArchiveError(QStringLiteral("archive too large for the grid"));
@@ -484,7 +486,7 @@ namespace {
 // on to the disk as soon as it is written, without waiting for the disk.
 class SliceFeeder {
 public:
-    explicit SliceFeeder(QSaveFile &file) : m_file(file), m_thread([this] { run(); }) {}
+    explicit SliceFeeder(WholeFile::Writer &file) : m_file(file), m_thread([this] { run(); }) {}
     ~SliceFeeder()
     {
         {
@@ -531,7 +533,7 @@ private:
             const char *const data = m_data;
             const qsizetype size = m_size;
             lock.unlock();
-            const bool written = m_file.write(data, size) == size;
+            const bool written = m_file.write(QByteArrayView(data, size));
 #ifdef Q_OS_LINUX
             if (written)
                 ::sync_file_range(m_file.handle(), m_offset, size, SYNC_FILE_RANGE_WRITE);
@@ -544,7 +546,7 @@ private:
         }
     }
 
-    QSaveFile &m_file;
+    WholeFile::Writer &m_file;
     std::mutex m_mutex;
     std::condition_variable m_ready;  // a slice to write, or the end
     std::condition_variable m_done;   // the slice written
@@ -563,7 +565,7 @@ private:
 // a slice is full.
 class SpreadsheetWriter::RowWriter {
 public:
-    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid, QSaveFile &file)
+    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid, WholeFile::Writer &file)
         : m_writer(writer), m_grid(grid), m_fields(std::size_t(grid.keptFields_)),
           m_fieldMarkup(std::size_t(grid.keptFields_)), m_typed(grid.typed_.begin()), m_feeder(file)
     {
@@ -826,8 +828,8 @@ private:
 
 bool SpreadsheetWriter::writeFile(const QString &path, const ExportGrid &grid) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    WholeFile::Writer file(path);
+    if (!file.isOpen())
         return false;
     RowWriter rows(*this, grid, file);
     rows.append(head());

@@ -154,10 +154,10 @@ public:
     // Everything after the data rows.
     static QByteArray tail();
 
-    // The whole file, written to a temporary file that then replaces the
-    // old one, so a failed export leaves the previous file as it was. The
-    // file is on the disk when this returns true; false when it could not
-    // be written.
+    // The whole file, streamed through a WholeFile::Writer: a temporary
+    // file, synced, then renamed over the old one, so a failed export (its
+    // sync included) leaves the previous file as it was. The file is on the
+    // disk when this returns true; false when it could not be written.
     [[nodiscard]] bool writeFile(const QString &path, const ExportGrid &grid) const;
 
 private:
