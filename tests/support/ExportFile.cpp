@@ -295,6 +295,11 @@ void ExpectShownAsHeld(std::initializer_list<ShownExport> exports)
         const QString file = WriteAwkwardExport(shown.table, shown.headings, *grids.back());
         ASSERT_FALSE(file.isEmpty());
         files.append(file);
+        // Kept for a look in a spreadsheet program when TECNODESK_SCREENSHOTS names a folder.
+        if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty()) {
+            QFile::remove(dir + '/' + shown.table.fileName);
+            QFile::copy(file, dir + '/' + shown.table.fileName);
+        }
     }
     const QList<QList<QList<ShownSheet::Cell>>> sheets = ShownSheet::open(files);
     ASSERT_EQ(sheets.size(), files.size());
