@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 #include <utility>
 
 namespace ExportFile {
@@ -201,9 +203,14 @@ ShownSheet::Cell ShownNumber(CellKind kind, const QString &held)
 
 }  // namespace
 
-void ExpectShownAsHeld(const ExportTable &table, std::span<const Heading> headings)
+namespace {
+
+// Writes the table's archive of awkward cards where its source names it,
+// fills the grid from it, types over the editable cells of the first rows
+// and writes the export beside the archive; the file's path, empty when
+// something failed.
+QString WriteAwkwardExport(const ExportTable &table, std::span<const Heading> headings, ExportGrid &grid)
 {
-    ASSERT_EQ(table.columns.size(), headings.size());
     const int columns = int(headings.size());
     const ExportSource &source = table.source;
     QByteArray archive;
@@ -222,14 +229,15 @@ void ExpectShownAsHeld(const ExportTable &table, std::span<const Heading> headin
     }
     const QString archivePath = source.archivePath();
     QFile archiveFile(archivePath);
-    ASSERT_TRUE(archiveFile.open(QIODevice::WriteOnly));
-    ASSERT_EQ(archiveFile.write(archive), archive.size());
+    if (!archiveFile.open(QIODevice::WriteOnly) || archiveFile.write(archive) != archive.size()) {
+        ADD_FAILURE() << "cannot write " << archivePath.toStdString();
+        return {};
+    }
     archiveFile.close();
 
-    ExportGrid grid(columns);
     grid.fill(table);
-    ASSERT_TRUE(grid.isComplete());
-    ASSERT_EQ(grid.rowCount(), kCards);
+    EXPECT_TRUE(grid.isComplete());
+    EXPECT_EQ(grid.rowCount(), kCards);
     // Typed over in the first rows: text that is not a number in a number
     // column is text.
     for (int column = 0; column < columns; ++column) {
@@ -242,17 +250,25 @@ void ExpectShownAsHeld(const ExportTable &table, std::span<const Heading> headin
                                                            : QStringLiteral(" 22 "));
     }
     const QString file = QFileInfo(archivePath).dir().filePath(table.fileName);
-    ASSERT_TRUE(SpreadsheetWriter(table).writeFile(file, grid));
+    if (!SpreadsheetWriter(table).writeFile(file, grid)) {
+        ADD_FAILURE() << "cannot write " << file.toStdString();
+        return {};
+    }
+    return file;
+}
 
-    const QList<QList<ShownSheet::Cell>> shown = ShownSheet::open(file);
-    ASSERT_GE(shown.size(), 1 + kCards);
+// Compares every cell shown with what the grid holds.
+void ExpectCells(const QList<QList<ShownSheet::Cell>> &shown, std::span<const Heading> headings,
+                 const ExportGrid &grid)
+{
+    ASSERT_GE(shown.size(), 1 + grid.rowCount());
     const auto at = [&shown](int row, int column) {
         return column < shown[row].size() ? shown[row][column] : ShownSheet::Cell{};
     };
-    for (int column = 0; column < columns; ++column) {
+    for (int column = 0; column < int(headings.size()); ++column) {
         const Heading &heading = headings[std::size_t(column)];
         EXPECT_EQ(at(0, column).text, QString::fromUtf8(heading.fileHeader));
-        for (int row = 0; row < kCards; ++row) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
             const QString held = grid.cell(row, column).trimmed();
             const ShownSheet::Cell expected =
                 heading.kind == CellKind::Text
@@ -264,6 +280,40 @@ void ExpectShownAsHeld(const ExportTable &table, std::span<const Heading> headin
                                                     << held.toStdString();
         }
     }
+}
+
+}  // namespace
+
+void ExpectShownAsHeld(std::initializer_list<ShownExport> exports)
+{
+    std::vector<std::unique_ptr<ExportGrid>> grids;
+    QStringList files;
+    for (const ShownExport &shown : exports) {
+        SCOPED_TRACE(shown.table.fileName.toStdString());
+        ASSERT_EQ(shown.table.columns.size(), shown.headings.size());
+        grids.push_back(std::make_unique<ExportGrid>(int(shown.headings.size())));
+        const QString file = WriteAwkwardExport(shown.table, shown.headings, *grids.back());
+        ASSERT_FALSE(file.isEmpty());
+        files.append(file);
+        // Kept for a look in a spreadsheet program when TECNODESK_SCREENSHOTS names a folder.
+        if (const QString dir = qEnvironmentVariable("TECNODESK_SCREENSHOTS"); !dir.isEmpty()) {
+            QFile::remove(dir + '/' + shown.table.fileName);
+            QFile::copy(file, dir + '/' + shown.table.fileName);
+        }
+    }
+    const QList<QList<QList<ShownSheet::Cell>>> sheets = ShownSheet::open(files);
+    ASSERT_EQ(sheets.size(), files.size());
+    std::size_t k = 0;
+    for (const ShownExport &shown : exports) {
+        SCOPED_TRACE(shown.table.fileName.toStdString());
+        ExpectCells(sheets[qsizetype(k)], shown.headings, *grids[k]);
+        ++k;
+    }
+}
+
+void ExpectShownAsHeld(const ExportTable &table, std::span<const Heading> headings)
+{
+    ExpectShownAsHeld({ShownExport{table, headings}});
 }
 
 }  // namespace ExportFile

@@ -60,9 +60,9 @@ QByteArray ExpectedTable(std::span<const Heading> headings, const QList<QList<QB
 QByteArray TablePart(const QByteArray &file, const QByteArray &sheetName);
 
 // A spreadsheet program opens the export of an archive of awkward cards and
-// shows every cell as the card holds it. The archive is written into the
-// program folder of the test (a TempProgramFolder) from the table's own
-// record layout: one card per awkward text, each text column holding those
+// shows every cell as the card holds it. The archive is written where the
+// table's source names it (in a test's own program folder), from the
+// table's record layout, and the export beside it: one card per awkward text, each text column holding those
 // texts in turn (postcodes and VAT numbers with leading zeros, a card
 // number, "1E5", "=1+1", "+39 06 1234567", "-5", notes on two lines, runs
 // of blanks, "Città & <Figli>"), each amount column amounts ("10,00",
@@ -73,5 +73,12 @@ QByteArray TablePart(const QByteArray &file, const QByteArray &sheetName);
 // columns' plain numbers are; an amount shows two decimals. Call it after
 // TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice").
 void ExpectShownAsHeld(const ExportTable &table, std::span<const Heading> headings);
+// The same for several exports at once, each with its own archive and
+// file, opened by one run of LibreOffice.
+struct ShownExport {
+    const ExportTable &table;
+    std::span<const Heading> headings;
+};
+void ExpectShownAsHeld(std::initializer_list<ShownExport> exports);
 
 }  // namespace ExportFile

@@ -94,6 +94,12 @@ bool installed()
 
 QList<QList<Cell>> open(const QString &file)
 {
+    const QList<QList<QList<Cell>>> sheets = open(QStringList{file});
+    return sheets.isEmpty() ? QList<QList<Cell>>() : sheets.front();
+}
+
+QList<QList<QList<Cell>>> open(const QStringList &files)
+{
     QTemporaryDir profile;
     QTemporaryDir out;
     if (!writeItalianProfile(profile.path())) {
@@ -106,21 +112,26 @@ QList<QList<Cell>> open(const QString &file)
     convert.setProcessEnvironment(environment);
     // Separated by ";", quoted by '"', in UTF-8, every text cell quoted,
     // each cell as shown.
-    convert.start(program(), {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
-                              "--headless", "--convert-to",
-                              "csv:Text - txt - csv (StarCalc):59,34,76,1,,1040,true,false,true", "--outdir",
-                              out.path(), file});
+    convert.start(program(), QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                                         "--headless", "--convert-to",
+                                         "csv:Text - txt - csv (StarCalc):59,34,76,1,,1040,true,false,true",
+                                         "--outdir", out.path()}
+                                 + files);
     if (!convert.waitForFinished(120000) || convert.exitCode() != 0) {
-        ADD_FAILURE() << "LibreOffice did not convert " << file.toStdString() << ": "
+        ADD_FAILURE() << "LibreOffice did not convert " << files.join(", ").toStdString() << ": "
                       << convert.readAllStandardError().toStdString();
         return {};
     }
-    QFile csv(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".csv"));
-    if (!csv.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "LibreOffice wrote no sheet for " << file.toStdString();
-        return {};
+    QList<QList<QList<Cell>>> sheets;
+    for (const QString &file : files) {
+        QFile csv(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".csv"));
+        if (!csv.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "LibreOffice wrote no sheet for " << file.toStdString();
+            return {};
+        }
+        sheets.append(parse(QString::fromUtf8(csv.readAll())));
     }
-    return parse(QString::fromUtf8(csv.readAll()));
+    return sheets;
 }
 
 }  // namespace ShownSheet

@@ -25,5 +25,8 @@ bool installed();
 // that holds something). A conversion that fails is reported as a test
 // failure and gives no rows.
 QList<QList<Cell>> open(const QString &file);
+// The sheets of several files, in their order, opened by one run of
+// LibreOffice; their names must differ.
+QList<QList<QList<Cell>>> open(const QStringList &files);
 
 }  // namespace ShownSheet

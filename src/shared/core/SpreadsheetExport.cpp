@@ -95,9 +95,11 @@ QByteArray numberOpening(CellAlignment alignment, CellKind kind)
            + code + "\"";
 }
 
-// A run of blanks: a spreadsheet reads blanks as HTML does and folds a run
-// into one blank. It keeps a blank written as a character reference, and
-// one of the programs keeps the blanks of a run marked as such.
+// A run of blanks. Spreadsheet programs read the blanks of a cell as HTML
+// does and fold a run of them into one: the run's first blank is written
+// as it is and the others as character references, which LibreOffice keeps
+// as blanks; the run is marked with mso-spacerun, by which the other
+// program keeps it.
 constexpr std::string_view kRunOpening = "<span style=\"mso-spacerun:yes\"> ";
 constexpr std::string_view kRunBlank = "&#32;";
 constexpr std::string_view kRunClosing = "</span>";
@@ -249,12 +251,12 @@ QByteArray cellText(QByteArrayView bytes)
     return text;
 }
 
-// Cells and fields are mostly a few bytes long: they are copied as one or
-// two blocks of kBlock bytes, which take a couple of instructions where a
-// call to memcpy would cost more than the copy. A block copy may read and
-// write up to 2 * kBlock - 1 bytes past the bytes it copies: the
-// destination always has that room, and the source is copied so only when
-// `readableEnd` says it has it too.
+// Cells, fields and cell openings are mostly a few dozen bytes long: they
+// are copied as one to three blocks of kBlock bytes, which take a few
+// instructions where a call to memcpy would cost more than the copy. A
+// block copy may read and write up to 2 * kBlock - 1 bytes past the bytes
+// it copies: the destination always has that room, and the source is
+// copied so only when `readableEnd` says it has it too.
 constexpr qsizetype kBlock = 32;
 
 Q_ALWAYS_INLINE char *copySmall(char *out, QByteArrayView bytes, const char *readableEnd)
@@ -266,6 +268,8 @@ Q_ALWAYS_INLINE char *copySmall(char *out, QByteArrayView bytes, const char *rea
         std::memcpy(out, in, kBlock);
     else if (size <= 2 * kBlock && readable >= 2 * kBlock)
         std::memcpy(out, in, 2 * kBlock);
+    else if (size <= 3 * kBlock && readable >= 3 * kBlock)
+        std::memcpy(out, in, 3 * kBlock);
     else
         std::memcpy(out, in, std::size_t(size));
     return out + size;

@@ -1,13 +1,16 @@
 #include "computers/ui/ExpComputer.h"
 
+#include "computers/core/ComputerExport.h"
 #include "computers/core/SchedaComputer.h"
 #include "shared/core/SpreadsheetExport.h"
 #include "shared/ui/Forms.h"
 
 #include "support/ExportFile.h"
+#include "support/NeededTool.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownSheet.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractItemModel>
@@ -34,18 +37,13 @@ const QString kFailure = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il file di Excel non sia già aperto.");
 
-// The 25 columns as the file and the grid head them.
-struct Column {
-    const char *fileHeader;
-    int fileWidth;
-    const char *gridHeader;
-    int gridWidth;
-};
-const Column kColumns[25] = {
+// The 25 columns as the file and the grid head them; the price is an
+// amount, every other column text.
+const ExportFile::Heading kColumns[25] = {
     {"Tipologia computer", 250, "Tipologia di computer", 200},
     {"Codice articolo", 250, "Codice articolo", 250},
     {"Marca e modello", 250, "Marca e modello", 250},
-    {"Prezzo", 200, "Prezzo", 150},
+    {"Prezzo", 200, "Prezzo", 150, CellKind::Amount},
     {"Anno produzione", 200, "Anno produzione", 150},
     {"Sistema operativo", 250, "Sistema operativo", 250},
     {"Software preinstallati", 400, "Software preinstallati", 300},
@@ -198,21 +196,13 @@ TEST_F(ExpComputerTest, AnEmptyArchiveExportsTheHeaderAndTenEmptyRows)
     EXPECT_TRUE(opener.targets().isEmpty()) << "No leaves the file unopened";
     EXPECT_TRUE(folder.exists("Computer.pro")) << "the archive is created empty";
 
-    // Workbook markup before the header row, computed from its parts.
-    const qsizetype markup = ExportFile::WorkbookHead("Listino computer").size();
-    QByteArray header = "<tr>";
-    for (const Column &column : kColumns) {
-        header += "<td style=\"text-align: left; font-weight: bold;\" width="
-                  + QByteArray::number(column.fileWidth) + ">" + column.fileHeader + "</td>";
-    }
-    header += "</tr>";
-    const qsizetype emptyCell = QByteArray("<td style=\"text-align: left;\"></td>").size();
-    const qsizetype emptyRow = 4 + 25 * emptyCell + 5;
-    const qsizetype closing = QByteArray("</table></body></html>").size();
-
     const QByteArray file = folder.read("Computer.xls");
-    EXPECT_EQ(file.size(), markup + header.size() + 10 * emptyRow + closing);
-    EXPECT_TRUE(file.contains(header));
+    EXPECT_EQ(file, ExportFile::WorkbookHead("Listino computer")
+                        + ExportFile::ExpectedTable(kColumns, QList<QList<QByteArray>>(10, QList<QByteArray>(25)))
+                              .mid(QByteArray("<table x:str>").size()));
+    // The workbook and the header row, then ten rows of 24 empty text cells
+    // and an empty amount.
+    EXPECT_EQ(file.size(), 2688 + 10 * (4 + 24 * 74 + 80 + 5));
     EXPECT_EQ(file.count("<tr>"), 11);
 }
 
@@ -242,16 +232,23 @@ TEST_F(ExpComputerTest, ExportWritesTheGridAsShownAndOffersToOpenTheFile)
         QFile::copy(folder.file("Computer.xls"), dir + "/Computer.xls");
     }
     const QByteArray file = folder.read("Computer.xls");
-    const QByteArray left = "<td style=\"text-align: left;\">";
-    EXPECT_TRUE(file.contains("<tr>" + left + "Portatile</td>" + left + "NB-001</td>" + left
-                              + "Lumina Aria 14</td>"));
-    EXPECT_TRUE(file.contains(left + "Prezzo &lt;b&gt;speciale&lt;/b&gt; &amp; garanzia 3 anni "
-                                     "\x80</td>" + left + "S\xEC</td></tr>"));
-    // The trimmed joined cells of the blank card and the typed cells.
-    EXPECT_TRUE(file.contains(left + "Monitor: da ordinare</td>" + left + "</td>" + left
-                              + "S\xEC</td></tr></table>"));
+    using ExportFile::TextCell;
+    // The price, written as "1.250,00", is not a plain number: text.
+    EXPECT_TRUE(file.contains("<tr>" + TextCell("Portatile") + TextCell("NB-001") + TextCell("Lumina Aria 14")
+                              + TextCell("1.250,00") + TextCell("2024")));
+    EXPECT_TRUE(file.contains(TextCell("Prezzo &lt;b&gt;speciale&lt;/b&gt; &amp; garanzia 3 anni \x80")
+                              + TextCell("S\xEC") + "</tr>"));
+    // The joined cells keep the captions' two blanks.
+    const QByteArray two = ExportFile::Blanks(2);
+    EXPECT_TRUE(file.contains(TextCell("USB: 3" + two + "HDMI: 1" + two + "FireWire: 0" + two + "Thunderbolt: 2")));
+    // The trimmed joined cells of the blank card and the typed cells; the
+    // blank card's price is an amount.
+    EXPECT_TRUE(file.contains("<tr>" + TextCell("") + TextCell("") + TextCell("")
+                              + ExportFile::NumberCell("0,00", CellKind::Amount) + TextCell("")));
+    EXPECT_TRUE(file.contains(TextCell("Monitor: da ordinare") + TextCell("") + TextCell("S\xEC") + "</tr></table>"));
     // Four empty port counts: the captions stay, only the last blank goes.
-    EXPECT_TRUE(file.contains(left + "USB:   HDMI:   FireWire:   Thunderbolt:</td>"));
+    const QByteArray three = ExportFile::Blanks(3);
+    EXPECT_TRUE(file.contains(TextCell("USB:" + three + "HDMI:" + three + "FireWire:" + three + "Thunderbolt:")));
     // Column 0 and the attachments never reach the file.
     EXPECT_FALSE(file.contains("scheda.pdf"));
     EXPECT_FALSE(file.contains(">1</td>"));
@@ -379,6 +376,15 @@ TEST_F(ExpComputerTest, HelpOpensTheExportHelp)
     EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmGuida"});
     EXPECT_EQ(title, "Esportazione listino computer in Microsoft Excel.");
     EXPECT_TRUE(text.contains("listino computer")) << text.toStdString();
+}
+
+// A spreadsheet shows every cell as the card holds it: codes, years and
+// notes as text, the joined cells with their captions' blanks, the price as
+// an amount with two decimals.
+TEST_F(ExpComputerTest, ASpreadsheetShowsEveryCellAsTheCardHoldsIt)
+{
+    TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
+    ExportFile::ExpectShownAsHeld(ComputerExport::table(), kColumns);
 }
 
 }  // namespace

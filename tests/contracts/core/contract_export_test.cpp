@@ -4,7 +4,10 @@
 #include "shared/core/RecordFile.h"
 
 #include "contracts/ContractCards.h"
+#include "contracts/ContractHeadings.h"
 #include "support/ExportFile.h"
+#include "support/NeededTool.h"
+#include "support/ShownSheet.h"
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
 
@@ -12,37 +15,7 @@
 
 namespace {
 
-using ExportFile::Heading;
-
-// The 25 columns as the file and the grid head them; the file heads the
-// VAT number "Partita Iva".
-const Heading kHeadings[25] = {
-    {"Data stipula", 200, "Data stipula", 100},
-    {"Luogo stipula", 250, "Luogo stipula", 150},
-    {"Data scadenza", 200, "Data scadenza", 100},
-    {"Ditta proponente", 300, "Ditta proponente", 250},
-    {"Cognome e nome Cliente", 250, "Cognome e nome Cliente", 250},
-    {"Codice fiscale", 200, "Codice fiscale", 150},
-    {"Partita Iva", 200, "Partita IVA", 100},
-    {"Città di residenza", 250, "Città di residenza", 150},
-    {"Prov.", 150, "Prov.", 50},
-    {"CAP", 150, "CAP", 60},
-    {"Indirizzo e numero civico", 300, "Indirizzo e numero civico", 250},
-    {"Recapito telefonico", 250, "Recapito telefonico", 150},
-    {"E-mail", 250, "E-mail", 200},
-    {"Hardware assistiti", 350, "Hardware assistiti", 300},
-    {"Software assistiti", 350, "Software assistiti", 300},
-    {"Sistemi operativi", 300, "Sistemi operativi", 250},
-    {"Software antivirus", 250, "Software antivirus", 200},
-    {"Monte ore", 200, "Monte ore", 80},
-    {"Ore lavorate", 200, "Ore lavorate", 80},
-    {"Ore rimanenti", 200, "Ore rimanenti", 80},
-    {"Corrispettivo pattuito", 250, "Corrispettivo pattuito", 120},
-    {"Modalità di pagamento", 300, "Modalità di pagamento", 250},
-    {"Foro competente", 250, "Foro competente", 150},
-    {"Titolare trattamento dati", 250, "Titolare trattamento dati", 250},
-    {"Note", 350, "Note", 350},
-};
+const auto &kHeadings = ContractHeadings;
 
 QByteArray Exported(const TempProgramFolder &folder)
 {
@@ -62,8 +35,6 @@ TEST(ContractExport, TwentyFiveLeftAlignedColumns)
     EXPECT_EQ(table.sheetName, "Contratti Assistenza");
     EXPECT_EQ(table.source.recordSize, 3953);
     ExportFile::ExpectHeadings(table, kHeadings, {});
-    for (const ExportColumn &column : table.columns)
-        EXPECT_EQ(column.alignment, CellAlignment::Left) << column.fileHeader.toStdString();
 }
 
 TEST(ContractExport, AnEmptyArchiveGivesTheHeaderRowAndTenEmptyRows)
@@ -72,6 +43,9 @@ TEST(ContractExport, AnEmptyArchiveGivesTheHeaderRowAndTenEmptyRows)
     const QByteArray table = Exported(folder);
     EXPECT_TRUE(folder.exists("Contratti_Assistenza.pro"));
     EXPECT_EQ(table, ExportFile::ExpectedTable(kHeadings, QList<QList<QByteArray>>(10, QList<QByteArray>(25))));
+    // The workbook and the header row, then ten rows of 21 empty text, 3
+    // number and 1 amount cells.
+    EXPECT_EQ(folder.read("Contratti_Assistenza.xls").size(), 2713 + 10 * (4 + 21 * 74 + 3 * 86 + 80 + 5));
 }
 
 // Three contracts in file order, a blank card and a ceased one among them;
@@ -103,4 +77,14 @@ TEST(ContractExport, ThreeContractsWithABlankCard)
     QList<QByteArray> bianchi = full;
     bianchi[4] = "Bianchi &amp; Figli &lt;srl&gt;";
     EXPECT_EQ(Exported(folder), ExportFile::ExpectedTable(kHeadings, {full, blank, bianchi}));
+}
+
+// A spreadsheet shows every cell as the contract holds it: tax codes, VAT
+// numbers, postcodes and phone numbers as text, the hours as numbers, the
+// price as an amount with two decimals.
+TEST(ContractExport, ASpreadsheetShowsEveryCellAsTheContractHoldsIt)
+{
+    TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
+    TempProgramFolder folder;
+    ExportFile::ExpectShownAsHeld(ContractExport::table(), kHeadings);
 }

@@ -6,6 +6,7 @@
 #include "shared/ui/Guida.h"
 
 #include "contracts/ContractCards.h"
+#include "contracts/ContractHeadings.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
@@ -27,21 +28,12 @@ const QString kFile = QStringLiteral("Contratti_Assistenza.xls");
 
 QByteArray Row(const QList<QByteArray> &cells)
 {
-    QByteArray row = "<tr>";
-    for (const QByteArray &cell : cells)
-        row += "<td style=\"text-align: left;\">" + cell + "</td>";
-    return row + "</tr>";
+    return ExportFile::Row(ContractHeadings, cells);
 }
 
-// The header row, as the export table heads its 25 columns.
 QByteArray HeaderRow()
 {
-    QByteArray row = "<tr>";
-    for (const ExportColumn &column : ContractExport::table().columns) {
-        row += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(column.fileWidth)
-               + '>' + column.fileHeader.toLatin1() + "</td>";
-    }
-    return row + "</tr>";
+    return ExportFile::HeaderRow(ContractHeadings);
 }
 
 class ExpContrattiTest : public ::testing::Test {

@@ -1,15 +1,19 @@
 #include "customers/ui/ExpClienti.h"
 
+#include "customers/core/CustomerExport.h"
+
 #include "shared/core/SpreadsheetExport.h"
 #include "shared/ui/Guida.h"
 
 #include "customers/CustomerCards.h"
 #include "support/ExportFile.h"
+#include "support/NeededTool.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownAs.h"
+#include "support/ShownSheet.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractItemModel>
@@ -23,19 +27,13 @@
 
 namespace {
 
-// The 24 columns as the file and the grid head them.
-struct Column {
-    const char *fileHeader;  // in Windows-1252, as written
-    int fileWidth;
-    const char *gridHeader;
-    int gridWidth;
-};
-const Column kColumns[24] = {
+// The 24 columns as the file and the grid head them, all of text.
+const ExportFile::Heading kColumns[24] = {
     {"Codice Cliente", 250, "Codice Cliente", 200},
     {"Cognome e nome", 250, "Cognome e nome", 250},
     {"Recapito preferenziale", 250, "Recapito preferenziale", 180},
     {"Via e numero civico", 300, "Via / Piazza e numero civico", 250},
-    {"Citt\xE0", 250, "Città", 250},
+    {"Città", 250, "Città", 250},
     {"Zona di appartenenza", 250, "Zona di appartenenza", 250},
     {"Tel. casa", 200, "Tel. casa", 150},
     {"Tel. ufficio", 200, "Tel. ufficio", 150},
@@ -58,8 +56,15 @@ const Column kColumns[24] = {
 };
 constexpr int kDisco = 22;  // the grid column of "Disco rigido"
 
-using ExportFile::Cell;
-using ExportFile::Row;
+QByteArray Cell(const QByteArray &text)
+{
+    return ExportFile::TextCell(text);
+}
+
+QByteArray Row(const QList<QByteArray> &cells)
+{
+    return ExportFile::Row(kColumns, cells);
+}
 
 class ExpClientiTest : public ::testing::Test {
 protected:
@@ -84,17 +89,16 @@ protected:
 TEST_F(ExpClientiTest, AnEmptyArchiveWritesTheseBytes)
 {
     window.show();
-    QByteArray expected = ExportFile::WorkbookHead("Anagrafica Clienti") + "<tr>";
-    for (const Column &column : kColumns) {
-        expected += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(column.fileWidth)
-                    + ">" + column.fileHeader + "</td>";
-    }
-    expected += "</tr>";
+    QByteArray expected = ExportFile::WorkbookHead("Anagrafica Clienti") + ExportFile::HeaderRow(kColumns);
+    EXPECT_TRUE(expected.contains(">Citt\xE0</td>"));
     for (int row = 0; row < 10; ++row)
         expected += Row(QList<QByteArray>(24));
     expected += "</table></body></html>";
 
-    EXPECT_EQ(exported(), expected);
+    const QByteArray file = exported();
+    EXPECT_EQ(file, expected);
+    // The workbook and the header row, then ten rows of 24 empty text cells.
+    EXPECT_EQ(file.size(), 2573 + 10 * (4 + 24 * 74 + 5));
     EXPECT_TRUE(folder.exists("Clienti.pro")) << "the archive is created empty";
     EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Confirmation}));
     EXPECT_TRUE(opener.targets().isEmpty());
@@ -210,6 +214,15 @@ TEST_F(ExpClientiTest, HelpOpensTheCustomerExportHelp)
 
     EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmGuida"});
     EXPECT_EQ(title, "Esportazione archivio Clienti in Microsoft Excel.");
+}
+
+// A spreadsheet shows every cell as the card holds it, every one of them
+// text: postcodes, phone numbers, card and VAT numbers keep their digits,
+// notes their lines and blanks, nothing runs as a formula.
+TEST_F(ExpClientiTest, ASpreadsheetShowsEveryCellAsTheCardHoldsIt)
+{
+    TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
+    ExportFile::ExpectShownAsHeld(CustomerExport::table(), kColumns);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "documents/Documents.h"
 #include "support/ExportFile.h"
+#include "support/NeededTool.h"
+#include "support/ShownSheet.h"
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
 
@@ -16,9 +18,12 @@ namespace {
 using ExportFile::Heading;
 
 // The columns of a kind: only the number, the total and the status differ,
-// and the total is wider in the quotes' file.
+// and the total is wider in the quotes' file. The six amounts, columns 18 to
+// 23, are right-aligned: the totals amounts, the VAT rate a number.
 std::array<Heading, 25> Headings(const char *number, const char *total, int totalWidth, const char *status)
 {
+    constexpr auto Amount = CellKind::Amount;
+    constexpr auto Right = CellAlignment::Right;
     return {{
         {number, 160, number, 160},
         {"Data emissione", 120, "Data emissione", 120},
@@ -37,12 +42,12 @@ std::array<Heading, 25> Headings(const char *number, const char *total, int tota
         {"Pagamento", 250, "Pagamento", 250},
         {"Banca d'appoggio", 250, "Banca d'appoggio", 250},
         {"IBAN", 250, "IBAN", 250},
-        {"Totale imponibile", 150, "Totale imponibile", 150},
-        {"% IVA", 100, "% IVA", 100},
-        {"Totale imposta", 150, "Totale imposta", 150},
-        {"Totale IVA inclusa", 150, "Totale IVA inclusa", 150},
-        {"Totale esente", 150, "Totale esente", 150},
-        {total, totalWidth, total, 150},
+        {"Totale imponibile", 150, "Totale imponibile", 150, Amount, Right},
+        {"% IVA", 100, "% IVA", 100, CellKind::Number, Right},
+        {"Totale imposta", 150, "Totale imposta", 150, Amount, Right},
+        {"Totale IVA inclusa", 150, "Totale IVA inclusa", 150, Amount, Right},
+        {"Totale esente", 150, "Totale esente", 150, Amount, Right},
+        {total, totalWidth, total, 150, Amount, Right},
         {"Note", 350, "Note", 350},
         {status, 100, status, 100},
     }};
@@ -50,35 +55,12 @@ std::array<Heading, 25> Headings(const char *number, const char *total, int tota
 
 const auto kQuotes = Headings("Preventivo n.", "TOTALE PREVENTIVO", 180, "In sospeso");
 
-// Columns 18 to 23 (from 1), the six amounts, are right-aligned.
-bool RightAligned(int column)
-{
-    return column >= 17 && column <= 22;
-}
-
-QByteArray Row(const QList<QByteArray> &cells)
-{
-    QByteArray row = "<tr>";
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        row += RightAligned(int(i)) ? "<td style=\"text-align: right;\">" : "<td style=\"text-align: left;\">";
-        row += cells[i] + "</td>";
-    }
-    return row + "</tr>";
-}
-
 // The whole file of a quote export: the workbook head, the header row, the
 // rows, the closing markup.
 QByteArray QuoteFile(const QList<QList<QByteArray>> &rows)
 {
-    QByteArray file = ExportFile::WorkbookHead("Riepilogo annuale preventivi") + "<tr>";
-    for (const Heading &heading : kQuotes) {
-        file += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(heading.fileWidth)
-                + '>' + QString::fromUtf8(heading.fileHeader).toLatin1() + "</td>";
-    }
-    file += "</tr>";
-    for (const QList<QByteArray> &row : rows)
-        file += Row(row);
-    return file + "</table></body></html>";
+    QByteArray table = ExportFile::ExpectedTable(kQuotes, rows);
+    return ExportFile::WorkbookHead("Riepilogo annuale preventivi") + table.mid(QByteArray("<table x:str>").size());
 }
 
 ExportTable Table(TTipoDocumento kind, const TempProgramFolder &folder, const QString &archive)
@@ -131,10 +113,6 @@ TEST(DocumentExport, TheColumnsOfEachKind)
         EXPECT_EQ(table.source.archivePath(), folder.file("2024" + KindValues(c.kind).extension));
         EXPECT_EQ(DocumentExport::helpTopic(c.kind), c.help);
         ExportFile::ExpectHeadings(table, c.headings, {19, 20, 21, 22, 23, 24});
-        for (int i = 0; i < 25; ++i) {
-            EXPECT_EQ(table.columns[std::size_t(i)].alignment == CellAlignment::Right, RightAligned(i))
-                << "column " << i + 1;
-        }
     }
 }
 
@@ -145,8 +123,9 @@ TEST(DocumentExport, AnEmptyYearWritesTheseBytes)
     TempProgramFolder folder;
     const QByteArray file = Exported(Table(TTipoDocumento::tdPreventivo, folder, "2024.pre"), folder);
     EXPECT_EQ(file, QuoteFile(QList<QList<QByteArray>>(10, QList<QByteArray>(25))));
-    // Head and header row, then ten rows of 19 left and 6 right empty cells.
-    EXPECT_EQ(file.size(), QuoteFile({}).size() + 10 * (4 + 19 * 35 + 6 * 36 + 5));
+    // Head and header row, then ten rows of 19 empty text cells, 5 amount
+    // cells and a number cell, those right-aligned a byte longer.
+    EXPECT_EQ(file.size(), 2655 + 10 * (4 + 19 * 74 + 5 * 81 + 87 + 5));
     EXPECT_TRUE(folder.exists("2024.pre"));
     EXPECT_EQ(folder.read("2024.pre").size(), 0);
 }
@@ -184,10 +163,31 @@ TEST(DocumentExport, ATypedTotalReachesTheFileOnly)
     const ExportTable table = Table(TTipoDocumento::tdFattura, folder, "2024.fat");
 
     const QByteArray file = Exported(table, folder, [](ExportGrid &grid) { grid.setCell(0, 22, " 140,00 "); });
-    EXPECT_TRUE(file.contains("<td style=\"text-align: right;\">30,00</td><td style=\"text-align: right;\">140,00"
-                              "</td><td style=\"text-align: left;\">Consegna"));
+    const auto amount = [](const QByteArray &text) {
+        return ExportFile::NumberCell(text, CellKind::Amount, CellAlignment::Right);
+    };
+    EXPECT_TRUE(file.contains(amount("30,00") + amount("140,00") + ExportFile::TextCell("Consegna entro fine mese")));
     EXPECT_FALSE(file.contains("137,97"));
     EXPECT_TRUE(file.contains("<x:Name>Riepilogo annuale fatture</x:Name>"));
     EXPECT_TRUE(file.contains("width=150>TOTALE FATTURA</td>"));
     EXPECT_EQ(folder.read("2024.fat"), archive);
+}
+
+// A spreadsheet shows every cell of each kind's export as the document
+// holds it: VAT numbers, tax codes, postcodes and IBANs as text, the totals
+// as amounts with two decimals, the VAT rate as a number, typed totals that
+// are not numbers as text.
+TEST(DocumentExport, ASpreadsheetShowsEveryCellAsTheDocumentHoldsIt)
+{
+    TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
+    TempProgramFolder folder;
+    const auto table = [&folder](TTipoDocumento kind) {
+        return Table(kind, folder, "2024" + KindValues(kind).extension);
+    };
+    const ExportTable quotes = table(TTipoDocumento::tdPreventivo);
+    const ExportTable invoices = table(TTipoDocumento::tdFattura);
+    const ExportTable receipts = table(TTipoDocumento::tdRicevuta);
+    const auto invoiceHeadings = Headings("Fattura n.", "TOTALE FATTURA", 150, "Saldata");
+    const auto receiptHeadings = Headings("Ricevuta n.", "TOTALE RICEVUTA", 150, "Saldata");
+    ExportFile::ExpectShownAsHeld({{quotes, kQuotes}, {invoices, invoiceHeadings}, {receipts, receiptHeadings}});
 }

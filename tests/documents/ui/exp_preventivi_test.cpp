@@ -5,6 +5,7 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "documents/Documents.h"
+#include "support/ExportFile.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
@@ -71,7 +72,7 @@ TEST_F(ExpPreventiviTest, TheYearOfTheEditorIsExportedAsTheGridShowsIt)
     messages.answerYes();
     window.cmdEsportaClick();
     const QByteArray file = folder.read("Preventivi.xls");
-    EXPECT_TRUE(file.contains("<td style=\"text-align: right;\">140,00</td>"));
+    EXPECT_TRUE(file.contains(ExportFile::NumberCell("140,00", CellKind::Amount, CellAlignment::Right)));
     EXPECT_FALSE(file.contains("137,97"));
     EXPECT_TRUE(file.contains("width=180>TOTALE PREVENTIVO</td>"));
     EXPECT_EQ(folder.read("2014.pre"), archive);

@@ -329,9 +329,12 @@ QByteArray EmptyYear(const Kind &k)
     file += "</tr>";
     for (int row = 0; row < 10; ++row) {
         file += "<tr>";
+        // Columns 18 to 23 right-aligned, the totals amounts and the VAT
+        // rate a number; the others text.
         for (int column = 1; column <= 25; ++column) {
-            file += column >= 18 && column <= 23 ? "<td style=\"text-align: right;\"></td>"
-                                                 : "<td style=\"text-align: left;\"></td>";
+            file += column == 19                   ? ExportFile::NumberCell("", CellKind::Number, CellAlignment::Right)
+                    : column >= 18 && column <= 23 ? ExportFile::NumberCell("", CellKind::Amount, CellAlignment::Right)
+                                                   : ExportFile::TextCell("");
         }
         file += "</tr>";
     }
@@ -375,9 +378,9 @@ TEST_F(InvoiceReceiptWindowsTest, ANoteWithAmpersandAndLessThanIsEscaped)
         messages.answerNo();
         open(*k, "cmdEsporta", [](QWidget &window) { window.findChild<QToolButton *>("cmdEsporta")->click(); });
         const QByteArray file = folder.read(k->exportFile);
-        EXPECT_TRUE(file.contains("<td style=\"text-align: right;\">137,97</td>"
-                                  "<td style=\"text-align: left;\">Ritiro &amp; consegna &lt;urgente&gt;</td>"
-                                  "<td style=\"text-align: left;\">No</td></tr></table>"))
+        EXPECT_TRUE(file.contains(ExportFile::NumberCell("137,97", CellKind::Amount, CellAlignment::Right)
+                                  + ExportFile::TextCell("Ritiro &amp; consegna &lt;urgente&gt;")
+                                  + ExportFile::TextCell("No") + "</tr></table>"))
             << k->exportFile;
         EXPECT_FALSE(folder.exists(k == &kInvoice ? kReceipt.exportFile : kInvoice.exportFile));
     }

@@ -4,6 +4,7 @@
 #include "warehouse/core/SchedaArticolo.h"
 
 #include "support/ExportFile.h"
+#include "warehouse/ItemHeadings.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -23,8 +24,10 @@ const QString kArchive = QStringLiteral("Magazzino.pro");
 const QString kFile = QStringLiteral("Magazzino.xls");
 constexpr int kAccessori = 6;  // the grid column of the accessories, after "N."
 
-using ExportFile::Cell;
-using ExportFile::Row;
+QByteArray Row(const QList<QByteArray> &cells)
+{
+    return ExportFile::Row(ItemHeadings, cells);
+}
 
 class ExpMagazzinoTest : public ::testing::Test {
 protected:
