@@ -237,6 +237,7 @@ QWidget *RecordEditor::buildToolbar()
         }
         QPushButton *button = addCommand(entry);
         button->setMinimumHeight(34);
+        button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
         layout->addWidget(button);
     }
     if (!arrowsPlaced)
