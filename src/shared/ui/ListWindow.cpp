@@ -425,7 +425,10 @@ void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &
 void ListWindow::setLines(QStringList lines)
 {
     m_find.reset();
-    showLines(std::move(lines), {});
+    // Lines built elsewhere stand for no record of their own (recordOf: 0);
+    // a sorted list sorts them all the same.
+    QList<qint64> numbers(lines.size(), 0);
+    showLines(std::move(lines), std::move(numbers));
 }
 
 void ListWindow::showLines(QStringList lines, QList<qint64> numbers)

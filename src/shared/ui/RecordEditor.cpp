@@ -152,6 +152,12 @@ void RecordEditor::showStartOf(QWidget *control)
         edit->setCursorPosition(0);
 }
 
+void RecordEditor::showStarts()
+{
+    for (const QString &name : m_spec.controls)
+        showStartOf(control(name));
+}
+
 void RecordEditor::focusControl(const QString &name)
 {
     // A field on a hidden panel takes no focus: the start panel keeps it.
@@ -253,6 +259,9 @@ void RecordEditor::clearCard()
 void RecordEditor::showBlankCard()
 {
     clearCard();
+    // The fields a new card keeps (the shop's own data) read from their
+    // start as well.
+    showStarts();
     setPosition(QString());
     focusControl(m_spec.newCardField.isEmpty() ? m_spec.firstField : m_spec.newCardField);
 }

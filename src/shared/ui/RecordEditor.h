@@ -408,6 +408,8 @@ private:
     QStringList decode(const QByteArray &record) const;
     void showValues(const QStringList &values);
     void setPosition(const QString &text);
+    // Every text field of the card shows the start of its text.
+    void showStarts();
     QString archive() const;
 
     // The card as framed sections in columns, or the editor's own work

@@ -116,8 +116,7 @@ void RecordEditor::cmdDuplicaClick()
             ClearControl(control(name));
         afterDuplicate();
         // The copy reads from the start of every field, as a loaded card.
-        for (const QString &name : m_spec.controls)
-            showStartOf(control(name));
+        showStarts();
         focusControl(m_spec.firstField);
         Messages::information(kDuplicateReady);
     });

@@ -201,7 +201,8 @@ TEST_F(QuoteEditorTest, EveryKeyButTabEmptiesTheRowsAmount)
     set("txtQuant03", "1234567");
     press("txtQuant03", Qt::Key_8, "8");
     EXPECT_EQ(text("txtQuant03"), "8");
-    set("txtQuant03", "       ");  // blank: kept, the key added, then cut
+    set("txtQuant03", "       ");  // blank: kept, the key added at its end, then cut
+    qobject_cast<QLineEdit *>(editor.control("txtQuant03"))->end(false);
     press("txtQuant03", Qt::Key_8, "8");
     EXPECT_EQ(text("txtQuant03"), QString(6, u' '));
 }

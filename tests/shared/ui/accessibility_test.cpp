@@ -7,9 +7,15 @@
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Numerazione.h"
+#include "shared/ui/RecordEditor.h"
+#include "invoices/ui/RiepMensile.h"
+#include "receipts/ui/RiepAnnualeRic.h"
+#include "warehouse/ui/ImportaMagazzino.h"
+#include "warehouse/ui/Riepilogo.h"
 
 #include "support/AccessibleTree.h"
 #include "support/QStringPrinter.h"
+#include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractItemView>
@@ -17,11 +23,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -127,6 +135,109 @@ TEST(Accessibility, ALabelReadWithCaptionCarriesItsText)
         EXPECT_EQ(exposed->text(QAccessible::Name), read);
         EXPECT_EQ(exposed->text(QAccessible::Value), shown);
     }
+}
+
+// A label with nothing to say while it is empty reads its caption alone,
+// with no space left hanging, and its value again once it shows one.
+TEST(Accessibility, ALabelReadWithCaptionAloneWhileEmpty)
+{
+    QWidget window;
+    auto *label = new QLabel(u"0,00"_s, &window);
+    Accessibility::ReadWithCaption(*label, u"TOTALE PREVENTIVO:"_s, QString());
+    window.show();
+    label->clear();
+    EXPECT_EQ(Interface(label)->text(QAccessible::Name), "TOTALE PREVENTIVO:");
+    label->setText(u"60,10"_s);
+    EXPECT_EQ(Interface(label)->text(QAccessible::Name), "TOTALE PREVENTIVO: 60,10");
+}
+
+// The labels that show a computed value, window by window: each is read as
+// its caption and the value it shows now, found so in the window's tree.
+// A document's row amount and totals come from its own calculation.
+TEST(Accessibility, EveryComputedValueIsReadWithItsCaption)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    Startup startup;
+    QWidget opener;
+    struct Computed {
+        const char *control;
+        const char *caption;
+    };
+    struct WindowCase {
+        QString what;
+        std::function<QWidget *()> window;  // shown, its values computed
+        std::vector<Computed> labels;
+    };
+    const auto document = [](const QString &name) {
+        return [name]() -> QWidget * {
+            auto *editor = qobject_cast<RecordEditor *>(Forms::global(name));
+            editor->showWindow();
+            editor->btnApriClick();
+            for (const auto &[field, text] : {std::pair{u"txtQuant01"_s, u"2"_s}, {u"txtPrezzo01"_s, u"30,05"_s},
+                                              {u"txtPercIva"_s, u"22"_s}})
+                RecordEditor::setTextOf(editor->control(field), text);
+            editor->findChild<QPushButton *>(u"cmdCalcola"_s)->click();
+            return editor;
+        };
+    };
+    const std::vector<Computed> documentLabels = {
+        {"txtImporto01", "Importo riga 1:"}, {"txtTotImponibile", "Tot. imponibile:"},
+        {"txtTotImposta", "Tot. imposta:"},  {"txtTotIva", "Tot. IVA inclusa:"},
+        {"txtTotEsente", "Tot. esente:"},
+    };
+    const auto written = [&](std::function<QWidget *()> make, QStringList controls) {
+        return [make, controls]() {
+            QWidget *window = make();
+            window->show();
+            for (const QString &control : controls)
+                window->findChild<QLabel *>(control)->setText(u"1234,50"_s);
+            return window;
+        };
+    };
+    std::unique_ptr<QWidget> inventory, monthly, yearly, picker;
+    const WindowCase cases[] = {
+        {u"frmPreventivi"_s, document(u"frmPreventivi"_s), documentLabels},
+        {u"frmFatture"_s, document(u"frmFatture"_s), {{"txtTotFattura", "TOTALE FATTURA:"}}},
+        {u"frmRicevute"_s, document(u"frmRicevute"_s), {{"txtTotFattura", "TOTALE RICEVUTA:"}}},
+        {u"frmPreventivi total"_s, document(u"frmPreventivi"_s), {{"txtTotFattura", "TOTALE PREVENTIVO:"}}},
+        {u"TfrmRiepilogo"_s, written([&] { inventory.reset(new TfrmRiepilogo(&opener)); return inventory.get(); },
+                                     {u"lblTotale"_s}),
+         {{"lblTotale", "Valore totale:"}}},
+        {u"TfrmRiepMensile"_s,
+         written([&] { monthly.reset(new TfrmRiepMensile(&opener)); return monthly.get(); },
+                 {u"lblTotImponibile"_s, u"lblTotImposta"_s, u"lblTotEsente"_s, u"lblTotale"_s}),
+         {{"lblTotImponibile", "Imponibile:"}, {"lblTotImposta", "Imposta:"}, {"lblTotEsente", "Esente:"},
+          {"lblTotale", "TOTALE:"}}},
+        {u"TfrmRiepAnnualeRic"_s,
+         written([&] { yearly.reset(new TfrmRiepAnnualeRic(&opener)); return yearly.get(); }, {u"lblTotale"_s}),
+         {{"lblTotale", "TOTALE:"}}},
+        {u"TfrmImportaMagazzino"_s,
+         written([&] { picker.reset(new TfrmImportaMagazzino(&opener)); return picker.get(); }, {u"lblGiacenza"_s}),
+         {{"lblGiacenza", "Giacenza attuale:"}}},
+    };
+    for (const WindowCase &c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
+        QWidget *window = c.window();
+        ASSERT_NE(window, nullptr);
+        for (const Computed &computed : c.labels) {
+            SCOPED_TRACE(computed.control);
+            auto *label = window->findChild<QLabel *>(QString::fromLatin1(computed.control));
+            ASSERT_NE(label, nullptr);
+            const QString shown = label->text();
+            EXPECT_FALSE(shown.isEmpty());
+            const QString read = QString::fromUtf8(computed.caption) + u' ' + shown;
+            EXPECT_EQ(Interface(label)->text(QAccessible::Name), read);
+            EXPECT_EQ(Interface(label)->text(QAccessible::Value), shown);
+            EXPECT_EQ(NodesHolding(*window, read).size(), 1);
+        }
+        window->hide();
+    }
+    // The quote's total is its row amount with VAT: 2 x 30,05 = 60,10, and 22%.
+    EXPECT_EQ(Interface(Forms::control(u"frmPreventivi", u"txtImporto01"_s))->text(QAccessible::Name),
+              "Importo riga 1: 60,10");
+    EXPECT_EQ(Interface(Forms::control(u"frmPreventivi", u"txtTotFattura"_s))->text(QAccessible::Name),
+              "TOTALE PREVENTIVO: 73,32");
 }
 
 // Qt on Linux names an editable combo by its current text; a combo edit of

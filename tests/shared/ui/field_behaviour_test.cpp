@@ -2,6 +2,15 @@
 #include "shared/ui/GlowEffect.h"
 #include "shared/ui/Messages.h"
 
+#include "app/ui/Startup.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/RecordEditor.h"
+#include "warehouse/ui/Giacenza.h"
+
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
+#include "support/TempProgramFolder.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -383,6 +392,141 @@ TEST_F(FieldBehaviourTest, FocusTakenByABoxOrAListIsNotAnExit)
     window.control("txtMarca")->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(text("txtPrezzo"), "12,50");
     EXPECT_EQ(exits, 1);
+}
+
+// A real click into a number field, where the key filter leaves no key
+// that could select: the whole text is selected, so the digits typed replace
+// it; a second click places the caret where it lands. A text field keeps the
+// click's caret.
+struct ClickCase {
+    const char *what;
+    const char *field;
+    const char *shown;
+    const char *typed;
+    const char *afterFirstClick;
+    const char *afterSecondClickAtStart;
+};
+
+TEST_F(FieldBehaviourTest, AClickIntoANumberFieldSelectsItsTextForTyping)
+{
+    const ClickCase cases[] = {
+        {"an amount", "txtPrezzo", "0,00", "45", "45", "145"},
+        {"a whole number", "txtGiacenza", "13", "5", "5", "15"},
+        {"a year", "txtAnno", "2014", "15", "15", "115"},
+        {"a text field places the caret", "txtMarca", "Asus", "X", "AsusX", "1AsusX"},
+    };
+    for (const ClickCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromLatin1(c.field);
+        QLineEdit *field = window.edit(name);
+        focus("txtTipologia");
+        field->setText(QString::fromUtf8(c.shown));
+        const QPoint end(field->width() - 4, field->height() / 2);
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, end);
+        ASSERT_EQ(focused(), name);
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.afterFirstClick));
+
+        // Once the field has the focus, a click is an ordinary click.
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(1, field->height() / 2));
+        EXPECT_FALSE(field->hasSelectedText());
+        QTest::keyClick(field, Qt::Key_1);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.afterSecondClickAtStart));
+    }
+}
+
+// The focus coming by Tab or by the Enter chain selects the text too (the
+// line edit's own way); by a key the field gets the focus without any click
+// being swallowed later.
+TEST_F(FieldBehaviourTest, ANumberFieldReachedByTheKeysIsSelectedAndItsNextClickIsOrdinary)
+{
+    focus("txtAnno");
+    window.edit("txtAnno")->setText("2014");
+    window.edit("txtPrezzo")->setText("0,00");
+    QTest::keyClick(window.control("txtAnno"), Qt::Key_Return);
+    ASSERT_EQ(focused(), "txtPrezzo");
+    QTest::keyClicks(window.control("txtPrezzo"), "45");
+    EXPECT_EQ(text("txtPrezzo"), "45");
+    QTest::mouseClick(window.edit("txtPrezzo"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(1, window.edit("txtPrezzo")->height() / 2));
+    QTest::keyClick(window.control("txtPrezzo"), Qt::Key_1);
+    EXPECT_EQ(text("txtPrezzo"), "145");
+}
+
+// The windows whose number fields the user clicks into to type a value: the
+// first click selects what the field shows, so the value typed stands alone.
+struct WindowNumberCase {
+    const char *window;
+    const char *field;
+    const char *shown;
+    const char *typed;
+};
+
+TEST(NumberEntryWindows, ANumberClickedIntoAndTypedReplacesWhatTheFieldShowed)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    Startup startup;
+    const WindowNumberCase cases[] = {
+        {"frmComputer", "txtPrezzo", "0,00", "45"},
+        {"frmMagazzino", "txtCosto", "0,00", "45"},
+        {"frmMagazzino", "txtPrezzo", "0,00", "69"},
+        {"frmMagazzino", "txtGiacenza", "13", "5"},
+        {"frmAnagrafica", "txtPartitaIva", "01234567890", "9"},
+        {"frmContratti", "txtCorrispettivo", "0,00", "1600"},
+        {"frmPreventivi", "txtPrezzo01", "0,00", "12,5"},
+        {"frmFatture", "txtQuant03", "1", "4"},
+        {"frmRicevute", "txtPercIva", "22", "10"},
+    };
+    for (const WindowNumberCase &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.field);
+        auto *editor = qobject_cast<RecordEditor *>(Forms::global(QString::fromLatin1(c.window)));
+        ASSERT_NE(editor, nullptr);
+        editor->showWindow();
+        if (editor->config().yearly)
+            editor->btnApriClick();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        auto *field = qobject_cast<QLineEdit *>(editor->control(QString::fromLatin1(c.field)));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(FieldBehaviour::of(field)->config().filter, KeyFilter::None);
+        // The page of the field is on screen (a document's first rows).
+        ASSERT_TRUE(field->isVisibleTo(editor));
+        RecordEditor::setTextOf(field, QString::fromUtf8(c.shown));
+
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 4, field->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(messages.texts(), QStringList());
+    }
+}
+
+// The stock dialog opens on its quantity, selected: the number typed is the
+// quantity, and the stock stays as it was.
+TEST(NumberEntryWindows, TheStockDialogOpensOnItsQuantityReadyForTyping)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    ScriptedModalRunner modal;
+    Startup startup;
+    auto *editor = qobject_cast<RecordEditor *>(Forms::global(u"frmMagazzino"));
+    ASSERT_NE(editor, nullptr);
+    editor->showWindow();
+    RecordEditor::setTextOf(editor->control(QStringLiteral("txtGiacenza")), QStringLiteral("13"));
+    modal.then([](QWidget &window) {
+        auto &dialog = dynamic_cast<TfrmGiacenza &>(window);
+        EXPECT_EQ(dialog.focusWidget(), dialog.txtAggiunta);
+        EXPECT_EQ(dialog.txtAggiunta->selectedText(), "0");
+        QTest::keyClicks(dialog.txtAggiunta, "5");
+        EXPECT_EQ(dialog.txtAggiunta->text(), "5");
+        EXPECT_EQ(dialog.txtGiacenza->text(), "13");
+        dialog.btnAggiorna->click();
+    });
+    editor->findChild<QPushButton *>(QStringLiteral("btnAggiungi"))->click();
+    EXPECT_EQ(modal.shownClasses(), QStringList{"TfrmGiacenza"});
+    EXPECT_EQ(RecordEditor::textOf(editor->control(QStringLiteral("txtGiacenza"))), "18");
+    editor->hide();
 }
 
 TEST(FieldRules, KeyDecisions)

@@ -3,13 +3,41 @@
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/ListWindow.h"
 
+#include "app/ui/Startup.h"
+#include "computers/ui/DaOrdinare.h"
+#include "computers/ui/Disponibili.h"
+#include "computers/ui/TrovaComputer.h"
+#include "contracts/ui/Scadute.h"
+#include "contracts/ui/TrovaContratti.h"
+#include "customers/ui/Pubblicita.h"
+#include "customers/ui/Ricontatta.h"
+#include "customers/ui/TrovaClienti.h"
+#include "documents/ui/ImportaPreventivi.h"
+#include "documents/ui/SospesePre.h"
+#include "documents/ui/TrovaPreventivi.h"
+#include "invoices/ui/RiepMensile.h"
+#include "invoices/ui/Sospese.h"
+#include "invoices/ui/TrovaFatture.h"
+#include "receipts/ui/RiepAnnualeRic.h"
+#include "receipts/ui/SospeseRic.h"
+#include "receipts/ui/TrovaRicevute.h"
+#include "warehouse/ui/ImportaMagazzino.h"
+#include "warehouse/ui/Riepilogo.h"
+#include "warehouse/ui/Sottoscorta.h"
+#include "warehouse/ui/TrovaMagazzino.h"
+#include "worksheets/ui/SospeseLav.h"
+#include "worksheets/ui/TrovaLavoro.h"
+
 #include "support/FixedClock.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QListView>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -120,6 +148,120 @@ TEST_F(ListWindows, AWindowThatFillsOnItsOwnCommandReadsTheArchiveEachTime)
     EXPECT_FALSE(failing->fillList());
     EXPECT_TRUE(failing->lines().isEmpty());
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// Enter or Return on the selected line does what a double click on it does:
+// the record of that line is handed back and the window closes. Without a
+// selected line it does nothing; the window stays.
+TEST_F(ListWindows, EnterOnTheSelectedLineChoosesItAsADoubleClick)
+{
+    QList<qint64> handedBack;
+    ListWindowSpec config = ProvaSpec();
+    config.handBack = [&](const QString &, const QByteArray &, qint64 number) {
+        handedBack << number;
+        return std::optional<ListLines::HandBack>();
+    };
+    const auto chosenBy = [&](const std::function<void(ListWindow &)> &choose) {
+        handedBack.clear();
+        auto window = shown(config);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->lstRecords->setFocus();
+        choose(*window);
+        return std::pair{handedBack, window->isVisible()};
+    };
+    // Line 2 of the sorted list, "Bianchi  Torino", is the archive's record 4.
+    const auto doubleClick = [](ListWindow &window) {
+        window.selectRow(1);
+        const QRect line = window.lstRecords->visualRect(window.lstRecords->model()->index(1, 0));
+        // As a person's double click reaches the list: a press and release, then the double click.
+        QTest::mouseClick(window.lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+        QTest::mouseDClick(window.lstRecords->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+    };
+    const auto arrowsAndKey = [](Qt::Key key) {
+        return [key](ListWindow &window) {
+            window.selectRow(0);
+            QTest::keyClick(window.lstRecords, Qt::Key_Down);
+            QTest::keyClick(window.lstRecords, key);
+        };
+    };
+    const auto byDoubleClick = chosenBy(doubleClick);
+    EXPECT_EQ(byDoubleClick, (std::pair{QList<qint64>{4}, false}));
+    EXPECT_EQ(chosenBy(arrowsAndKey(Qt::Key_Return)), byDoubleClick);
+    EXPECT_EQ(chosenBy(arrowsAndKey(Qt::Key_Enter)), byDoubleClick);
+
+    const auto noLine = [](ListWindow &window) {
+        window.lstRecords->clearSelection();
+        QTest::keyClick(window.lstRecords, Qt::Key_Return);
+    };
+    EXPECT_EQ(chosenBy(noLine), (std::pair{QList<qint64>{}, true}));
+
+    // A window that takes no double click takes no Enter either, but is told.
+    config.handBackOnDoubleClick = false;
+    int entered = 0;
+    const auto told = [&](ListWindow &window) {
+        QObject::connect(&window, &ListWindow::lineEntered, [&] { ++entered; });
+        arrowsAndKey(Qt::Key_Return)(window);
+    };
+    EXPECT_EQ(chosenBy(told), (std::pair{QList<qint64>{}, true}));
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// Every finder, picker and list of the program: Enter on its selected line
+// runs its double click, which closes the windows that hand a line back;
+// the item picker, which takes a line by a click, takes it and goes on to
+// the quantity.
+TEST(ListWindowsEnter, EveryListWindowTakesEnterOnItsSelectedLine)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    Startup startup;
+    QWidget opener;
+    using Make = std::function<ListWindow *()>;
+    const std::pair<const char *, Make> windows[] = {
+        {"TfrmTrovaComputer", [&] { return new TfrmTrovaComputer(&opener); }},
+        {"TfrmDisponibili", [&] { return new TfrmDisponibili(&opener); }},
+        {"TfrmDaOrdinare", [&] { return new TfrmDaOrdinare(&opener); }},
+        {"TfrmTrovaClienti", [&] { return new TfrmTrovaClienti(&opener); }},
+        {"TfrmRicontatta", [&] { return new TfrmRicontatta(&opener); }},
+        {"TfrmPubblicita", [&] { return new TfrmPubblicita(&opener); }},
+        {"TfrmTrovaMagazzino", [&] { return new TfrmTrovaMagazzino(&opener); }},
+        {"TfrmSottoscorta", [&] { return new TfrmSottoscorta(&opener); }},
+        {"TfrmImportaMagazzino", [&] { return new TfrmImportaMagazzino(&opener); }},
+        {"TfrmRiepilogo", [&] { return new TfrmRiepilogo(&opener); }},
+        {"TfrmTrovaLavoro", [&] { return new TfrmTrovaLavoro(&opener); }},
+        {"TfrmSospeseLav", [&] { return new TfrmSospeseLav(&opener); }},
+        {"TfrmTrovaPreventivi", [&] { return new TfrmTrovaPreventivi(&opener); }},
+        {"TfrmSospesePre", [&] { return new TfrmSospesePre(&opener); }},
+        {"TfrmImportaPreventivi", [&] { return new TfrmImportaPreventivi(&opener); }},
+        {"TfrmTrovaFatture", [&] { return new TfrmTrovaFatture(&opener); }},
+        {"TfrmSospese", [&] { return new TfrmSospese(&opener); }},
+        {"TfrmRiepMensile", [&] { return new TfrmRiepMensile(&opener); }},
+        {"TfrmTrovaRicevute", [&] { return new TfrmTrovaRicevute(&opener); }},
+        {"TfrmSospeseRic", [&] { return new TfrmSospeseRic(&opener); }},
+        {"TfrmRiepAnnualeRic", [&] { return new TfrmRiepAnnualeRic(&opener); }},
+        {"TfrmTrovaContratti", [&] { return new TfrmTrovaContratti(&opener); }},
+        {"TfrmScadute", [&] { return new TfrmScadute(&opener); }},
+    };
+    for (const auto &[name, make] : windows) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<ListWindow> window(make());
+        EXPECT_EQ(QString::fromLatin1(window->metaObject()->className()), QString::fromLatin1(name));
+        window->show();
+        window->setLines({QStringLiteral("Riga scelta")});
+        window->selectRow(0);
+        int entered = 0;
+        QObject::connect(window.get(), &ListWindow::lineEntered, [&] { ++entered; });
+        QTest::keyClick(window->lstRecords, Qt::Key_Return);
+        EXPECT_EQ(entered, 1);
+        const bool handsBack = window->config().handBack && window->config().handBackOnDoubleClick;
+        EXPECT_EQ(window->isVisible(), !handsBack);
+        if (auto *picker = qobject_cast<TfrmImportaMagazzino *>(window.get())) {
+            EXPECT_EQ(picker->focusWidget(), picker->txtQuant);
+        }
+        window->hide();
+    }
 }
 
 TEST_F(ListWindows, ClosingEmptiesTheList)

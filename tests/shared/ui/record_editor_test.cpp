@@ -3,6 +3,10 @@
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "app/ui/Startup.h"
+#include "shared/core/ListLines.h"
+#include "shared/ui/Forms.h"
+
 #include "support/AccessibleTree.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
@@ -24,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 [[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
@@ -264,6 +269,92 @@ TEST_F(RecordEditorTest, LoadingFillsEveryBoundControlTrimmed)
     // A flag that is neither "Sì" nor "No" leaves the box as it was.
     editor.cmdAvantiClick();
     EXPECT_EQ(editor.card(), (QStringList{"C2", "Secondo", "Sì", "", "2"}));
+}
+
+// Every way a card comes on screen leaves each text field's caret at the
+// start of its text, so that a text longer than its field shows its first
+// letters ("Tecno Servizi...", not "...s.a.s."); what the user then types
+// goes where the user puts it.
+TEST_F(RecordEditorTest, EveryLoadShowsTheStartOfEachText)
+{
+    folder.write(kArchive, Record("C-0000000001", "Tecno Servizi s.a.s.") + Record("C-0000000002", "Colombo & C. s.n.c."));
+    const auto edit = [&](const char *name) { return qobject_cast<QLineEdit *>(editor.control(name)); };
+    const std::pair<const char *, std::function<void()>> loads[] = {
+        {"first", [&] { editor.cmdPrimoClick(); }},
+        {"next", [&] { editor.cmdAvantiClick(); }},
+        {"previous", [&] { editor.cmdIndietroClick(); }},
+        {"last", [&] { editor.cmdUltimoClick(); }},
+        {"duplicate", [&] { editor.cmdDuplicaClick(); }},
+        {"new", [&] { editor.cmdNuovoClick(); }},
+        {"written by a finder or a picker", [&] {
+             editor.set("txtCodice", "C-0000000003");
+             editor.set("txtNome", "Rossi Mario & Figli");
+         }},
+    };
+    editor.cmdUltimoClick();
+    for (const auto &[what, load] : loads) {
+        SCOPED_TRACE(what);
+        // Typed at the end of each field before.
+        for (const char *name : {"txtCodice", "txtNome"}) {
+            edit(name)->setFocus(Qt::MouseFocusReason);
+            edit(name)->end(false);
+            QTest::keyClicks(edit(name), "x");
+            ASSERT_GT(edit(name)->cursorPosition(), 0);
+        }
+        load();
+        EXPECT_FALSE(editor.text("txtNome").isEmpty());
+        for (const char *name : {"txtCodice", "txtNome"})
+            EXPECT_EQ(edit(name)->cursorPosition(), 0) << name;
+    }
+    // Typing afterwards puts the caret after what is typed.
+    edit("txtNome")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(edit("txtNome"), "Ing. ");
+    EXPECT_EQ(editor.text("txtNome"), "Ing. Rossi Mario & F");
+    EXPECT_EQ(edit("txtNome")->cursorPosition(), 5);
+}
+
+// The editors whose cards are loaded: a card handed back into one (as every
+// finder and picker hands back) and a new card show each text from its start.
+TEST(RecordEditorLoads, EveryEditorShowsTheStartOfEachTextItIsGiven)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    Startup startup;
+    const char *editors[] = {"frmComputer", "frmAnagrafica", "frmMagazzino", "frmLavoro",
+                             "frmPreventivi", "frmFatture",  "frmRicevute",  "frmContratti"};
+    const QString longText = QStringLiteral("Tecno Servizi di Colombo & C. s.a.s., via dei Mille 1234");
+    for (const char *name : editors) {
+        SCOPED_TRACE(name);
+        auto *editor = qobject_cast<RecordEditor *>(Forms::global(QString::fromLatin1(name)));
+        ASSERT_NE(editor, nullptr);
+        editor->showWindow();
+        if (editor->config().yearly)
+            editor->btnApriClick();
+        QList<QLineEdit *> edits;
+        ListLines::HandBack handBack{QString::fromLatin1(name), {}};
+        for (const QString &control : editor->config().controls) {
+            QWidget *field = editor->control(control);
+            QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+            if (auto *combo = qobject_cast<QComboBox *>(field))
+                edit = combo->lineEdit();
+            if (!edit || !edit->isVisibleTo(editor))
+                continue;
+            edit->setText(longText);  // the caret at the end
+            edits << edit;
+            handBack.writes.append({control, longText});
+        }
+        ASSERT_GT(edits.size(), 5);
+        Forms::handBack(handBack);
+        for (QLineEdit *edit : edits)
+            EXPECT_EQ(edit->cursorPosition(), 0) << edit->objectName().toStdString();
+
+        for (QLineEdit *edit : edits)
+            edit->end(false);
+        editor->cmdNuovoClick();
+        for (QLineEdit *edit : edits)
+            EXPECT_EQ(edit->cursorPosition(), 0) << "new: " << edit->objectName().toStdString();
+        editor->hide();
+    }
 }
 
 TEST_F(RecordEditorTest, SaveChecksRunInOrderBeforeTheArchiveIsOpened)

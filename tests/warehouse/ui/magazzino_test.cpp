@@ -532,6 +532,8 @@ TEST_F(ItemEditorTest, NumberFieldsOnLeavingAndTheClearingLimit)
     EXPECT_EQ(text("txtCosto"), "7");
     set("txtGiacenza", QString(15, u'9'));
     editor.control("txtGiacenza")->setFocus(Qt::MouseFocusReason);
+    // The caret after the last digit (End itself is swallowed by the filter).
+    qobject_cast<QLineEdit *>(editor.control("txtGiacenza"))->end(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
     EXPECT_EQ(text("txtGiacenza"), QString(15, u'9'));  // 15 is not more than 15
