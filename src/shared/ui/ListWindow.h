@@ -259,7 +259,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void done(int result) override;
 
 private:
@@ -284,6 +283,8 @@ private:
     void showLines(QStringList lines, QList<qint64> numbers);
     void clearLines();
     QString callerKey() const;
+    // Draws the gradient of a window that lies on one.
+    void paintEvent(QPaintEvent *event) override;
 
     ListWindowSpec m_spec;
     QStackedLayout *m_panels = nullptr;
