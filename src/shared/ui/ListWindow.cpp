@@ -479,8 +479,9 @@ void ListWindow::fitTextsToGradient()
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->property(KeepsItsColour).toBool())
             continue;
+        // White and black read alike over the grey 46% of the way down.
         const int middle = label->mapTo(this, label->rect().center()).y();
-        SetTextColour(*label, middle * 2 < height() ? Qt::white : Qt::black);
+        SetTextColour(*label, middle * 100 < height() * 46 ? Qt::white : Qt::black);
     }
 }
 
