@@ -9,6 +9,7 @@
 #include "computers/ui/TrovaComputer.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CardPrint.h"
+#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
@@ -140,6 +141,7 @@ RecordEditorSpec ComputerSpec()
 
     config.card = Card();
     config.cardColumns = 2;
+    config.wholeContent = {{"txtPrezzo", FieldWidth::Amount}};
     config.firstField = QStringLiteral("txtTipologia");
 
     config.commands = {
@@ -242,5 +244,5 @@ void TfrmComputer::cmdWebClick()
         return;
     }
     // Encoded whole, so the desktop receives the words of the card exactly.
-    TMisc::Open(QLatin1Char('"') + address.toString(QUrl::FullyEncoded) + QLatin1Char('"'));
+    TMisc::Open(QLatin1Char('"') + address.toString(QUrl::FullyEncoded) + QLatin1Char('"'), kWebFailed);
 }

@@ -15,9 +15,11 @@
 #include "shared/core/Province.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CheckerButtons.h"
+#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
+#include "shared/ui/SettingsOnClose.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,7 +126,11 @@ std::vector<CardSection> Card()
         const FieldSpec config = RuleFor(field);
         const bool province = config.name == QLatin1String("txtProv");
         std::vector<CardEntry> &entries = sections[kRows[field].section].entries;
-        entries.push_back(CardEntry::edit(config, kBeside, province ? ProvinceCodes() : QStringList()));
+        CardEntry entry = CardEntry::edit(config, kBeside, province ? ProvinceCodes() : QStringList());
+        // The agreed price stands beside its euro sign.
+        entries.push_back(config.name == QLatin1String("txtCorrispettivo")
+                              ? std::move(entry).followedBy(QStringLiteral("€"))
+                              : std::move(entry));
         if (config.name == QLatin1String("txtScadenza")) {
             entries.push_back(CardEntry::check(
                 kCessato, QStringLiteral("Cessato"),
@@ -157,6 +163,14 @@ RecordEditorSpec ContractSpec()
     config.hiddenLabels = ContractAttachmentLabels();
     config.card = Card();
     config.cardColumns = 2;
+    config.wholeContent = {
+        {"txtData", FieldWidth::Date},        {"txtScadenza", FieldWidth::Date},
+        {"txtCodFisc", FieldWidth::TaxCode},  {"txtPartitaIva", FieldWidth::VatNumber},
+        {"txtCitta", FieldWidth::Town},       {"txtProv", FieldWidth::Province},
+        {"txtCap", FieldWidth::Postcode},     {"txtEmail", FieldWidth::Email},
+        {"txtOre", FieldWidth::Hours},        {"txtLavorate", FieldWidth::Hours},
+        {"txtRimanenti", FieldWidth::Hours},  {"txtCorrispettivo", FieldWidth::Amount},
+    };
     config.firstField = ContractRules::kDuplicateFocus;
     config.newCardField = ContractRules::kNewCardFocus;
 
@@ -269,7 +283,7 @@ void TfrmContratti::beforeClose()
     // Whatever the two fields show becomes the default, an empty text too.
     IniFile settings = Settings();
     ContractRules::WriteDefaults(settings, [this](const QString &name) { return text(name); });
-    (void)settings.save();
+    SettingsOnClose::Save(settings);
 }
 
 void TfrmContratti::clearCard()

@@ -11,14 +11,24 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/CheckerButtons.h"
+#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/LinkLabel.h"
 #include "shared/ui/Opener.h"
+#include "shared/ui/WindowFont.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include <string_view>
 
 TfrmAnagrafica *frmAnagrafica = nullptr;
+
+static void InitCustomerResources()
+{
+    Q_INIT_RESOURCE(clienti);
+}
 
 const QString TfrmAnagrafica::CallerKey = QStringLiteral("anagrafica");
 
@@ -142,6 +152,18 @@ RecordEditorSpec CustomerSpec()
     config.card = Card();
     config.cardColumns = 2;
     config.firstField = QStringLiteral("txtCodCliente");
+    // The card's fields in "Verdana" 12 bold; the codes, the town and the
+    // address show whole.
+    config.fieldFont = [] {
+        static const QFont font = VerdanaFont(12, true);
+        return font;
+    };
+    config.wholeContent = {
+        {"txtCap", FieldWidth::Postcode},      {"txtCitta", FieldWidth::Town},
+        {"txtProv", FieldWidth::Province},     {"txtEmail", FieldWidth::Email},
+        {"txtCodFisc", FieldWidth::TaxCode},   {"txtScadeCarta", FieldWidth::Date},
+        {"txtPartitaIva", FieldWidth::VatNumber},
+    };
 
     config.commands = {
         {"cmdNuovo", "Nuovo", {}, QStyle::SP_FileIcon},
@@ -195,6 +217,24 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent) : RecordEditor(CustomerSpec(), p
         {"btnEmail", &TfrmAnagrafica::btnEmailClick},
     };
     onCommands(handlers);
+}
+
+void TfrmAnagrafica::buildControls()
+{
+    RecordEditor::buildControls();
+    // The decoration stands at the foot of the left column, under the
+    // contacts.
+    static const bool registered = [] {
+        InitCustomerResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    auto *card = findChild<QWidget *>(QStringLiteral("panCard"));
+    auto *grid = qobject_cast<QGridLayout *>(card->layout());
+    auto *column = qobject_cast<QVBoxLayout *>(grid->itemAtPosition(0, 0)->layout());
+    QLabel *decoration =
+        PictureLabel(QStringLiteral("imgDecoro"), QStringLiteral(":/clienti/decoro.svg"), QSize(360, 120), card);
+    column->insertWidget(column->count() - 1, decoration, 0, Qt::AlignHCenter);
 }
 
 void TfrmAnagrafica::cmdTrovaClick()

@@ -31,6 +31,9 @@ public:
     void btnIbanClick();
     void btnCartaClick();
     void btnEmailClick();
+
+protected:
+    void buildControls() override;
 };
 
 extern TfrmAnagrafica *frmAnagrafica;

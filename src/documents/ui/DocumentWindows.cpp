@@ -80,22 +80,3 @@ DocumentExportWindow::DocumentExportWindow(TTipoDocumento kind, QWidget *parent)
 {
     setObjectName(KindValues(kind).exportClass.mid(1));
 }
-
-void finishSalesToolbar(QWidget &editor)
-{
-    auto *importa = editor.findChild<QPushButton *>(QStringLiteral("cmdImporta"));
-    auto *bar = importa ? qobject_cast<QBoxLayout *>(importa->parentWidget()->layout()) : nullptr;
-    if (bar && bar->indexOf(importa) >= 0) {
-        auto *frame = new QFrame;
-        frame->setObjectName(QStringLiteral("shpImporta"));
-        frame->setFrameShape(QFrame::Box);
-        auto *inside = new QHBoxLayout(frame);
-        inside->setContentsMargins(3, 3, 3, 3);
-        bar->insertWidget(bar->indexOf(importa), frame);
-        inside->addWidget(importa);
-    }
-    if (auto *sospese = editor.findChild<QPushButton *>(QStringLiteral("cmdSospese"))) {
-        sospese->setText(QStringLiteral("Non saldate"));
-        sospese->setAccessibleName(sospese->text());
-    }
-}

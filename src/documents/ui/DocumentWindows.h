@@ -47,8 +47,3 @@ class DocumentExportWindow : public ExportWindow {
 public:
     DocumentExportWindow(TTipoDocumento kind, QWidget *parent = nullptr);
 };
-
-// The toolbar of the invoice and receipt editors, once the editor has put
-// it up: cmdImporta stands in its frame shpImporta, and cmdSospese, which
-// opens the unpaid documents, reads "Non saldate".
-void finishSalesToolbar(QWidget &editor);

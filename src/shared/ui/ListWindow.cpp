@@ -4,8 +4,8 @@
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
-#include "shared/ui/Banner.h"
 #include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/Banner.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -241,6 +242,9 @@ QWidget *ListWindow::buildResultsPanel()
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(lstRecords, &QListView::doubleClicked, this, &ListWindow::lstRecordsDblClick);
+    // Enter on the selected line chooses it as the double click does.
+    lstRecords->installEventFilter(this);
+    connect(this, &ListWindow::lineEntered, this, &ListWindow::lstRecordsDblClick);
     layout->addWidget(lstRecords, 1);
 
     if (m_spec.handBack && m_spec.handBackOnDoubleClick) {
@@ -391,14 +395,18 @@ void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &
                            QList<qint64> &numbers) const
 {
     RecordFile file(m_spec.archive(), m_spec.recordSize);
-    const qint64 records = file.size();
-    lines.reserve(lines.size() + records);
-    numbers.reserve(numbers.size() + records);
-    for (qint64 i = 0; i < records; ++i) {
-        const QByteArray record = file.read();
-        if (accept(record)) {
-            lines.append(m_spec.line(record));
-            numbers.append(i + 1);
+    {
+        // One shared lock for the whole archive, as it stands at one moment.
+        const RecordFile::ReadLock whole(file);
+        const qint64 records = file.size();
+        lines.reserve(lines.size() + records);
+        numbers.reserve(numbers.size() + records);
+        for (qint64 i = 0; i < records; ++i) {
+            const QByteArray record = file.read();
+            if (accept(record)) {
+                lines.append(m_spec.line(record));
+                numbers.append(i + 1);
+            }
         }
     }
     file.close();
@@ -430,6 +438,18 @@ QString ListWindow::callerKey() const
 }
 
 // --- handlers ----------------------------------------------------------------
+
+bool ListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstRecords && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow() >= 0) {
+            emit lineEntered();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void ListWindow::setVisible(bool visible)
 {
@@ -635,16 +655,24 @@ bool ListWindow::handBackSelected()
     const QString chosen = lines().at(row);
     const QString key = callerKey();
     return ArchiveGuard::run(m_spec.windowClass, QStringLiteral("lstRecordsDblClick"), [&] {
+        // The records of the line are read under one shared lock, and
+        // handed back once the archive is closed.
+        QList<ListLines::HandBack> handBacks;
         RecordFile file(m_spec.archive(), m_spec.recordSize);
-        const qint64 records = file.size();
-        for (qint64 i = 0; i < records; ++i) {
-            const QByteArray record = file.read();
-            if (!ListLines::SameLine(m_spec.line(record), chosen))
-                continue;
-            if (const auto handBack = m_spec.handBack(key, record, i + 1))
-                Forms::handBack(*handBack);
+        {
+            const RecordFile::ReadLock whole(file);
+            const qint64 records = file.size();
+            for (qint64 i = 0; i < records; ++i) {
+                const QByteArray record = file.read();
+                if (!ListLines::SameLine(m_spec.line(record), chosen))
+                    continue;
+                if (auto handBack = m_spec.handBack(key, record, i + 1))
+                    handBacks.append(std::move(*handBack));
+            }
         }
         file.close();
+        for (const ListLines::HandBack &handBack : handBacks)
+            Forms::handBack(handBack);
     });
 }
 

@@ -257,8 +257,17 @@ public:
 
     void setVisible(bool visible) override;
 
+signals:
+    // Enter or Return was pressed on the selected line of lstRecords. The
+    // window runs its double click on it (lstRecordsDblClick); a window
+    // that chooses a line otherwise (the item picker, by a click) connects
+    // its own handler too.
+    void lineEntered();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void done(int result) override;
 
 private:
@@ -283,8 +292,6 @@ private:
     void showLines(QStringList lines, QList<qint64> numbers);
     void clearLines();
     QString callerKey() const;
-    // Draws the gradient of a window that lies on one.
-    void paintEvent(QPaintEvent *event) override;
 
     ListWindowSpec m_spec;
     QStackedLayout *m_panels = nullptr;

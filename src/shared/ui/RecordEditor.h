@@ -7,6 +7,7 @@
 #include "shared/ui/GlobalWindow.h"
 #include "shared/ui/HintLine.h"
 
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -249,6 +250,12 @@ struct RecordEditorSpec {
     // may add controls of its own, named, to it). The area scrolls when the
     // window is smaller than it.
     std::function<void(QWidget *area, const CardControls &controls)> workArea;
+    // The font of the card's text fields, where the editor gives one
+    // (asked when the card is put up, not at start-up); else the window's.
+    std::function<QFont()> fieldFont;
+    // Fields that show their usual content whole, by name, with that
+    // content (FieldWidth): a postcode, a province, a date, an amount.
+    std::vector<std::pair<QString, QString>> wholeContent;
     QString firstField;  // empty: the first text field of the card
     // The field a new card (New, showing the window) puts the focus on;
     // empty: firstField. Duplicate and Delete focus firstField.
@@ -303,8 +310,14 @@ public:
     QLabel *hintLine() const;
 
     // The text a control shows (a check box: "Sì" or "No"), and setting it.
+    // A text field written so (a card loaded, emptied, handed back by a
+    // finder or a picker) shows the start of its text, its caret at 0, so
+    // that a text longer than the field reads from its first letter.
     static QString textOf(const QWidget *control);
     static void setTextOf(QWidget *control, const QString &text);
+    // Puts the caret of a text field (a line edit, or a combo's edit) at
+    // the start of its text; any other control is left alone.
+    static void showStartOf(QWidget *control);
 
     // The commands every editor shares. Each opens the archive (New only
     // where the editor numbers its cards) and reports a failure of it as the

@@ -1,5 +1,6 @@
 #include "shared/ui/RecordEditor.h"
 
+#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Logo.h"
 
 #include <QAbstractButton>
@@ -57,6 +58,8 @@ QWidget *RecordEditor::buildCard()
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("panCard"));
     auto *grid = new QGridLayout(card);
+    // The frames of the sections are the card's edge: no margin around them.
+    grid->setContentsMargins(0, 0, 0, 0);
     std::vector<QVBoxLayout *> columns;
     for (int c = 0; c < std::max(1, m_spec.cardColumns); ++c) {
         columns.push_back(new QVBoxLayout);
@@ -167,6 +170,12 @@ CardControls::Entry RecordEditor::buildEntry(const CardEntry &entry, std::vector
         field = combo;
     }
     field->setObjectName(entry.field.name);
+    if (m_spec.fieldFont)
+        field->setFont(m_spec.fieldFont());
+    for (const auto &[name, content] : m_spec.wholeContent) {
+        if (name == entry.field.name)
+            FieldWidth::ShowWhole(field, content);
+    }
     built.control = built.line = field;
     built.label = new QLabel(entry.field.label);
     built.label->setBuddy(field);

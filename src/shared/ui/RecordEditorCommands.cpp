@@ -115,6 +115,9 @@ void RecordEditor::cmdDuplicaClick()
         for (const QString &name : m_spec.clearedByDuplicate)
             ClearControl(control(name));
         afterDuplicate();
+        // The copy reads from the start of every field, as a loaded card.
+        for (const QString &name : m_spec.controls)
+            showStartOf(control(name));
         focusControl(m_spec.firstField);
         Messages::information(kDuplicateReady);
     });
@@ -235,6 +238,7 @@ QWidget *RecordEditor::buildToolbar()
         }
         QPushButton *button = addCommand(entry);
         button->setMinimumHeight(34);
+        button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
         layout->addWidget(button);
     }
     if (!arrowsPlaced)

@@ -91,6 +91,9 @@ QWidget *RecordEditor::buildNavigationBar()
     bar->setObjectName(QStringLiteral("panNavigazione"));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The arrows stand close together, so the bar is no wider than the
+    // command column above it needs.
+    layout->setSpacing(2);
 
     m_position = new QLabel;
     m_position->setObjectName(QStringLiteral("lblPosizione"));
@@ -100,7 +103,7 @@ QWidget *RecordEditor::buildNavigationBar()
     bold.setBold(true);
     m_position->setFont(bold);
     m_position->setAlignment(Qt::AlignCenter);
-    m_position->setMinimumWidth(60);
+    m_position->setMinimumWidth(48);  // six digits in bold
 
     for (std::size_t i = 0; i < Arrows().size(); ++i) {
         if (i == kArrowsBeforePosition)

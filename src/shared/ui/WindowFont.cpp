@@ -29,3 +29,9 @@ QFont WindowFont(const QStringList &families, int pixelSize, bool bold)
     font.setBold(bold);
     return font;
 }
+
+QFont VerdanaFont(int pixelSize, bool bold)
+{
+    return WindowFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+                      pixelSize, bold);
+}

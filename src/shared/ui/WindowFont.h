@@ -13,3 +13,7 @@ QFont WindowFont(const QStringList &families, int pixelSize, bool bold = false);
 // The families a font is given from such a list: the first installed face
 // alone, or the whole list when none is installed.
 QStringList InstalledFace(const QStringList &families);
+
+// The program's "Verdana": Verdana where it is installed, else DejaVu Sans,
+// a face of like shape and width, or Liberation Sans.
+QFont VerdanaFont(int pixelSize, bool bold = false);

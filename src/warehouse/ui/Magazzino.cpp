@@ -4,6 +4,7 @@
 #include "computers/ui/TrovaComputer.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CardPrint.h"
+#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
@@ -147,6 +148,11 @@ RecordEditorSpec ItemSpec()
 
     config.card = Card();
     config.cardColumns = 2;
+    config.wholeContent = {
+        {"txtData", FieldWidth::Date},    {"txtGiacenza", FieldWidth::Hours}, {"txtCosto", FieldWidth::Amount},
+        {"txtValore", FieldWidth::Amount}, {"txtPrezzo", FieldWidth::Amount},
+        {"txtPrezzo_con_Iva", FieldWidth::Amount},
+    };
     config.firstField = QStringLiteral("txtCodice");
 
     config.commands = {
@@ -304,7 +310,7 @@ void TfrmMagazzino::cmdWebClick()
         return;
     }
     // Encoded whole, so the desktop receives the words of the card exactly.
-    TMisc::Open(QLatin1Char('"') + address.toString(QUrl::FullyEncoded) + QLatin1Char('"'));
+    TMisc::Open(QLatin1Char('"') + address.toString(QUrl::FullyEncoded) + QLatin1Char('"'), kWebFailed);
 }
 
 // --- the stock and the three calculations -----------------------------------

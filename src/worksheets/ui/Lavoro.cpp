@@ -9,9 +9,11 @@
 #include "shared/core/Province.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CheckerButtons.h"
+#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Logo.h"
 #include "shared/ui/Opener.h"
+#include "shared/ui/SettingsOnClose.h"
 #include "worksheets/core/SchedaLavoro.h"
 #include "worksheets/core/WorkSheetLists.h"
 #include "worksheets/core/WorkSheetRules.h"
@@ -179,6 +181,14 @@ int Growth(const QString &control)
     return entry == entries.end() || entry->length >= 30 ? 3 : entry->length >= 12 ? 1 : 0;
 }
 
+// The customer's name has the longest label of its panel: it stands above
+// the field, which runs the panel's whole width, so the label column stays
+// narrow and leaves room to the postcode, town and codes below.
+bool LabelAbove(const QString &control)
+{
+    return control == QLatin1String("txtCliente");
+}
+
 QGroupBox *BuildPanel(Panel panel, const PanelLines &lines, const CardControls &controls)
 {
     auto *frame = new QGroupBox;
@@ -187,8 +197,15 @@ QGroupBox *BuildPanel(Panel panel, const PanelLines &lines, const CardControls &
     std::size_t cells = 1;
     for (const auto &line : lines)
         cells = std::max(cells, line.size());
-    for (int row = 0; row < int(lines.size()); ++row) {
-        const auto &line = lines[std::size_t(row)];
+    int row = 0;
+    for (const auto &line : lines) {
+        const QString lineFirst = QString::fromLatin1(line.front().front());
+        if (line.size() == 1 && line.front().size() == 1 && LabelAbove(lineFirst)) {
+            const int width = int(cells) * 2;
+            grid->addWidget(controls.label(lineFirst), row++, 0, 1, width);
+            grid->addWidget(controls.line(lineFirst), row++, 0, 1, width);
+            continue;
+        }
         for (std::size_t cell = 0; cell < line.size(); ++cell) {
             const int column = int(cell) * 2;
             const int span = cell + 1 == line.size() ? int(cells - cell) * 2 - 1 : 1;
@@ -208,6 +225,7 @@ QGroupBox *BuildPanel(Panel panel, const PanelLines &lines, const CardControls &
             }
             grid->addLayout(fields, row, column + 1, 1, span);
         }
+        ++row;
     }
     for (std::size_t cell = 0; cell < cells; ++cell)
         grid->setColumnStretch(int(cell) * 2 + 1, 1);
@@ -243,6 +261,14 @@ RecordEditorSpec WorkSheetSpec()
     config.card = Card();
     config.workArea = BuildWorkArea;
     config.firstField = FirstField;
+    config.wholeContent = {
+        {"txtCapDitta", FieldWidth::Postcode},    {"txtCittaDitta", FieldWidth::Town},
+        {"txtProvDitta", FieldWidth::Province},   {"txtIvaDitta", FieldWidth::VatNumber},
+        {"txtCodFiscDitta", FieldWidth::TaxCode}, {"txtCapCliente", FieldWidth::Postcode},
+        {"txtCittaCliente", FieldWidth::Town},    {"txtProvCliente", FieldWidth::Province},
+        {"txtIvaCliente", FieldWidth::VatNumber}, {"txtCodFiscCliente", FieldWidth::TaxCode},
+        {"txtEmail", FieldWidth::Email},          {"txtData", FieldWidth::Date},
+    };
     config.newCountsArchive = true;
     config.duplicates = false;
 
@@ -330,7 +356,7 @@ void TfrmLavoro::beforeClose()
     // text too, also when no year was opened.
     IniFile settings = Settings();
     WriteIssuer(settings, [this](const QString &name) { return text(name); });
-    (void)settings.save();
+    SettingsOnClose::Save(settings);
 }
 
 // --- New ----------------------------------------------------------------------

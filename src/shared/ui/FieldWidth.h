@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The widths of the fields that hold codes, dates and amounts. Such a field
+// is short by nature, and a layout that shares out a line among several
+// fields can leave it too narrow to read ("100" of the postcode "00100"):
+// each is made wide enough for its usual content, as long as that content
+// runs, in the field's own font.
+namespace FieldWidth {
+
+// The usual content of such fields at its longest.
+inline const QString Postcode = QStringLiteral("00000");
+inline const QString Province = QStringLiteral("MM");
+inline const QString Date = QStringLiteral("00/00/0000");
+inline const QString Amount = QStringLiteral("0000000,00");
+inline const QString Hours = QStringLiteral("000000");
+inline const QString VatNumber = QStringLiteral("00000000000");
+inline const QString TaxCode = QStringLiteral("MRTMSM80M41H501W");
+inline const QString Email = QStringLiteral("massimo.moretti@gmail.com");  // 25 characters
+// A town's name, readable: most Italian towns are this long or shorter.
+inline const QString Town = QStringLiteral("Reggio nell'Emilia");
+
+// Makes `field`, a line edit or a combo edit, at least wide enough to show
+// `content` whole in its own font, frame, margins and drop-down arrow
+// included. Set the field's font first.
+void ShowWhole(QWidget *field, const QString &content);
+
+}  // namespace FieldWidth
