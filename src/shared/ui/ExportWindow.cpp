@@ -1,17 +1,16 @@
 #include "shared/ui/ExportWindow.h"
 
 #include "shared/core/ProgramFolder.h"
+#include "shared/ui/Banner.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/FixedWindow.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/HintLine.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
-#include "shared/ui/WindowFont.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -151,27 +150,15 @@ void ExportWindow::buildControls(const QString &caption)
                                   | QAbstractItemView::AnyKeyPressed);
 
     // The white band across the top: the logo, then the command pictures.
-    m_commands = new QFrame(this);
-    m_commands->setObjectName(QStringLiteral("panLogo"));
-    m_commands->setAutoFillBackground(true);
-    QPalette white = m_commands->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_commands->setPalette(white);
-    auto *band = new QHBoxLayout(m_commands);
-    band->setContentsMargins(10, 4, 10, 4);
+    QHBoxLayout *band = nullptr;
+    m_commands = Banner::WhiteBand(QStringLiteral("panLogo"), band);
+    m_commands->setParent(this);
     // Decoration only: the picture does nothing and says nothing.
     auto *sheet = new QLabel(m_commands);
     sheet->setObjectName(QStringLiteral("imgExcel"));
     sheet->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(40, 40));
     band->addWidget(sheet);
-    auto *imgLogo = new QLabel(QStringLiteral("ESPORTAZIONE IN EXCEL"), m_commands);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setFont(WindowFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                                   QStringLiteral("Liberation Sans")},
-                                  24, true));
-    QPalette green = imgLogo->palette();
-    green.setColor(QPalette::WindowText, QColor(0x1D, 0x6F, 0x42));
-    imgLogo->setPalette(green);
+    QLabel *imgLogo = Banner::Title(QStringLiteral("ESPORTAZIONE IN EXCEL"), QColor(0x1D, 0x6F, 0x42));
     band->addWidget(imgLogo);
     band->addStretch();
     addCommand({"cmdEsporta", "Esporta", "Esporta in Microsoft Excel",

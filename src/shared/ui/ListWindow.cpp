@@ -5,6 +5,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/Banner.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
@@ -275,15 +276,9 @@ QWidget *ListWindow::buildResultsPanel()
 
 void ListWindow::addBanner(QBoxLayout *layout)
 {
-    auto *band = new QFrame;
-    band->setObjectName(QStringLiteral("panLogo"));
+    QHBoxLayout *row = nullptr;
+    QFrame *band = Banner::WhiteBand(QStringLiteral("panLogo"), row);
     band->setFrameShape(QFrame::Box);
-    band->setAutoFillBackground(true);
-    QPalette white = band->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    band->setPalette(white);
-    auto *row = new QHBoxLayout(band);
-    row->setContentsMargins(8, 4, 8, 4);
     // Decoration only: the two pictures do nothing and say nothing.
     const QPixmap picture = style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32);
     const auto addPicture = [&](const QString &name) {
@@ -293,13 +288,8 @@ void ListWindow::addBanner(QBoxLayout *layout)
         row->addWidget(image);
     };
     addPicture(QStringLiteral("imgLogo01"));
-    imgLogo = new QLabel(m_spec.banner->text);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo = Banner::Title(m_spec.banner->text, m_spec.banner->colour);
     imgLogo->setAlignment(Qt::AlignCenter);
-    imgLogo->setFont(WindowFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-                                 QStringLiteral("Liberation Sans")},
-                                24, true));
-    SetTextColour(*imgLogo, m_spec.banner->colour);
     imgLogo->setProperty(KeepsItsColour, true);
     row->addWidget(imgLogo, 1);
     addPicture(QStringLiteral("imgLogo02"));
@@ -512,8 +502,9 @@ void ListWindow::fitTextsToGradient()
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label->property(KeepsItsColour).toBool())
             continue;
+        // White and black read alike over the grey 46% of the way down.
         const int middle = label->mapTo(this, label->rect().center()).y();
-        SetTextColour(*label, middle * 2 < height() ? Qt::white : Qt::black);
+        SetTextColour(*label, middle * 100 < height() * 46 ? Qt::white : Qt::black);
     }
 }
 
