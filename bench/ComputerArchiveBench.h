@@ -91,10 +91,12 @@ private:
 };
 
 // Every record of an archive in the program folder read through the
-// archive reader, with no decoding.
+// archive reader, with no decoding, under one shared lock as the lists read
+// a whole archive.
 inline qint64 readRawRecords(const QString &fileName, qsizetype recordSize)
 {
     RecordFile archive(fileName, recordSize);
+    const RecordFile::ReadLock whole(archive);
     qint64 bytes = 0;
     for (qint64 n = archive.size(); n > 0; --n)
         bytes += archive.read().size();

@@ -71,6 +71,7 @@ void ReadYearRaw(benchmark::State &state)
 {
     for (auto _ : state) {
         RecordFile archive(kYear, TSchedaDocumento::Size);
+        const RecordFile::ReadLock whole(archive);
         qint64 bytes = 0;
         for (qint64 n = archive.size(); n > 0; --n)
             bytes += archive.read().size();

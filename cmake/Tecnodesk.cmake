@@ -27,6 +27,12 @@ function(tecnodesk_area name)
     target_include_directories(${name}_core PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name}_core PUBLIC Qt6::Core ${core_deps})
     set_target_properties(${name}_core PROPERTIES AUTOMOC ON)
+    # Money is worked out one rounded step at a time: a product is held as a
+    # double before it is added or divided. A fused multiply-add would skip
+    # that rounding and move a cent, so the compiler may fuse nothing here.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+      target_compile_options(${name}_core PRIVATE -ffp-contract=off)
+    endif()
   else()
     add_library(${name}_core INTERFACE)
     target_include_directories(${name}_core INTERFACE ${PROJECT_SOURCE_DIR}/src)

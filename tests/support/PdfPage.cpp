@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -138,4 +139,56 @@ void ExpectColours(PdfPage &pdf, const std::vector<PlacedColour> &colours)
                           std::abs(actual.blue() - qBlue(c.colour)) <= 6;
         EXPECT_TRUE(near) << c.what << ": " << actual.name().toStdString();
     }
+}
+
+const std::vector<PageBox> &HeaderBoxes()
+{
+    static const std::vector<PageBox> boxes = {
+        {"the issuer block", 12, 62, 94, 89},
+        {"the title box", 94, 12, 187, 26},
+        {"the customer block", 94, 26, 187, 67},
+        {"the information box", 94, 67, 187, 87},
+        {"the note line", 12, 89.1, 187, 95},
+    };
+    return boxes;
+}
+
+void ExpectWordsInBoxes(const PdfPage &pdf, double top, double bottom, const std::vector<PageBox> &boxes)
+{
+    int looked = 0;
+    for (const PdfPage::Word &word : pdf.words()) {
+        if (word.top < top || word.top > bottom)
+            continue;
+        ++looked;
+        const bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const PageBox &box) {
+            return word.left >= box.left && word.right <= box.right && word.top >= box.top &&
+                   word.bottom <= box.bottom;
+        });
+        EXPECT_TRUE(inside) << word.text.toStdString() << " at (" << word.left << ", " << word.top << ")-("
+                            << word.right << ", " << word.bottom << ") stands in no box";
+    }
+    EXPECT_GT(looked, 0) << "no word between y " << top << " and " << bottom;
+}
+
+void ExpectCutAtTheEdge(const PdfPage &pdf, const std::vector<CutLine> &lines)
+{
+    for (const CutLine &line : lines) {
+        double end = 0;
+        for (const PdfPage::Word &word : pdf.words()) {
+            if (std::abs(word.top - line.y) < 1.0 && word.left > line.x - 1 && word.left < line.edge)
+                end = std::max(end, word.right);
+        }
+        EXPECT_LE(end, line.edge) << line.what;
+        EXPECT_GT(end, line.edge - 5) << line.what << " is cut short of its box's edge";
+    }
+}
+
+QString FullLengthText(int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += (text.size() % 5 == 4) ? u' ' : (text.size() % 2 ? u'W' : u'M');
+    if (text.endsWith(u' '))
+        text.back() = u'W';
+    return text;
 }

@@ -76,3 +76,32 @@ struct PlacedColour {
     QRgb colour;
 };
 void ExpectColours(PdfPage &pdf, const std::vector<PlacedColour> &colours);
+
+// A box of the page, in page units.
+struct PageBox {
+    const char *what;
+    double left, top, right, bottom;
+};
+
+// The boxes the header texts of the work sheet and document pages stand in:
+// the issuer block under the logo, left of the information box; the title
+// box; the customer block between the title box and the information box;
+// the information box; the note line between the separator and the body.
+const std::vector<PageBox> &HeaderBoxes();
+
+// Every word whose top lies from `top` to `bottom` stands whole inside one
+// of the boxes.
+void ExpectWordsInBoxes(const PdfPage &pdf, double top, double bottom, const std::vector<PageBox> &boxes);
+
+// A line too long for its box, cut at its edge: the words that begin from x
+// to the edge at y end before the edge, the last within a wide character of
+// it.
+struct CutLine {
+    const char *what;
+    double x, y, edge;
+};
+void ExpectCutAtTheEdge(const PdfPage &pdf, const std::vector<CutLine> &lines);
+
+// A value as long as its field allows: words of four wide capitals, the
+// widest text a field of that length holds, with no blank at either end.
+QString FullLengthText(int length);

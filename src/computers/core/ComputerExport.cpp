@@ -12,12 +12,13 @@ ExportTable makeTable()
     table.sheetName = QStringLiteral("Listino computer");
     // Header in the file and its width, the grid's heading and its width,
     // then the cell: fields trimmed, the joined ones after their captions.
+    // The price is an amount; every other cell is text.
     table.columns = {
         {"Tipologia computer", 250, "Tipologia di computer", 200, {ComputerField("Tipologia")}},
         {"Codice articolo", 250, "Codice articolo", 250, {ComputerField("Codice")}},
         {"Marca e modello", 250, "Marca e modello", 250,
          {ComputerField("Marca"), " ", ComputerField("Modello")}},
-        {"Prezzo", 200, "Prezzo", 150, {ComputerField("Prezzo")}},
+        {"Prezzo", 200, "Prezzo", 150, {ComputerField("Prezzo")}, CellAlignment::Left, false, CellKind::Amount},
         {"Anno produzione", 200, "Anno produzione", 150, {ComputerField("Anno")}},
         {"Sistema operativo", 250, "Sistema operativo", 250, {ComputerField("OS")}},
         {"Software preinstallati", 400, "Software preinstallati", 300, {ComputerField("Software")}},

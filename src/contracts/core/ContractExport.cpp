@@ -10,8 +10,11 @@ ExportTable makeTable()
     ExportTable table;
     table.fileName = QStringLiteral("Contratti_Assistenza.xls");
     table.sheetName = QStringLiteral("Contratti Assistenza");
+    constexpr auto Left = CellAlignment::Left;
+    constexpr auto Number = CellKind::Number;
     // Header in the file and its width, the grid's heading and its width,
-    // then the field. The file heads the VAT number "Partita Iva".
+    // then the field; the hours are numbers and the price an amount, the
+    // other cells text. The file heads the VAT number "Partita Iva".
     table.columns = {
         {"Data stipula", 200, "Data stipula", 100, {ContractField("Data")}},
         {"Luogo stipula", 250, "Luogo stipula", 150, {ContractField("Luogo")}},
@@ -30,10 +33,11 @@ ExportTable makeTable()
         {"Software assistiti", 350, "Software assistiti", 300, {ContractField("Software")}},
         {"Sistemi operativi", 300, "Sistemi operativi", 250, {ContractField("Sistemi")}},
         {"Software antivirus", 250, "Software antivirus", 200, {ContractField("Antivirus")}},
-        {"Monte ore", 200, "Monte ore", 80, {ContractField("Ore")}},
-        {"Ore lavorate", 200, "Ore lavorate", 80, {ContractField("Lavorate")}},
-        {"Ore rimanenti", 200, "Ore rimanenti", 80, {ContractField("Rimanenti")}},
-        {"Corrispettivo pattuito", 250, "Corrispettivo pattuito", 120, {ContractField("Corrispettivo")}},
+        {"Monte ore", 200, "Monte ore", 80, {ContractField("Ore")}, Left, false, Number},
+        {"Ore lavorate", 200, "Ore lavorate", 80, {ContractField("Lavorate")}, Left, false, Number},
+        {"Ore rimanenti", 200, "Ore rimanenti", 80, {ContractField("Rimanenti")}, Left, false, Number},
+        {"Corrispettivo pattuito", 250, "Corrispettivo pattuito", 120, {ContractField("Corrispettivo")},
+         Left, false, CellKind::Amount},
         {"Modalità di pagamento", 300, "Modalità di pagamento", 250, {ContractField("Pagamento")}},
         {"Foro competente", 250, "Foro competente", 150, {ContractField("Foro")}},
         {"Titolare trattamento dati", 250, "Titolare trattamento dati", 250, {ContractField("Titolare")}},

@@ -19,6 +19,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
+#include "shared/ui/SettingsOnClose.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -282,7 +283,7 @@ void TfrmContratti::beforeClose()
     // Whatever the two fields show becomes the default, an empty text too.
     IniFile settings = Settings();
     ContractRules::WriteDefaults(settings, [this](const QString &name) { return text(name); });
-    (void)settings.save();
+    SettingsOnClose::Save(settings);
 }
 
 void TfrmContratti::clearCard()

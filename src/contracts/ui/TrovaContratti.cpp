@@ -14,6 +14,7 @@ ListWindowSpec ContractListSpec(const QString &windowClass, const QString &capti
     config.printQuestion = ContractLists::kPrintQuestion;
     config.printTitle = printTitle;
     config.printOrientation = PageOrientation::Landscape;
+    config.gradient = true;
     return config;
 }
 

@@ -14,5 +14,6 @@ public:
 };
 
 // What the two lists of Contratti_Assistenza.pro share: the archive, the
-// fixed window, the print across the page after its question.
+// fixed window on its black-to-white gradient, the print across the page
+// after its question.
 ListWindowSpec ContractListSpec(const QString &windowClass, const QString &caption, const QString &printTitle);

@@ -18,16 +18,25 @@ const QString kPercSconto = QStringLiteral("txtPercSconto");
 const QString kImporto = QStringLiteral("txtImporto");
 const QString kPercIva = QStringLiteral("txtPercIva");
 
-// The arithmetic of the calculation: each result formed in extended
-// precision, then held as a double.
+// The arithmetic of the calculation: each product, quotient, sum and
+// difference formed in extended precision and held as a double at once, so
+// that no step carries more than a double into the next. A percentage is
+// the product held, then divided: 10 × 591,15 is held as 5911,5 and its
+// tenth of a hundred rounds to 59,12, where the unheld product lies just
+// below it.
 double Times(double x, double y)
 {
     return double(static_cast<long double>(x) * y);
 }
 
+double Over(double x, double y)
+{
+    return double(static_cast<long double>(x) / y);
+}
+
 double Percent(double x, double percent)
 {
-    return double(static_cast<long double>(x) * percent / 100);
+    return Over(Times(x, percent), 100);
 }
 
 double Plus(double x, double y)

@@ -83,8 +83,10 @@ const std::array<QString, 5> &TotalControls();
 //     unrounded sum, shown rounded to 2 decimals.
 //  6. The exempt total, as in 3.
 //  7. The document total, total with VAT + exempt total, both unrounded.
-// Each product, quotient and difference is formed in extended precision
-// and held as a double; every amount is read back from the text it shows.
+// Each product, quotient, sum and difference is formed in extended precision
+// and held as a double before the next step uses it (a percentage is the
+// product held, then divided by 100); every amount is read back from the
+// text it shows.
 Result Calcola(const Texts &shown);
 
 // Save's refusals after the calculation, before the archive is opened.

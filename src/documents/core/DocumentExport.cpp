@@ -11,12 +11,14 @@ ExportTable table(TTipoDocumento kind, std::function<QString()> archive)
     const DocumentKindValues &values = KindValues(kind);
     constexpr auto Right = CellAlignment::Right;
     constexpr auto Left = CellAlignment::Left;
+    constexpr auto Amount = CellKind::Amount;
     ExportTable table;
     table.fileName = values.exportFile;
     table.sheetName = values.exportSheet;
     // Header in the file and its width, the grid's heading and its width,
-    // the field, its alignment in the file, and whether the grid takes
-    // typing.
+    // the field, its alignment in the file, whether the grid takes typing,
+    // and what the cells hold: the totals are amounts, the VAT rate a
+    // number, the other cells text.
     table.columns = {
         {values.exportNumberHeader, 160, values.exportNumberHeader, 160, {DocumentField("NumFatt")}},
         {"Data emissione", 120, "Data emissione", 120, {DocumentField("Data")}},
@@ -36,13 +38,13 @@ ExportTable table(TTipoDocumento kind, std::function<QString()> archive)
         {"Pagamento", 250, "Pagamento", 250, {DocumentField("Pagamento")}},
         {"Banca d'appoggio", 250, "Banca d'appoggio", 250, {DocumentField("Banca")}},
         {"IBAN", 250, "IBAN", 250, {DocumentField("Iban")}},
-        {"Totale imponibile", 150, "Totale imponibile", 150, {DocumentField("TotImponibile")}, Right},
-        {"% IVA", 100, "% IVA", 100, {DocumentField("PercIva")}, Right},
-        {"Totale imposta", 150, "Totale imposta", 150, {DocumentField("TotImposta")}, Right, true},
-        {"Totale IVA inclusa", 150, "Totale IVA inclusa", 150, {DocumentField("TotIva")}, Right, true},
-        {"Totale esente", 150, "Totale esente", 150, {DocumentField("TotEsente")}, Right, true},
+        {"Totale imponibile", 150, "Totale imponibile", 150, {DocumentField("TotImponibile")}, Right, false, Amount},
+        {"% IVA", 100, "% IVA", 100, {DocumentField("PercIva")}, Right, false, CellKind::Number},
+        {"Totale imposta", 150, "Totale imposta", 150, {DocumentField("TotImposta")}, Right, true, Amount},
+        {"Totale IVA inclusa", 150, "Totale IVA inclusa", 150, {DocumentField("TotIva")}, Right, true, Amount},
+        {"Totale esente", 150, "Totale esente", 150, {DocumentField("TotEsente")}, Right, true, Amount},
         {values.exportTotalHeader, values.exportTotalWidth, values.exportTotalHeader, 150,
-         {DocumentField("TotFattura")}, Right, true},
+         {DocumentField("TotFattura")}, Right, true, Amount},
         {"Note", 350, "Note", 350, {DocumentField("Note")}, Left, true},
         {values.exportStatusHeader, 100, values.exportStatusHeader, 100, {DocumentField("Saldata")}, Left, true},
     };

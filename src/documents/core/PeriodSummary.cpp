@@ -251,16 +251,20 @@ Summary Build(const QString &archive, TTipoDocumento kind, Months months, int ye
     constexpr qint64 BlockRecords = 64;
     Builder builder(kind, months, year);
     RecordFile file(archive, TSchedaDocumento::Size);
-    qint64 left = file.size();
-    // The lines of the months' share of the year, as a first guess.
-    builder.reserve(left * std::max(months.last - months.first + 1, 0) / 12);
-    while (left > 0) {
-        const qint64 count = std::min(left, BlockRecords);
-        const QByteArray block = file.read(count);
-        for (qint64 i = 0; i < count; ++i)
-            builder.add(QByteArray::fromRawData(block.constData() + i * TSchedaDocumento::Size,
-                                                TSchedaDocumento::Size));
-        left -= count;
+    {
+        // One shared lock for the whole year, as it stands at one moment.
+        const RecordFile::ReadLock whole(file);
+        qint64 left = file.size();
+        // The lines of the months' share of the year, as a first guess.
+        builder.reserve(left * std::max(months.last - months.first + 1, 0) / 12);
+        while (left > 0) {
+            const qint64 count = std::min(left, BlockRecords);
+            const QByteArray block = file.read(count);
+            for (qint64 i = 0; i < count; ++i)
+                builder.add(QByteArray::fromRawData(block.constData() + i * TSchedaDocumento::Size,
+                                                    TSchedaDocumento::Size));
+            left -= count;
+        }
     }
     file.close();
     return builder.take();

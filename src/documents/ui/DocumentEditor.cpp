@@ -21,6 +21,7 @@
 #include "shared/ui/Messages.h"
 #include "shared/ui/ModalRunner.h"
 #include "shared/ui/Numerazione.h"
+#include "shared/ui/SettingsOnClose.h"
 #include "warehouse/ui/ImportaMagazzino.h"
 
 #include <QCheckBox>
@@ -39,6 +40,13 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+// The pictures lie in this library's resources; a static library registers
+// them itself.
+static void InitDocumentPictures()
+{
+    Q_INIT_RESOURCE(documenti);
+}
 
 namespace {
 
@@ -86,45 +94,99 @@ HintLine::Table SharedHints()
     return hints;
 }
 
-// The toolbar, in its order, with the captions of its buttons. The
-// navigation arrows and the position label lie between cmdStampa and the
-// commands after them (kNavigation).
+// The toolbar, in its order: each command a picture with the words that
+// announce it, in its group. Each group stands on its own white box; the
+// navigation arrows and the position label (kNavigation) are a group of
+// their own between cmdStampa and the commands after them.
 struct ToolbarCommand {
     QString name;
-    QString caption;
-    QStyle::StandardPixmap icon;
+    QString caption;  // read by assistive technology; the tooltip is the hint
+    QString picture;  // in the editor's pictures
+    int group;
 };
 const QString kNavigation = EditorCommand::navigation().name;
 
-std::vector<ToolbarCommand> Toolbar(const DocumentEditorHooks &hooks)
+std::vector<ToolbarCommand> Toolbar(TTipoDocumento kind, const DocumentEditorHooks &hooks)
 {
+    const QString open = kind == TTipoDocumento::tdPreventivo ? u"In sospeso"_s : u"Non saldate"_s;
     std::vector<ToolbarCommand> commands = {
-        {u"cmdNuovo"_s, u"Nuovo"_s, QStyle::SP_FileIcon},
-        {u"cmdSalva"_s, u"Salva"_s, QStyle::SP_DialogSaveButton},
-        {u"cmdTrova"_s, u"Trova"_s, QStyle::SP_FileDialogContentsView},
-        {u"cmdSospese"_s, u"In sospeso"_s, QStyle::SP_FileDialogDetailedView},
+        {u"cmdNuovo"_s, u"Nuovo"_s, u"nuovo"_s, 0},
+        {u"cmdSalva"_s, u"Salva"_s, u"salva"_s, 0},
+        {u"cmdTrova"_s, u"Trova"_s, u"trova"_s, 0},
+        {u"cmdSospese"_s, open, u"sospese"_s, 0},
     };
+    int group = 1;
     if (hooks.importa)
-        commands.push_back({u"cmdImporta"_s, u"Importa"_s, QStyle::SP_ArrowDown});
-    commands.push_back({u"cmdStampa"_s, u"Stampa"_s, QStyle::SP_DialogApplyButton});
-    commands.push_back({kNavigation, {}, QStyle::SP_CustomBase});
-    const ToolbarCommand esporta{u"cmdEsporta"_s, u"Esporta"_s, QStyle::SP_DriveFDIcon};
-    const ToolbarCommand numerazione{u"cmdNumerazione"_s, u"Numerazione"_s, QStyle::SP_FileDialogListView};
+        commands.push_back({u"cmdImporta"_s, u"Importa"_s, u"importa"_s, group++});
+    commands.push_back({u"cmdStampa"_s, u"Stampa"_s, u"stampa"_s, group++});
+    commands.push_back({kNavigation, {}, {}, group++});
+    const ToolbarCommand esporta{u"cmdEsporta"_s, u"Esporta"_s, u"esporta"_s, group};
+    const ToolbarCommand numerazione{u"cmdNumerazione"_s, u"Numerazione"_s, u"numerazione"_s, group++};
     if (hooks.riepMensile) {
         // The invoice and receipt editors: the numbering first, then the
-        // export and the three summaries.
+        // export, and the three summaries on a box of their own.
         commands.push_back(numerazione);
         commands.push_back(esporta);
-        commands.push_back({u"cmdRiepMensile"_s, u"Riep. mensile"_s, QStyle::SP_CustomBase});
-        commands.push_back({u"cmdRiepTrimestrale"_s, u"Riep. trimestrale"_s, QStyle::SP_CustomBase});
-        commands.push_back({u"cmdRiepAnnuale"_s, u"Riep. annuale"_s, QStyle::SP_CustomBase});
+        commands.push_back({u"cmdRiepMensile"_s, u"Riepilogo mensile"_s, u"riep_mensile"_s, group});
+        commands.push_back({u"cmdRiepTrimestrale"_s, u"Riepilogo trimestrale"_s, u"riep_trimestrale"_s, group});
+        commands.push_back({u"cmdRiepAnnuale"_s, u"Riepilogo annuale"_s, u"riep_annuale"_s, group++});
     } else {
         commands.push_back(esporta);
         commands.push_back(numerazione);
     }
-    commands.push_back({u"cmdGuida"_s, u"Guida"_s, QStyle::SP_DialogHelpButton});
-    commands.push_back({u"cmdEsci"_s, u"Esci"_s, QStyle::SP_DialogCloseButton});
+    commands.push_back({u"cmdGuida"_s, u"Guida"_s, u"guida"_s, group});
+    commands.push_back({u"cmdEsci"_s, u"Esci"_s, u"esci"_s, group});
     return commands;
+}
+
+// The pictures of the navigation arrows, which the record editor puts up.
+const std::pair<QString, QString> kArrowPictures[] = {
+    {u"cmdPrimo"_s, u"primo"_s},
+    {u"cmdIndietro"_s, u"indietro"_s},
+    {u"cmdAvanti"_s, u"avanti"_s},
+    {u"cmdUltimo"_s, u"ultimo"_s},
+};
+
+void RegisterPictures()
+{
+    static const bool registered = [] {
+        InitDocumentPictures();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QIcon PictureIcon(const QString &picture)
+{
+    RegisterPictures();
+    return QIcon(DocumentEditorPicture(picture));
+}
+
+// The white box of one group of the toolbar.
+QFrame *ToolbarBox(const QString &name)
+{
+    auto *box = new QFrame;
+    box->setObjectName(name);
+    box->setFrameShape(QFrame::Box);
+    box->setStyleSheet(u"QFrame#%1 { background-color: #FFFFFF; border: 1px solid #A9B4C2; border-radius: 3px; }"_s
+                           .arg(name));
+    auto *inside = new QHBoxLayout(box);
+    inside->setContentsMargins(3, 2, 3, 2);
+    inside->setSpacing(2);
+    return box;
+}
+
+constexpr int kToolbarPicture = 24;
+
+// A toolbar command as a flat picture button, without a caption.
+void MakePictureButton(QPushButton *button)
+{
+    button->setText(QString());
+    button->setFlat(true);
+    button->setMinimumHeight(0);
+    button->setIconSize(QSize(kToolbarPicture, kToolbarPicture));
+    button->setFixedSize(kToolbarPicture + 8, kToolbarPicture + 8);
+    button->setCursor(Qt::PointingHandCursor);
 }
 
 RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &hooks,
@@ -144,11 +206,11 @@ RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &ho
         config.hiddenLabels << field.callerLabel;
     config.newCardField = DocumentEditorRules::kNewDocumentFocus;
     config.firstField = DocumentEditorRules::kNewDocumentFocus;
-    for (const ToolbarCommand &command : Toolbar(hooks)) {
+    // The pictures go up when the window is first shown (showPictures).
+    for (const ToolbarCommand &command : Toolbar(kind, hooks)) {
         config.toolbar.push_back(command.name == kNavigation
                                      ? EditorCommand::navigation()
-                                     : EditorCommand{command.name, command.caption, values.hintOf(command.name),
-                                                     command.icon});
+                                     : EditorCommand{command.name, command.caption, values.hintOf(command.name)});
     }
     config.workArea = [layOut](QWidget *area, const CardControls &) { layOut(area); };
     for (const auto &check : DocumentEditorRules::SaveChecks(kind))
@@ -225,18 +287,24 @@ QComboBox *ProvinceEdit(const QString &name)
     return combo;
 }
 
-// A calculated text: bold, right-aligned, in a pale box.
+// A calculated text: bold, right-aligned, in a pale box, read with its
+// caption and the amount it shows ("TOTALE PREVENTIVO: 60,10").
 QLabel *Amount(const QString &name, const QString &accessibleName)
 {
     auto *label = new QLabel(u"0,00"_s);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setAccessibleName(accessibleName);
+    Accessibility::ReadWithCaption(*label, accessibleName, QString());
     label->setStyleSheet(u"QLabel { background-color: #FDF1DA; border: 1px solid #d8c8a8; padding: 0 4px; }"_s);
     return label;
 }
 
 }  // namespace
+
+QString DocumentEditorPicture(const QString &name)
+{
+    return u":/documenti/"_s + name + u".svg"_s;
+}
 
 std::vector<FieldSpec> DocumentHeaderFields(TTipoDocumento kind)
 {
@@ -372,6 +440,7 @@ void TDocumentEditor::buildControls()
     QWidget *bottom = findChild<QWidget *>(u"panNote"_s);
     qobject_cast<QBoxLayout *>(bottom->layout())->insertWidget(0, hintLine(), 3);
     root->addWidget(bottom);
+    groupToolbar();
 
     std::vector<FieldSpec> fields = DocumentHeaderFields(m_kind);
     const std::vector<FieldSpec> rows = DocumentRowFields();
@@ -380,6 +449,53 @@ void TDocumentEditor::buildControls()
     connectControls();
     orderTabs();
     showPage(1);
+}
+
+void TDocumentEditor::groupToolbar()
+{
+    QWidget *bar = findChild<QWidget *>(u"panComandi"_s);
+    auto *layout = qobject_cast<QBoxLayout *>(bar->layout());
+    layout->setSpacing(6);
+    QFrame *box = nullptr;
+    int group = -1;
+    for (const ToolbarCommand &command : Toolbar(m_kind, m_hooks)) {
+        if (command.group != group) {
+            group = command.group;
+            const QString stem = command.name == kNavigation ? u"Navigazione"_s : command.name.mid(3);
+            box = ToolbarBox(u"shp"_s + stem);
+            // In the place of the group's first command.
+            layout->insertWidget(layout->indexOf(findChild<QWidget *>(command.name)), box);
+        }
+        auto *member = findChild<QWidget *>(command.name);
+        layout->removeWidget(member);
+        box->layout()->addWidget(member);
+        if (auto *button = qobject_cast<QPushButton *>(member))
+            MakePictureButton(button);
+    }
+    for (const auto &[name, picture] : kArrowPictures) {
+        if (auto *arrow = findChild<QPushButton *>(name))
+            MakePictureButton(arrow);
+    }
+}
+
+void TDocumentEditor::showPictures()
+{
+    if (m_picturesShown)
+        return;
+    m_picturesShown = true;
+    for (const ToolbarCommand &command : Toolbar(m_kind, m_hooks)) {
+        if (auto *button = findChild<QPushButton *>(command.name); button && !command.picture.isEmpty())
+            button->setIcon(PictureIcon(command.picture));
+    }
+    for (const auto &[name, picture] : kArrowPictures) {
+        if (auto *arrow = findChild<QPushButton *>(name))
+            arrow->setIcon(PictureIcon(picture));
+    }
+    const QPixmap title = PictureIcon(u"articoli"_s).pixmap(QSize(kToolbarPicture, kToolbarPicture));
+    for (int page = 1; page <= DocumentRows::kPages; ++page) {
+        if (auto *picture = findChild<QLabel *>(ArrowName(u"imgTitolo"_s, page)))
+            picture->setPixmap(title);
+    }
 }
 
 void TDocumentEditor::layOutDocument(QWidget *area)
@@ -548,7 +664,15 @@ QWidget *TDocumentEditor::buildPage(int page)
                                    u"Articoli successivi"_s);
     back->setEnabled(page > 1);
     forward->setEnabled(page < DocumentRows::kPages);
-    grid->addWidget(back, 0, 0);
+    // The page's title picture, then the back arrow.
+    auto *titlePicture = new QLabel;
+    titlePicture->setObjectName(ArrowName(u"imgTitolo"_s, page));
+    titlePicture->setFixedSize(kToolbarPicture, kToolbarPicture);
+    auto *start = new QHBoxLayout;
+    start->setSpacing(2);
+    start->addWidget(titlePicture);
+    start->addWidget(back);
+    grid->addLayout(start, 0, 0);
     const QString titles[] = {u"Quant."_s, u"Codice articolo:"_s, u"Descrizione:"_s, u"Prezzo:"_s,
                               u"% Sc."_s,  u"Importo tot."_s,     u"Es."_s};
     for (int c = 0; c < 7; ++c) {
@@ -585,7 +709,7 @@ QWidget *TDocumentEditor::buildPage(int page)
                 edit->setFixedWidth(edits[c].second);
             grid->addWidget(edit, line, c + 1);
         }
-        QLabel *amount = Amount(RowName(u"txtImporto"_s, row), u"Importo riga "_s + QString::number(row));
+        QLabel *amount = Amount(RowName(u"txtImporto"_s, row), u"Importo riga "_s + QString::number(row) + u':');
         amount->setFont(fieldFont);
         amount->setMinimumWidth(widthFor(10));
         grid->addWidget(amount, line, 6);
@@ -802,6 +926,7 @@ void TDocumentEditor::imgIndietroClick(int page)
 
 void TDocumentEditor::prepareShow()
 {
+    showPictures();
     const IniFile settings = Settings();
     for (const ListLines::ControlWrite &write : DocumentEditorRules::ReadIssuer(settings))
         setText(write.control, write.text);
@@ -813,7 +938,7 @@ void TDocumentEditor::beforeClose()
     // from: typed, cleared or loaded with a document.
     IniFile settings = Settings();
     DocumentEditorRules::WriteIssuer(settings, [this](const QString &name) { return text(name); });
-    (void)settings.save();
+    SettingsOnClose::Save(settings);
 }
 
 void TDocumentEditor::clearCard()

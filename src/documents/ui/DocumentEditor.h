@@ -31,6 +31,10 @@ struct DocumentEditorHooks {
     std::function<void(QWidget *editor)> riepAnnuale;      // cmdRiepAnnuale
 };
 
+// The resource path of one of the document editors' pictures
+// ("riep_mensile" gives ":/documenti/riep_mensile.svg").
+QString DocumentEditorPicture(const QString &name);
+
 // The header fields of a document editor, in the order of their table: the
 // issuer, the customer, the references, number, date, payment, bank, IBAN,
 // the notes and the VAT rate, each with its label, cut, rules and the field
@@ -97,6 +101,10 @@ private:
     QWidget *buildTotals();
     QWidget *buildBottomLine();
     void connectControls();
+    // The toolbar's commands as pictures, each group on its white box.
+    void groupToolbar();
+    // The pictures of the toolbar and the pages, put up at the first showing.
+    void showPictures();
     void orderTabs();
     void rowKeyDown(const QString &control, int key, const QString &typed);
     QString text(const QString &name) const;
@@ -106,4 +114,5 @@ private:
     TTipoDocumento m_kind;
     DocumentEditorHooks m_hooks;
     std::optional<DocumentCalculation::Result> m_calculation;
+    bool m_picturesShown = false;
 };

@@ -48,6 +48,7 @@ ListWindowSpec DocumentFinderSpec(TTipoDocumento kind)
     ListWindowSpec config = DocumentListSpec(kind, values.finderClass, values.finderCaption,
                                              DocumentLists::FinderPrintQuestion, values.finderPrintTitle);
     config.criteria = DocumentLists::Criteria(kind);
+    config.banner = ListWindowBanner{QStringLiteral("RISULTATI DI RICERCA"), QColor(0x00, 0x00, 0x80)};
     config.handBack = [kind](const QString &key, const QByteArray &record, qint64 number) {
         return DocumentLists::FinderHandBack(kind, key, TSchedaDocumento::fromRecord(record), number);
     };
@@ -61,6 +62,7 @@ ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind)
                                              DocumentLists::OpenListPrintQuestion, values.openListCaption);
     config.filter = [kind](const QByteArray &record) { return DocumentLists::IsOpen(kind, record); };
     config.sorted = false;
+    config.banner = ListWindowBanner{values.openListBanner, QColor::fromRgba(values.openListBannerColour)};
     config.handBack = [kind](const QString &, const QByteArray &record, qint64 number) {
         return std::optional(DocumentLists::EditorLoad(kind, TSchedaDocumento::fromRecord(record), number));
     };
@@ -70,22 +72,6 @@ ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind)
 DocumentOpenList::DocumentOpenList(TTipoDocumento kind, QWidget *parent)
     : ListWindow(DocumentOpenListSpec(kind), parent)
 {
-    const DocumentKindValues &values = KindValues(kind);
-    imgLogo = new QLabel(values.openListBanner, panContainer);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setAlignment(Qt::AlignCenter);
-    imgLogo->setFrameShape(QFrame::Box);
-    imgLogo->setMinimumHeight(56);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(24);
-    font.setBold(true);
-    imgLogo->setFont(font);
-    QPalette colours = imgLogo->palette();
-    colours.setColor(QPalette::WindowText, QColor::fromRgba(values.openListBannerColour));
-    colours.setColor(QPalette::Window, Qt::white);
-    imgLogo->setPalette(colours);
-    imgLogo->setAutoFillBackground(true);
-    static_cast<QBoxLayout *>(panContainer->layout())->insertWidget(0, imgLogo);
 }
 
 DocumentExportWindow::DocumentExportWindow(TTipoDocumento kind, QWidget *parent)
@@ -93,23 +79,4 @@ DocumentExportWindow::DocumentExportWindow(TTipoDocumento kind, QWidget *parent)
                    KindValues(kind).exportCaption, DocumentExport::helpTopic(kind), parent)
 {
     setObjectName(KindValues(kind).exportClass.mid(1));
-}
-
-void finishSalesToolbar(QWidget &editor)
-{
-    auto *importa = editor.findChild<QPushButton *>(QStringLiteral("cmdImporta"));
-    auto *bar = importa ? qobject_cast<QBoxLayout *>(importa->parentWidget()->layout()) : nullptr;
-    if (bar && bar->indexOf(importa) >= 0) {
-        auto *frame = new QFrame;
-        frame->setObjectName(QStringLiteral("shpImporta"));
-        frame->setFrameShape(QFrame::Box);
-        auto *inside = new QHBoxLayout(frame);
-        inside->setContentsMargins(3, 3, 3, 3);
-        bar->insertWidget(bar->indexOf(importa), frame);
-        inside->addWidget(importa);
-    }
-    if (auto *sospese = editor.findChild<QPushButton *>(QStringLiteral("cmdSospese"))) {
-        sospese->setText(QStringLiteral("Non saldate"));
-        sospese->setAccessibleName(sospese->text());
-    }
 }

@@ -17,28 +17,27 @@
 // empty when the editor or the label is missing.
 QString EditorArchive(TTipoDocumento kind);
 
-// The finder (TfrmTrovaPreventivi ...): the ten criteria, the sorted
-// document lines with their count, the print of the list in landscape under
+// The finder (TfrmTrovaPreventivi ...): under the banner "RISULTATI DI
+// RICERCA", the ten criteria, the sorted document lines with their count, the print of the list in landscape under
 // "Riepilogo preventivi emessi" ..., and a double click that loads the
 // document into the editor when the caller key is the kind's.
 ListWindowSpec DocumentFinderSpec(TTipoDocumento kind);
 
-// The list of open documents (TfrmSospesePre ...): the documents whose
-// status is the kind's open value, in archive order, titled and printed
+// The list of open documents (TfrmSospesePre ...): under its banner, the
+// kind's words in capitals in the kind's colour ("RIEPILOGO FATTURE NON
+// SALDATE" in red), the documents whose status is the kind's open value,
+// in archive order, titled and printed
 // under "Riepilogo preventivi in sospeso" ...; no caller key, and a double
 // click that loads the document of the chosen line whatever its status.
 ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind);
 
-// The list of open documents of a kind as a window: the list of
-// DocumentOpenListSpec under its banner imgLogo, the kind's words in
-// capitals in the kind's colour ("RIEPILOGO FATTURE NON SALDATE" in red).
+// The list of open documents of a kind as a window: the pending quotes,
+// the unpaid invoices, the unpaid receipts.
 class DocumentOpenList : public ListWindow {
     Q_OBJECT
 
 public:
     DocumentOpenList(TTipoDocumento kind, QWidget *parent = nullptr);
-
-    QLabel *imgLogo = nullptr;
 };
 
 // The export window of a kind (TfrmExpPreventivi ...).
@@ -48,8 +47,3 @@ class DocumentExportWindow : public ExportWindow {
 public:
     DocumentExportWindow(TTipoDocumento kind, QWidget *parent = nullptr);
 };
-
-// The toolbar of the invoice and receipt editors, once the editor has put
-// it up: cmdImporta stands in its frame shpImporta, and cmdSospese, which
-// opens the unpaid documents, reads "Non saldate".
-void finishSalesToolbar(QWidget &editor);

@@ -1,12 +1,8 @@
 #include "documents/ui/SospesePre.h"
 
-#include "documents/ui/DocumentWindows.h"
 #include "shared/ui/Forms.h"
 
-TfrmSospesePre::TfrmSospesePre(QWidget *parent)
-    : ListWindow(DocumentOpenListSpec(TTipoDocumento::tdPreventivo), parent)
-{
-}
+TfrmSospesePre::TfrmSospesePre(QWidget *parent) : DocumentOpenList(TTipoDocumento::tdPreventivo, parent) {}
 
 void openPendingQuotes(QWidget *opener)
 {

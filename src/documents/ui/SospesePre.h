@@ -1,11 +1,12 @@
 #pragma once
 
-#include "shared/ui/ListWindow.h"
+#include "documents/ui/DocumentWindows.h"
 
 // "Riepilogo preventivi in sospeso": the pending quotes of the year open in
-// the quote editor, in the order they were saved. A double click loads the
-// chosen quote into the editor.
-class TfrmSospesePre : public ListWindow {
+// the quote editor, in the order they were saved, under the banner
+// "RIEPILOGO PREVENTIVI IN SOSPESO". A double click loads the chosen quote
+// into frmPreventivi.
+class TfrmSospesePre : public DocumentOpenList {
     Q_OBJECT
 
 public:

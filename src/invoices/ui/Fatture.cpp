@@ -1,6 +1,5 @@
 #include "invoices/ui/Fatture.h"
 
-#include "documents/ui/DocumentWindows.h"
 #include "documents/ui/ImportaPreventivi.h"
 #include "invoices/ui/ExpFatture.h"
 #include "invoices/ui/RiepAnnuale.h"
@@ -29,12 +28,6 @@ DocumentEditorHooks TfrmFatture::Windows()
 }
 
 TfrmFatture::TfrmFatture(QWidget *parent) : TDocumentEditor(TTipoDocumento::tdFattura, Windows(), parent) {}
-
-void TfrmFatture::buildControls()
-{
-    TDocumentEditor::buildControls();
-    finishSalesToolbar(*this);
-}
 
 void TfrmFatture::cmdRiepMensileClick() { openRiepMensile(this); }
 

@@ -15,9 +15,6 @@ class TfrmFatture : public TDocumentEditor {
 public:
     explicit TfrmFatture(QWidget *parent = nullptr);
 
-protected:
-    void buildControls() override;
-
 private slots:
     // TfrmRiepMensile, with the trimmed txtAnno in its lblAnno.
     void cmdRiepMensileClick();

@@ -1,6 +1,5 @@
 #include "receipts/ui/Ricevute.h"
 
-#include "documents/ui/DocumentWindows.h"
 #include "documents/ui/ImportaPreventivi.h"
 #include "receipts/ui/ExpRicevute.h"
 #include "receipts/ui/RiepAnnualeRic.h"
@@ -29,12 +28,6 @@ DocumentEditorHooks TfrmRicevute::Windows()
 }
 
 TfrmRicevute::TfrmRicevute(QWidget *parent) : TDocumentEditor(TTipoDocumento::tdRicevuta, Windows(), parent) {}
-
-void TfrmRicevute::buildControls()
-{
-    TDocumentEditor::buildControls();
-    finishSalesToolbar(*this);
-}
 
 void TfrmRicevute::cmdRiepMensileClick() { openRiepMensileRic(this); }
 

@@ -15,9 +15,6 @@ class TfrmRicevute : public TDocumentEditor {
 public:
     explicit TfrmRicevute(QWidget *parent = nullptr);
 
-protected:
-    void buildControls() override;
-
 private slots:
     // TfrmRiepMensileRic, with the trimmed txtAnno in its lblAnno.
     void cmdRiepMensileClick();

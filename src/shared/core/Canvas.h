@@ -25,11 +25,15 @@ struct CanvasFont {
 
 // How a text sits in its rectangle: always at the top; left, centred or
 // right-aligned across; on one line, or wrapped at word boundaries within
-// the rectangle's width. A text longer than its rectangle is not clipped.
+// the rectangle's width. A text longer than its rectangle runs past it,
+// unless a text on one line is cut: then each of its lines keeps only its
+// leading characters that fit the rectangle's width whole, and nothing is
+// drawn past the rectangle's edge.
 struct TextPlacement {
     enum class Align { Left, Centre, Right };
     Align align = Align::Left;
     bool wordWrap = false;
+    bool cut = false;
 
     friend bool operator==(const TextPlacement &, const TextPlacement &) = default;
 };

@@ -34,6 +34,12 @@ void DocumentPage::spanText(double x1, double x2, double y, const QString &text,
     m_canvas.drawText(span, text, {.align = align});
 }
 
+void DocumentPage::cutText(double x, double y, double right, const QString &text)
+{
+    const QRectF box(QPointF(x * m_unit, y * m_unit), QPointF(right * m_unit, m_canvas.pageHeight()));
+    m_canvas.drawText(box, text, {.cut = true});
+}
+
 void DocumentPage::box(double left, double top, double right, double bottom)
 {
     m_canvas.drawRect(rect(left, top, right, bottom));
@@ -76,29 +82,29 @@ const std::array<HeaderPlace, 23> &HeaderPlaces()
     constexpr FontStyle Regular = FontStyle::Regular;
     using H = DocumentHeader;
     static const std::array<HeaderPlace, 23> places{{
-        {{12, 64, 12, Bold}, &H::issuer},
-        {{12, 68, 12, Bold}, &H::issuerStreet},
-        {{12, 72, 12, Bold}, &H::issuerTown},
-        {{12, 76, 12, Bold}, &H::issuerTaxNumbers},
-        {{12, 80, 12, Regular}, &H::issuerFree1},
-        {{12, 84, 12, Regular}, &H::issuerFree2},
-        {{96, 15, 12, Bold}, &H::number},
-        {{96, 20, 12, Bold}, &H::issueDate},
-        {{94, 29, 12, Regular}, &H::customerHeading},
-        {{94, 33, 12, Bold}, &H::customer},
-        {{94, 37, 12, Bold}, &H::customerStreet},
-        {{94, 41, 12, Bold}, &H::customerTown},
-        {{94, 47, 12, Regular}, &H::taxCode, &H::taxCodeLabel},
-        {{94, 51, 12, Regular}, &H::vatNumber, &H::vatNumberLabel},
-        {{94, 57, 12, Bold}, &H::referenceHeading},
-        {{94, 61, 12, Regular}, &H::reference},
-        {{96, 69, 10, Bold}, &H::infoHeading1},
-        {{96, 72, 10, Regular}, &H::infoLine1},
-        {{96, 76, 10, Bold}, &H::infoHeading2},
-        {{96, 79, 10, Regular}, &H::infoLine2},
-        {{96, 82, 10, Regular}, &H::infoLine3},
-        {{12, 90.5, 10, Bold}, &H::noteHeading},
-        {{0, 90.5, 10, Regular}, &H::note},  // at the printout's noteX
+        {{12, 64, 12, Bold, IssuerRight}, &H::issuer},
+        {{12, 68, 12, Bold, IssuerRight}, &H::issuerStreet},
+        {{12, 72, 12, Bold, IssuerRight}, &H::issuerTown},
+        {{12, 76, 12, Bold, IssuerRight}, &H::issuerTaxNumbers},
+        {{12, 80, 12, Regular, IssuerRight}, &H::issuerFree1},
+        {{12, 84, 12, Regular, IssuerRight}, &H::issuerFree2},
+        {{96, 15, 12, Bold, HeaderRight}, &H::number},
+        {{96, 20, 12, Bold, HeaderRight}, &H::issueDate},
+        {{94, 29, 12, Regular, HeaderRight}, &H::customerHeading},
+        {{94, 33, 12, Bold, HeaderRight}, &H::customer},
+        {{94, 37, 12, Bold, HeaderRight}, &H::customerStreet},
+        {{94, 41, 12, Bold, HeaderRight}, &H::customerTown},
+        {{94, 47, 12, Regular, HeaderRight}, &H::taxCode, &H::taxCodeLabel},
+        {{94, 51, 12, Regular, HeaderRight}, &H::vatNumber, &H::vatNumberLabel},
+        {{94, 57, 12, Bold, HeaderRight}, &H::referenceHeading},
+        {{94, 61, 12, Regular, HeaderRight}, &H::reference},
+        {{96, 69, 10, Bold, HeaderRight}, &H::infoHeading1},
+        {{96, 72, 10, Regular, HeaderRight}, &H::infoLine1},
+        {{96, 76, 10, Bold, HeaderRight}, &H::infoHeading2},
+        {{96, 79, 10, Regular, HeaderRight}, &H::infoLine2},
+        {{96, 82, 10, Regular, HeaderRight}, &H::infoLine3},
+        {{12, 90.5, 10, Bold, HeaderRight}, &H::noteHeading},
+        {{0, 90.5, 10, Regular, HeaderRight}, &H::note},  // at the printout's noteX
     }};
     return places;
 }
@@ -141,7 +147,7 @@ void DrawHeaderTexts(DocumentPage &page, const QString &family, const DocumentHe
         }
         const double x = place.text == &DocumentHeader::note ? header.noteX : place.slot.x;
         page.setFont(PrintLayout::Font(family, place.slot.size, place.slot.style));
-        page.text(x, place.slot.y, text);
+        page.cutText(x, place.slot.y, place.slot.right, text);
     }
 }
 

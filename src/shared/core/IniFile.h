@@ -70,10 +70,11 @@ public:
     // The file's bytes in the written form above.
     QByteArray toBytes() const;
 
-    // Writes the whole content to a temporary file in the same folder and
-    // renames it over the file, so a failure leaves the old file byte for
-    // byte. False when nothing was written: no file was opened, its reading
-    // failed, or the writing failed.
+    // Writes the whole content through WholeFile: a temporary file in the
+    // same folder, synced and renamed over the file, so a failure (a failed
+    // sync too) leaves the old file byte for byte. False when nothing was
+    // written: no file was opened, its reading failed, or the writing
+    // failed.
     [[nodiscard]] bool save() const;
 
     bool operator==(const IniFile &other) const;

@@ -87,17 +87,42 @@ flock wholeFile(short type)
 }  // namespace
 
 // Holds the archive's write lock while it lives; a failure on the way closes
-// the file, which lets the lock go with it.
+// the file, which lets the lock go with it. Inside a ReadLock the shared lock
+// becomes the write lock for the write and goes back to shared after it.
 class RecordFile::WriteLock {
 public:
-    explicit WriteLock(RecordFile &file) : file_(file) { file_.lockForWriting(); }
-    ~WriteLock() { file_.unlock(); }
+    explicit WriteLock(RecordFile &file) : file_(file)
+    {
+        file_.takeLock(F_WRLCK);
+        file_.writing_ = true;
+    }
+    ~WriteLock()
+    {
+        file_.writing_ = false;
+        if (file_.sharedHolds_ == 0) {
+            file_.unlock();
+        } else if (file_.fd_ >= 0) {
+            // Going back from the write lock to the shared one never waits.
+            flock lock = wholeFile(F_RDLCK);
+            ::fcntl(file_.fd_, F_OFD_SETLK, &lock);
+        }
+    }
     WriteLock(const WriteLock &) = delete;
     WriteLock &operator=(const WriteLock &) = delete;
 
 private:
     RecordFile &file_;
 };
+
+RecordFile::ReadLock::ReadLock(RecordFile &file) : file_(file)
+{
+    file_.holdShared();
+}
+
+RecordFile::ReadLock::~ReadLock()
+{
+    file_.releaseShared();
+}
 
 std::chrono::milliseconds RecordFile::lockWait()
 {
@@ -164,19 +189,27 @@ void RecordFile::requireOpen()
         fail(QStringLiteral("the archive is closed"));
 }
 
-void RecordFile::requireWritable(const QString &what, const QByteArray &record)
+void RecordFile::requireWritable(const QString &what)
 {
     requireOpen();
     if (readOnlyCause_ != 0)
         failWithError(what + QStringLiteral(": the archive could only be opened for reading"), readOnlyCause_);
+}
+
+void RecordFile::requireWholeRecord(const QString &what, const QByteArray &record)
+{
     if (record.size() != recordSize_)
         fail(QStringLiteral("%1: %2 bytes for a record of %3").arg(what).arg(record.size()).arg(recordSize_));
 }
 
-void RecordFile::lockForWriting()
+// Takes the lock of the type given over the whole file, waiting for other
+// copies to let theirs go for at most the lock wait. Taking the write lock
+// while this file holds the shared lock turns it into the write lock.
+void RecordFile::takeLock(short type)
 {
+    requireOpen();
     const auto deadline = std::chrono::steady_clock::now() + lockWait();
-    flock lock = wholeFile(F_WRLCK);
+    flock lock = wholeFile(type);
     for (;;) {
         if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0)
             return;
@@ -189,6 +222,19 @@ void RecordFile::lockForWriting()
                      .arg(lockWait().count()));
         std::this_thread::sleep_for(kLockPoll);
     }
+}
+
+void RecordFile::holdShared()
+{
+    if (sharedHolds_ == 0 && !writing_)
+        takeLock(F_RDLCK);
+    ++sharedHolds_;
+}
+
+void RecordFile::releaseShared()
+{
+    if (sharedHolds_ > 0 && --sharedHolds_ == 0 && !writing_)
+        unlock();
 }
 
 void RecordFile::unlock()
@@ -252,6 +298,7 @@ bool RecordFile::eof()
 QByteArray RecordFile::read()
 {
     requireOpen();
+    const ReadLock shared(*this);
     QByteArray record(recordSize_, '\0');
     qsizetype done = 0;
     while (done < recordSize_) {
@@ -273,6 +320,7 @@ QByteArray RecordFile::read(qint64 count)
     if (count < 1 || count > std::numeric_limits<qsizetype>::max() / recordSize_)
         fail(QStringLiteral("read %1 records").arg(count));
     const qsizetype length = qsizetype(count) * recordSize_;
+    const ReadLock shared(*this);
     QByteArray records(length, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < length) {
@@ -348,7 +396,8 @@ void RecordFile::store(const QString &what, qint64 offset, const QByteArray &rec
 
 void RecordFile::write(const QByteArray &record)
 {
-    requireWritable(QStringLiteral("write"), record);
+    requireWritable(QStringLiteral("write"));
+    requireWholeRecord(QStringLiteral("write"), record);
     const qint64 offset = byteOffset();
     if (offset > std::numeric_limits<off_t>::max() - recordSize_)
         fail(QStringLiteral("write at byte %1: beyond any file").arg(offset));
@@ -363,7 +412,8 @@ void RecordFile::write(const QByteArray &record)
 
 qint64 RecordFile::append(const QByteArray &record)
 {
-    requireWritable(QStringLiteral("append"), record);
+    requireWritable(QStringLiteral("append"));
+    requireWholeRecord(QStringLiteral("append"), record);
     qint64 start = 0;
     {
         WriteLock lock(*this);
@@ -377,6 +427,32 @@ qint64 RecordFile::append(const QByteArray &record)
     }
     moveTo(start + recordSize_);
     return start / recordSize_;
+}
+
+bool RecordFile::update(qint64 record, const Change &change)
+{
+    const QString what = QStringLiteral("update record %1").arg(record);
+    requireWritable(what);
+    if (record < 0 || record >= std::numeric_limits<off_t>::max() / recordSize_)
+        fail(what + QStringLiteral(": no such record"));
+    const qint64 offset = record * recordSize_;
+    bool written = false;
+    {
+        WriteLock lock(*this);
+        const qint64 length = byteLength();
+        if (offset + recordSize_ > length)
+            fail(what + QStringLiteral(": the archive holds %1 records").arg(length / recordSize_));
+        const QByteArray stored = readAt(offset, recordSize_);
+        if (stored.size() != recordSize_)
+            fail(what + QStringLiteral(": only %1 of %2 bytes").arg(stored.size()).arg(recordSize_));
+        if (const std::optional<QByteArray> changed = change(stored)) {
+            requireWholeRecord(what, *changed);
+            store(what, offset, *changed, stored, length);
+            written = true;
+        }
+    }
+    moveTo(offset + recordSize_);
+    return written;
 }
 
 void RecordFile::close()

@@ -4,17 +4,20 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 // An archive file of fixed-size records with no header: record n (counted
 // from 0) starts at byte n × S. A handler opens it, does its few operations
 // and lets it close as the handler ends.
 //
 // Several copies of the program may share the archive (the program folder
-// on a network share). Every write holds the archive's advisory lock, an
-// open-file-description lock over the whole file, from measuring the file to
-// the end of the write, so two copies writing at once take turns; reads take
-// no lock. A write that fails leaves the file as it was, and a write that
-// returns has reached the disk.
+// on a network share). The archive's advisory lock is an open-file-
+// description lock over the whole file. Every write holds it for writing,
+// from measuring the file to the end of the write, so two copies writing at
+// once take turns; every read holds it shared, so a read never sees a card
+// half old and half new while another copy writes it. A write that fails
+// leaves the file as it was, and a write that returns has reached the disk.
 //
 // Every failure throws ArchiveError and closes the file; so does any
 // operation on a file already closed.
@@ -52,8 +55,26 @@ public:
     // True when the current record is at or after the last whole record.
     bool eof();
 
+    // Holds the archive's shared lock while it lives. A list that reads the
+    // whole archive takes it once, around measuring and reading every
+    // record, so it reads the archive as it stood at one moment and the
+    // reads inside take no lock of their own. Other copies' writes wait for
+    // it to end (at most lockWait()), so nothing that waits on the user may
+    // happen while it is held.
+    class ReadLock {
+    public:
+        explicit ReadLock(RecordFile &file);
+        ~ReadLock();
+        ReadLock(const ReadLock &) = delete;
+        ReadLock &operator=(const ReadLock &) = delete;
+
+    private:
+        RecordFile &file_;
+    };
+
     // Reads the current record and moves to the next; fewer bytes than a
-    // whole record is an error.
+    // whole record is an error. It holds the shared lock for the read,
+    // unless a ReadLock holds it already.
     QByteArray read();
     // Reads `count` records (at least one) from the current one on, one
     // after the other in a single block, and moves past them; fewer bytes
@@ -79,14 +100,25 @@ public:
     // written back, so the failed record leaves nothing behind.
     qint64 append(const QByteArray &record);
 
+    // Rewrites record n (counted from 0) from what it holds now, as one step
+    // under the write lock, held from the read to the write: no other copy
+    // writes the record in between. `change` is given the stored record and
+    // gives the whole record to write, or nothing to leave it as it is; it
+    // runs under the lock, so it must not wait on the user. True when the
+    // record was written. A record that is not in the archive is an error,
+    // as is an archive opened for reading only. The current record becomes
+    // the one after it. A failed write leaves the record as it was.
+    using Change = std::function<std::optional<QByteArray>(const QByteArray &stored)>;
+    bool update(qint64 record, const Change &change);
+
     // Closes the file; a failure to close (a delayed write error) is an
     // ArchiveError. The destructor closes a file still open and stays
     // silent, so a handler that wants to hear of such errors closes itself.
     void close();
 
-    // How long a write waits for another copy's write to end before giving
-    // up with an ArchiveError; a few seconds unless changed (tests shorten
-    // it).
+    // How long a write waits for another copy's read or write to end, and a
+    // read for another copy's write, before giving up with an ArchiveError; a
+    // few seconds unless changed (tests shorten it).
     static std::chrono::milliseconds lockWait();
     static void setLockWait(std::chrono::milliseconds wait);
 
@@ -97,8 +129,11 @@ private:
     [[noreturn]] void failWithErrno(const QString &what);
     [[noreturn]] void failWithError(const QString &what, int error);
     void requireOpen();
-    void requireWritable(const QString &what, const QByteArray &record);
-    void lockForWriting();
+    void requireWritable(const QString &what);
+    void requireWholeRecord(const QString &what, const QByteArray &record);
+    void takeLock(short type);
+    void holdShared();
+    void releaseShared();
     void unlock();
     QByteArray readAt(qint64 offset, qint64 length);
     qsizetype writeAt(qint64 offset, const char *bytes, qsizetype length, int &error);
@@ -113,4 +148,8 @@ private:
     int fd_ = -1;
     // Why the file refused to open for writing; 0 when it is writable.
     int readOnlyCause_ = 0;
+    // The ReadLocks (and reads) holding the shared lock now, and whether a
+    // write holds the write lock.
+    int sharedHolds_ = 0;
+    bool writing_ = false;
 };

@@ -2,10 +2,10 @@
 
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/WholeFile.h"
 #include "shared/core/Win1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -51,12 +51,6 @@ QByteArray workbookHead(const QString &sheetName)
     return out;
 }
 
-QByteArray cellOpening(CellAlignment alignment)
-{
-    return alignment == CellAlignment::Right ? "<td style=\"text-align: right;\">"
-                                             : "<td style=\"text-align: left;\">";
-}
-
 bool isBlank(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
@@ -75,49 +69,175 @@ QByteArrayView trimmed(QByteArrayView bytes)
     return QByteArrayView(begin, end - begin);
 }
 
-// The first "&", "<" or ">" from p on, or end. Cells seldom hold one, so
-// the bytes are looked at eight at a time: a word holds one of the three
-// when, compared with each of them spread over the word, some byte is zero.
-const char *firstMarkup(const char *p, const char *const end)
+// The style of a data cell, by its alignment.
+QByteArray alignmentStyle(CellAlignment alignment)
+{
+    return alignment == CellAlignment::Right ? "text-align: right;" : "text-align: left;";
+}
+
+// A data cell of text. Both spreadsheet programs in common use are told the
+// cell holds text, each in its own way: the style's mso-number-format for
+// one, the sdnum attribute (the language, 1040 for Italian, then the format
+// code) for the other; otherwise they would read "00185" as the number 185,
+// "1E5" as 100000 and "=1+1" as a formula.
+QByteArray textOpening(CellAlignment alignment)
+{
+    return "<td style=\"" + alignmentStyle(alignment) + " mso-number-format:\\@;\" sdnum=\"1040;0;@\">";
+}
+
+// A data cell of a number column, without its closing ">": an amount is
+// shown with two decimals, another number as it is written.
+QByteArray numberOpening(CellAlignment alignment, CellKind kind)
+{
+    const QByteArray format = kind == CellKind::Amount ? "0\\.00" : "General";
+    const QByteArray code = kind == CellKind::Amount ? "0,00" : "Standard";
+    return "<td style=\"" + alignmentStyle(alignment) + " mso-number-format:" + format + ";\" sdnum=\"1040;0;"
+           + code + "\"";
+}
+
+// A run of blanks: a spreadsheet reads blanks as HTML does and folds a run
+// into one blank. It keeps a blank written as a character reference, and
+// one of the programs keeps the blanks of a run marked as such.
+constexpr std::string_view kRunOpening = "<span style=\"mso-spacerun:yes\"> ";
+constexpr std::string_view kRunBlank = "&#32;";
+constexpr std::string_view kRunClosing = "</span>";
+
+bool isSpecial(const char *p, const char *end)
+{
+    switch (*p) {
+    case '&':
+    case '<':
+    case '>':
+    case '\t':
+    case '\n':
+    case '\r':
+        return true;
+    case ' ':
+        return p + 1 != end && p[1] == ' ';
+    default:
+        return false;
+    }
+}
+
+// The first byte from p on that a text cell cannot hold as it is, or end:
+// "&", "<" and ">", which mean markup; a line break or a tab, which the
+// spreadsheet would read as a blank; the first blank of a run of blanks.
+// Cells seldom hold one, so the bytes are looked at eight at a time: a word
+// holds one of the three characters when, compared with each of them spread
+// over the word, some byte is zero; it holds a tab or a line break when
+// some byte is below 14; it starts a run of blanks when, at some byte, both
+// it and the word one byte on hold a blank.
+const char *firstSpecial(const char *p, const char *const end)
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highs = 0x8080808080808080u;
-    const auto hasZeroByte = [](std::uint64_t w) { return (w - ones) & ~w & highs; };
-    for (; end - p >= 8; p += 8) {
+    const auto hasByteBelow = [](std::uint64_t w, std::uint64_t n) { return (w - n * ones) & ~w & highs; };
+    const auto hasZeroByte = [&](std::uint64_t w) { return hasByteBelow(w, 1); };
+    constexpr std::uint64_t blanks = ' ' * ones;
+    for (; end - p >= 9; p += 8) {
         std::uint64_t word;
+        std::uint64_t next;
         std::memcpy(&word, p, 8);
-        if (hasZeroByte(word ^ ('&' * ones)) | hasZeroByte(word ^ ('<' * ones))
-            | hasZeroByte(word ^ ('>' * ones)))
+        std::memcpy(&next, p + 1, 8);
+        if (hasByteBelow(word, 14) | hasZeroByte(word ^ ('&' * ones)) | hasZeroByte(word ^ ('<' * ones))
+            | hasZeroByte(word ^ ('>' * ones)) | hasZeroByte((word ^ blanks) | (next ^ blanks)))
             break;
     }
-    while (p != end && *p != '&' && *p != '<' && *p != '>')
+    while (p != end && !isSpecial(p, end))
         ++p;
     return p;
 }
 
-// A cell's text may grow this many times when written: "&" becomes "&amp;".
-constexpr qsizetype kEscapeGrowth = 5;
+// A cell's text may grow this many times when written, at most: a run of
+// two blanks takes 44 bytes.
+constexpr qsizetype kEscapeGrowth =
+    qsizetype(kRunOpening.size() + kRunBlank.size() + kRunClosing.size() + 1) / 2;
+static_assert(kEscapeGrowth >= std::string_view("&amp;").size());
 
-// Writes the bytes at out with the three characters that mean markup
-// written as character references, so a note holding "<" or "</table>"
-// shows as typed instead of breaking the table; the end of what was
-// written. The code page keeps "&", "<" and ">" as the same single bytes
-// and maps no other character onto them, so the bytes can be escaped after
-// encoding. out has room for kEscapeGrowth times the bytes.
+char *put(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// Writes the bytes of a text cell at out, each byte that the cell cannot
+// hold as it is written so that the spreadsheet shows it as typed: "&",
+// "<" and ">" as character references, so a note holding "<" or "</table>"
+// does not break the table; a line break (CR LF, LF or CR) as a line feed
+// written as a reference, which the spreadsheet keeps as a line break
+// within the cell; a tab as a reference, which it shows as one blank of its
+// own; and the blanks of a run after the first as references, marked as a
+// run. The end of what was written. The code page keeps these characters
+// as the same single bytes and maps no other character onto them, so the
+// bytes can be escaped after encoding. out has room for kEscapeGrowth
+// times the bytes.
 char *writeEscaped(char *out, QByteArrayView bytes)
 {
     const char *start = bytes.data();
     const char *const end = start + bytes.size();
-    for (const char *p = firstMarkup(start, end); p != end; p = firstMarkup(start, end)) {
+    for (const char *p = firstSpecial(start, end); p != end; p = firstSpecial(start, end)) {
         std::memcpy(out, start, std::size_t(p - start));
         out += p - start;
-        const std::string_view reference = *p == '&' ? "&amp;" : *p == '<' ? "&lt;" : "&gt;";
-        std::memcpy(out, reference.data(), reference.size());
-        out += reference.size();
         start = p + 1;
+        switch (*p) {
+        case '&':
+            out = put(out, "&amp;");
+            break;
+        case '<':
+            out = put(out, "&lt;");
+            break;
+        case '>':
+            out = put(out, "&gt;");
+            break;
+        case '\t':
+            out = put(out, "&#9;");
+            break;
+        case '\r':
+            if (start != end && *start == '\n')
+                ++start;
+            out = put(out, "&#10;");
+            break;
+        case '\n':
+            out = put(out, "&#10;");
+            break;
+        default:  // a run of blanks
+            out = put(out, kRunOpening);
+            for (; start != end && *start == ' '; ++start)
+                out = put(out, kRunBlank);
+            out = put(out, kRunClosing);
+            break;
+        }
     }
     std::memcpy(out, start, std::size_t(end - start));
     return out + (end - start);
+}
+
+// True when the text is a number the spreadsheet shows back as written:
+// an optional minus, the whole part with no leading zero, an optional comma
+// and decimals, at most 15 digits in all (so the number holds them
+// exactly). "00185", "1E5", "1.234,50" or a 16-digit card number are not.
+bool isPlainNumber(QByteArrayView text)
+{
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (p != end && *p == '-')
+        ++p;
+    const char *const whole = p;
+    while (p != end && isDigit(*p))
+        ++p;
+    qsizetype digits = p - whole;
+    if (digits == 0 || (digits > 1 && *whole == '0'))
+        return false;
+    if (p != end && *p == ',') {
+        const char *const decimals = ++p;
+        while (p != end && isDigit(*p))
+            ++p;
+        if (p == decimals)
+            return false;
+        digits += p - decimals;
+    }
+    return p == end && digits <= 15;
 }
 
 // A cell's text as the file holds it: trimmed and escaped.
@@ -250,6 +370,8 @@ void ExportGrid::fill(const ExportTable &table)
             throw ArchiveError(QStringLiteral("the grid has other columns"));
         checkFields(table);
         RecordFile archive(table.source.archivePath(), table.source.recordSize);
+        // One shared lock for the whole archive, as it stands at one moment.
+        const RecordFile::ReadLock whole(archive);
         const qint64 records = archive.size();
         if (records > std::numeric_limits<int>::max() / std::max(columns_, 1))
             throw ArchiveError(QStringLiteral("archive too large for the grid"));
@@ -329,7 +451,9 @@ SpreadsheetWriter::SpreadsheetWriter(const ExportTable &table)
     // of the cell before it, then the cell's opening.
     QByteArray before = "<tr>";
     for (const ExportColumn &column : columns_) {
-        before_.push_back(before + cellOpening(column.alignment));
+        before_.push_back(before + textOpening(column.alignment));
+        numberBefore_.push_back(column.kind == CellKind::Text ? QByteArray()
+                                                              : before + numberOpening(column.alignment, column.kind));
         before = "</td>";
     }
     rowEnd_ = columns_.empty() ? "<tr></tr>" : "</td></tr>";
@@ -362,7 +486,7 @@ namespace {
 // on to the disk as soon as it is written, without waiting for the disk.
 class SliceFeeder {
 public:
-    explicit SliceFeeder(QSaveFile &file) : m_file(file), m_thread([this] { run(); }) {}
+    explicit SliceFeeder(WholeFile::Writer &file) : m_file(file), m_thread([this] { run(); }) {}
     ~SliceFeeder()
     {
         {
@@ -409,7 +533,7 @@ private:
             const char *const data = m_data;
             const qsizetype size = m_size;
             lock.unlock();
-            const bool written = m_file.write(data, size) == size;
+            const bool written = m_file.write(QByteArrayView(data, size));
 #ifdef Q_OS_LINUX
             if (written)
                 ::sync_file_range(m_file.handle(), m_offset, size, SYNC_FILE_RANGE_WRITE);
@@ -422,7 +546,7 @@ private:
         }
     }
 
-    QSaveFile &m_file;
+    WholeFile::Writer &m_file;
     std::mutex m_mutex;
     std::condition_variable m_ready;  // a slice to write, or the end
     std::condition_variable m_done;   // the slice written
@@ -441,7 +565,7 @@ private:
 // a slice is full.
 class SpreadsheetWriter::RowWriter {
 public:
-    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid, QSaveFile &file)
+    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid, WholeFile::Writer &file)
         : m_writer(writer), m_grid(grid), m_fields(std::size_t(grid.keptFields_)),
           m_fieldMarkup(std::size_t(grid.keptFields_)), m_typed(grid.typed_.begin()), m_feeder(file)
     {
@@ -465,6 +589,9 @@ public:
             std::memcpy(m_openings.data() + column * m_openingStride, opening.constData(),
                         std::size_t(opening.size()));
             m_openingSizes.push_back(opening.size());
+            m_numberBefore.push_back(std::size_t(column) < writer.numberBefore_.size()
+                                         ? writer.numberBefore_[std::size_t(column)]
+                                         : QByteArray());
         }
         m_gridEnd = grid.bytes_.constData() + grid.bytes_.size();
     }
@@ -488,7 +615,10 @@ public:
                 ++m_typed;
             const QByteArrayView before(m_openings.constData() + column * m_openingStride,
                                         m_openingSizes[std::size_t(column)]);
-            if (m_typed != m_grid.typed_.end() && m_typed->first == index)
+            const bool typed = m_typed != m_grid.typed_.end() && m_typed->first == index;
+            if (const QByteArray &number = m_numberBefore[std::size_t(column)]; !number.isEmpty())
+                writeNumber(number, before, typed ? QByteArrayView(m_typed->second.bytes) : cellBytes(filled, column));
+            else if (typed)
                 writeCell(before, std::initializer_list<QByteArrayView>{m_typed->second.bytes});
             else if (!filled)
                 writeCell(before, std::initializer_list<QByteArrayView>{});
@@ -516,18 +646,23 @@ public:
     bool finish() { return flush() && m_feeder.finish(); }
 
 private:
-    // Which kept fields of the row (split into m_fields) hold markup: the
-    // whole row is searched at once for each of the three characters, and
-    // the few places found are matched to the fields.
+    // Which kept fields of the row (split into m_fields) hold a byte that a
+    // text cell cannot hold as it is: the whole row is searched at once for
+    // each of them, and the few places found (some of them the length bytes
+    // before the fields) are matched to the fields.
     void findMarkup(QByteArrayView row)
     {
         m_places.clear();
-        for (const char c : {'&', '<', '>'}) {
+        const char *const end = row.data() + row.size();
+        for (const char c : {'&', '<', '>', '\t', '\n', '\r'}) {
             const char *p = row.data();
-            const char *const end = p + row.size();
             while ((p = static_cast<const char *>(std::memchr(p, c, std::size_t(end - p)))) != nullptr)
                 m_places.push_back(p++);
         }
+        // Fields are trimmed, so two blanks side by side are within one.
+        const std::string_view text(row.data(), std::size_t(row.size()));
+        for (std::size_t at = text.find("  "); at != std::string_view::npos; at = text.find("  ", at + 2))
+            m_places.push_back(row.data() + at);
         std::sort(m_places.begin(), m_places.end());
         auto next = m_places.cbegin();
         for (std::size_t k = 0; k < m_fields.size(); ++k) {
@@ -536,6 +671,48 @@ private:
             while (next != m_places.cend() && *next < begin)
                 ++next;
             m_fieldMarkup[k] = next != m_places.cend() && *next < end;
+        }
+    }
+
+    // The text of a cell of a row, before trimming: empty on a row that holds
+    // no record, the field of a cell of one field, or else the joined
+    // pieces, in m_scratch.
+    QByteArrayView cellBytes(bool filled, int column)
+    {
+        if (!filled)
+            return {};
+        if (const int field = m_single[std::size_t(column)]; field >= 0)
+            return m_fields[std::size_t(field)];
+        m_scratch.clear();
+        for (const ExportGrid::Piece &piece : m_grid.cells_[std::size_t(column)])
+            m_scratch.append(pieceBytes(piece).data(), std::size_t(pieceBytes(piece).size()));
+        return m_scratch;
+    }
+
+    // A cell of a number column: a plain number is written with its value
+    // for both spreadsheet programs (in the form each reads whatever its
+    // language: with the comma for the one whose sdnum names Italian, with
+    // a point for the other), so that it sums; an empty cell is an empty
+    // number cell; any other text is written as a text cell.
+    void writeNumber(QByteArrayView opening, QByteArrayView textBefore, QByteArrayView text)
+    {
+        text = trimmed(text);
+        if (text.isEmpty()) {
+            append(opening);
+            append(">");
+        } else if (isPlainNumber(text)) {
+            append(opening);
+            append(" sdval=\"");
+            append(text);
+            append("\" x:num=\"");
+            char *const value = room(text.size());
+            std::memcpy(value, text.data(), std::size_t(text.size()));
+            std::replace(value, value + text.size(), ',', '.');
+            m_used += text.size();
+            append("\">");
+            append(text);
+        } else {
+            writeCell(textBefore, std::initializer_list<QByteArrayView>{text});
         }
     }
 
@@ -566,7 +743,7 @@ private:
         // The joined text is trimmed and escaped where it lies; the few
         // cells that hold markup are escaped from a copy.
         const QByteArrayView kept = trimmed(QByteArrayView(text, end - text));
-        if (firstMarkup(kept.data(), kept.data() + kept.size()) == kept.data() + kept.size()) {
+        if (firstSpecial(kept.data(), kept.data() + kept.size()) == kept.data() + kept.size()) {
             std::memmove(text, kept.data(), std::size_t(kept.size()));
             end = text + kept.size();
         } else {
@@ -600,7 +777,8 @@ private:
     qsizetype m_used = 0;
     std::vector<QByteArrayView> m_fields;
     std::vector<int> m_single;  // per column: the kept field a cell is made of alone, or -1
-    QByteArray m_openings;      // what comes before each cell, one stride each
+    QByteArray m_openings;      // what comes before each cell as text, one stride each
+    std::vector<QByteArray> m_numberBefore;  // what comes before a number cell; empty for text
     qsizetype m_openingStride = 0;
     std::vector<qsizetype> m_openingSizes;
     const char *m_gridEnd = nullptr;  // the end of the grid's bytes, for block copies
@@ -650,8 +828,8 @@ private:
 
 bool SpreadsheetWriter::writeFile(const QString &path, const ExportGrid &grid) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    WholeFile::Writer file(path);
+    if (!file.isOpen())
         return false;
     RowWriter rows(*this, grid, file);
     rows.append(head());

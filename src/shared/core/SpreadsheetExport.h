@@ -23,6 +23,16 @@ class RecordFile;
 
 enum class CellAlignment { Left, Right };
 
+// What a column's cells hold, as the spreadsheet program that opens the
+// file is told it: text, shown exactly as written (a postcode keeps its
+// leading zero, a code like "1E5" stays a code, a note beginning with "="
+// is never run as a formula); an amount of money, a number shown with two
+// decimals; or another number, a count, a rate or hours, shown as written.
+// A number cell is a number only when its text is a plain number the
+// spreadsheet shows back as written ("1234,50", "-5"); any other text in
+// it is written as text.
+enum class CellKind { Text, Amount, Number };
+
 // One piece of a cell's text: a field of the record, trimmed, or a caption
 // written as it is ("USB: " before the number of USB ports). A cell is
 // written as its pieces, {field("Marca"), " ", field("Modello")}.
@@ -43,6 +53,7 @@ struct ExportColumn {
     std::vector<CellPart> cell;  // the cell's text, piece after piece
     CellAlignment alignment = CellAlignment::Left;
     bool editable = false;  // typed text reaches the file, never the archive
+    CellKind kind = CellKind::Text;
 };
 
 // Where an export's rows come from: an archive of fixed-size records, one
@@ -143,10 +154,10 @@ public:
     // Everything after the data rows.
     static QByteArray tail();
 
-    // The whole file, written to a temporary file that then replaces the
-    // old one, so a failed export leaves the previous file as it was. The
-    // file is on the disk when this returns true; false when it could not
-    // be written.
+    // The whole file, streamed through a WholeFile::Writer: a temporary
+    // file, synced, then renamed over the old one, so a failed export (its
+    // sync included) leaves the previous file as it was. The file is on the
+    // disk when this returns true; false when it could not be written.
     [[nodiscard]] bool writeFile(const QString &path, const ExportGrid &grid) const;
 
 private:
@@ -154,7 +165,10 @@ private:
 
     QString sheetName_;
     std::vector<ExportColumn> columns_;
-    std::vector<QByteArray> before_;  // "<tr>" or "</td>", then the cell's "<td ...>"
+    std::vector<QByteArray> before_;  // "<tr>" or "</td>", then the cell's "<td ...>" as text
+    // For the number columns, "<tr>" or "</td>" and the number cell's
+    // "<td ..." without its closing ">"; empty for the text columns.
+    std::vector<QByteArray> numberBefore_;
     QByteArray rowEnd_;
 };
 

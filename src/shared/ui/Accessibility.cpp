@@ -56,7 +56,8 @@ public:
         switch (kind) {
         case QAccessible::Name: {
             const QString said = shown.isEmpty() ? label()->property(WhenEmptyProperty).toString() : shown;
-            return label()->property(CaptionProperty).toString() + u' ' + said;
+            const QString caption = label()->property(CaptionProperty).toString();
+            return said.isEmpty() ? caption : caption + u' ' + said;
         }
         case QAccessible::Value:
             return shown;

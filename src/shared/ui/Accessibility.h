@@ -21,9 +21,11 @@ QLabel *MemoryLabel(QWidget *parent, const QString &name, const QString &text = 
 
 // A label read with a caption: its accessible name is `caption`, a space
 // and its text at the moment it is read, or `caption`, a space and
-// `whenEmpty` while it shows nothing; its value is its text as shown.
-// Whoever writes the label (the editor, a finder handing back a card), the
-// name follows. The card number lblPosizione reads "Scheda 6".
+// `whenEmpty` while it shows nothing (`caption` alone when that is empty
+// too); its value is its text as shown. Whoever writes the label (the
+// editor, a calculation, a finder handing back a card), the name follows.
+// The card number lblPosizione reads "Scheda 6", a document's total
+// "TOTALE PREVENTIVO: 60,10".
 void ReadWithCaption(QLabel &label, const QString &caption, const QString &whenEmpty);
 
 // A combo edit (an editable combo box) announced by its accessible name,

@@ -57,6 +57,8 @@ const std::vector<Row> &reportTable()
              Report::Error},
             {documents, {first, save}, Report::Warning},
             {searching, {QStringLiteral("btnCercaClick")}, Report::Notice},
+            // The picker's stock update writes the warehouse archive.
+            {{QStringLiteral("TfrmImportaMagazzino")}, {QStringLiteral("btnAggiornaClick")}, Report::Error},
         };
     }();
     return table;

@@ -7,9 +7,11 @@
 #include "shared/ui/HintLine.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
+#include "shared/ui/WindowFont.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -148,10 +150,30 @@ void ExportWindow::buildControls(const QString &caption)
                                   | QAbstractItemView::EditKeyPressed
                                   | QAbstractItemView::AnyKeyPressed);
 
-    m_commands = new QWidget(this);
-    m_commands->setObjectName(QStringLiteral("panComandi"));
-    auto *commandColumn = new QVBoxLayout(m_commands);
-    commandColumn->setContentsMargins(0, 0, 0, 0);
+    // The white band across the top: the logo, then the command pictures.
+    m_commands = new QFrame(this);
+    m_commands->setObjectName(QStringLiteral("panLogo"));
+    m_commands->setAutoFillBackground(true);
+    QPalette white = m_commands->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_commands->setPalette(white);
+    auto *band = new QHBoxLayout(m_commands);
+    band->setContentsMargins(10, 4, 10, 4);
+    // Decoration only: the picture does nothing and says nothing.
+    auto *sheet = new QLabel(m_commands);
+    sheet->setObjectName(QStringLiteral("imgExcel"));
+    sheet->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(40, 40));
+    band->addWidget(sheet);
+    auto *imgLogo = new QLabel(QStringLiteral("ESPORTAZIONE IN EXCEL"), m_commands);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setFont(WindowFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                                   QStringLiteral("Liberation Sans")},
+                                  24, true));
+    QPalette green = imgLogo->palette();
+    green.setColor(QPalette::WindowText, QColor(0x1D, 0x6F, 0x42));
+    imgLogo->setPalette(green);
+    band->addWidget(imgLogo);
+    band->addStretch();
     addCommand({"cmdEsporta", "Esporta", "Esporta in Microsoft Excel",
                 "Esporta l'archivio in formato Microsoft Excel.", QStyle::SP_DialogSaveButton},
                &ExportWindow::cmdEsportaClick);
@@ -162,7 +184,6 @@ void ExportWindow::buildControls(const QString &caption)
     addCommand({"cmdEsci", "Esci", "Esci", "Esci da questo ambiente di lavoro.",
                 QStyle::SP_DialogCloseButton},
                &ExportWindow::cmdEsciClick);
-    commandColumn->addStretch();
 
     m_panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -171,11 +192,9 @@ void ExportWindow::buildControls(const QString &caption)
         "QLabel { background: #6a5acd; color: white; font-family: Tahoma; font-size: 12pt;"
         " padding: 2px 6px; }"));
 
-    auto *work = new QHBoxLayout;
-    work->addWidget(m_grdRecords, 1);
-    work->addWidget(m_commands);
     auto *window = new QVBoxLayout(this);
-    window->addLayout(work, 1);
+    window->addWidget(m_commands);
+    window->addWidget(m_grdRecords, 1);
     window->addWidget(m_panInfo);
 
     HintLine::Table hints;
@@ -192,10 +211,10 @@ void ExportWindow::addCommand(const Command &config, void (ExportWindow::*handle
     command->setAccessibleName(config.accessibleName);
     command->setToolTip(config.hint);
     command->setIcon(style()->standardIcon(config.icon));
-    command->setIconSize(QSize(32, 32));
-    command->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // A picture used as a button: what it does is its tooltip and its hint.
+    command->setIconSize(QSize(40, 40));
+    command->setToolButtonStyle(Qt::ToolButtonIconOnly);
     command->setAutoRaise(true);
-    command->setMinimumWidth(96);
     // Taking the focus ends the typing in a grid cell, so the cell's text is
     // in the grid before the export writes it.
     command->setFocusPolicy(Qt::StrongFocus);

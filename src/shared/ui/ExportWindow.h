@@ -11,9 +11,10 @@ class QShowEvent;
 class QTableView;
 class ExportGridModel;
 
-// The export window every archive shares: the archive in the grid
-// grdRecords (running number, then the exported columns), the command
-// images cmdEsporta, cmdGuida and cmdEsci, and the hint line panInfo.
+// The export window every archive shares: a white band across the top with
+// the logo imgLogo, "ESPORTAZIONE IN EXCEL", and the command pictures
+// cmdEsporta, cmdGuida and cmdEsci; the archive in the grid grdRecords
+// (running number, then the exported columns); the hint line panInfo.
 // It is created fresh by its editor, shown modally and freed. Showing it
 // fills the grid; cmdEsporta writes the grid, as it then stands, into the
 // export's file in the program folder and offers to open it.
@@ -58,5 +59,5 @@ private:
     ExportGridModel *m_model = nullptr;
     QTableView *m_grdRecords = nullptr;
     QLabel *m_panInfo = nullptr;
-    QWidget *m_commands = nullptr;
+    QWidget *m_commands = nullptr;  // the white band
 };

@@ -8,9 +8,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QtDebug>
 
 #include <algorithm>
+#include <utility>
 
 FieldSpec WithCustomerRules(FieldSpec field)
 {
@@ -158,9 +160,23 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
+        // A number field clicked into selects its whole text at that click,
+        // so that what is typed next replaces it: its key filter lets
+        // through no key that could select it ("0,00" would become
+        // "0,0045"). The next click places the caret as usual.
+        m_clickSelects = m_spec.filter != KeyFilter::None && qobject_cast<QLineEdit *>(m_field)
+            && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
         entered();
         break;
+    case QEvent::MouseButtonPress:
+        if (std::exchange(m_clickSelects, false)
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            edit()->selectAll();
+            return true;
+        }
+        break;
     case QEvent::FocusOut: {
+        m_clickSelects = false;
         // A message box or a drop-down list taking the focus for a moment
         // is not leaving the field: the field still holds the focus of its
         // window, and its exit rule must not run in the middle of a handler.
@@ -170,6 +186,7 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::KeyPress:
+        m_clickSelects = false;
         return keyPressed(static_cast<QKeyEvent *>(event));
     case QEvent::KeyRelease:
         keyReleased();

@@ -20,7 +20,9 @@ class TGlowEffect;
 // as by Space); its key filter swallows every key but the wanted ones; on each key
 // release its case rule and its length cut run; on leaving it, its length cut
 // runs again, or its number rule when the window has one for it
-// (NumberRuleFor). Tab and Shift+Tab always move the focus as usual.
+// (NumberRuleFor). Tab and Shift+Tab always move the focus as usual. A
+// field with a key filter that takes the focus by a mouse click selects its
+// whole text, so that typing replaces it; a further click places the caret.
 //
 //     FieldBehaviour::install(this, QStringLiteral("TfrmComputer"), {
 //         {.name = "txtMarca", .label = "Marca:", .next = "txtModello", .length = 30},
@@ -134,4 +136,7 @@ private:
     FieldSpec m_spec;
     std::optional<NumberFieldRule> m_numberRule;
     TGlowEffect *m_glow = nullptr;
+    // The focus came to a number field with a mouse press: that press
+    // selects the whole text instead of placing the caret.
+    bool m_clickSelects = false;
 };

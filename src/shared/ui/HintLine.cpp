@@ -2,11 +2,14 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,27 @@ bool keepsHint(const QWidget *widget)
         || qobject_cast<const QPlainTextEdit *>(widget);
 }
 
+// The lines `text` takes when broken at blanks to `width` pixels; a word
+// wider than the line counts as a line that does not fit (a large number).
+int LinesOf(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    int lines = words.isEmpty() ? 0 : 1;
+    QString current;
+    for (const QString &word : words) {
+        if (metrics.horizontalAdvance(word) > width)
+            return 1000;
+        const QString longer = current.isEmpty() ? word : current + u' ' + word;
+        if (metrics.horizontalAdvance(longer) <= width) {
+            current = longer;
+        } else {
+            ++lines;
+            current = word;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 HintLine *HintLine::install(QWidget *window, QLabel *line, const Table &hints)
@@ -26,13 +50,70 @@ HintLine *HintLine::install(QWidget *window, QLabel *line, const Table &hints)
 }
 
 HintLine::HintLine(QWidget *window, QLabel *line, const Table &hints)
-    : QObject(window), m_window(window), m_line(line)
+    : QObject(window), m_window(window), m_line(line), m_font(line->font())
 {
     for (const auto &[name, hint] : hints)
         m_hints.insert(name, hint);
     watch(window);
     for (QWidget *child : window->findChildren<QWidget *>())
         watch(child);
+    fit();
+}
+
+QStringList HintLine::hints() const
+{
+    QStringList texts;
+    for (const QString &hint : m_hints) {
+        if (!texts.contains(hint))
+            texts << hint;
+    }
+    return texts;
+}
+
+HintLine::Fit HintLine::FitText(const QString &text, const QFont &font, QSize room)
+{
+    Fit fit{font, false};
+    if (text.isEmpty() || room.width() <= 0)
+        return fit;
+    const qreal start = font.pointSizeF() > 0 ? font.pointSizeF() : kSmallestPoints;
+    // One line first, as large as it goes; then two.
+    for (const int lines : {1, 2}) {
+        for (qreal points = start; points >= kSmallestPoints - 0.01; points -= 0.5) {
+            QFont candidate = font;
+            candidate.setPointSizeF(points);
+            const QFontMetricsF metrics(candidate);
+            const bool high = lines == 1 || lines * metrics.lineSpacing() <= room.height();
+            if (high && LinesOf(text, metrics, room.width()) <= lines)
+                return {candidate, lines == 2};
+        }
+    }
+    fit.font.setPointSizeF(kSmallestPoints);
+    fit.twoLines = true;
+    return fit;
+}
+
+void HintLine::show(const QString &text)
+{
+    m_line->setText(text);
+    fit();
+}
+
+void HintLine::fit()
+{
+    // Room for two lines of the smallest font, or one of the line's own,
+    // whichever is taller, whatever the hint: the window does not move when
+    // a long hint comes up.
+    QFont smallest = m_font;
+    smallest.setPointSizeF(kSmallestPoints);
+    const int twoLines = 2 * QFontMetrics(smallest).lineSpacing();
+    const int oneLine = QFontMetrics(m_font).lineSpacing();
+    const QMargins margins = m_line->contentsMargins();
+    m_line->setMinimumHeight(std::max(twoLines, oneLine) + margins.top() + margins.bottom());
+
+    const Fit chosen = FitText(m_line->text(), m_font, m_line->contentsRect().size());
+    m_line->setWordWrap(chosen.twoLines);
+    if (m_line->font() != chosen.font)
+        m_line->setFont(chosen.font);
 }
 
 void HintLine::watch(QWidget *widget)
@@ -53,6 +134,8 @@ bool HintLine::eventFilter(QObject *watched, QEvent *event)
         QWidget *under = m_window->childAt(m_window->mapFromGlobal(global));
         if (widget == (under ? under : m_window))
             pointAt(widget);
+    } else if (watched == m_line && (event->type() == QEvent::Resize || event->type() == QEvent::Polish)) {
+        fit();
     }
     return false;
 }
@@ -63,11 +146,11 @@ void HintLine::pointAt(QWidget *widget)
 {
     for (QWidget *w = widget; w && w != m_window; w = w->parentWidget()) {
         if (const auto hint = m_hints.constFind(w->objectName()); hint != m_hints.constEnd()) {
-            m_line->setText(*hint);
+            show(*hint);
             return;
         }
         if (keepsHint(w))
             return;
     }
-    m_line->clear();
+    show(QString());
 }

@@ -10,14 +10,18 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/ListWindowModel.h"
 #include "shared/ui/RecordEditor.h"
+#include "shared/ui/WindowFont.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedLayout>
@@ -37,6 +41,26 @@ QFont LineFont(int size)
     // Sizes are in 1/96 inch: pixels at the screen's standard density.
     font.setPixelSize(size);
     return font;
+}
+
+// The criteria and the find text: "Verdana" 12 bold, or the free face of
+// like shape where Verdana is not installed.
+QFont TypedFont()
+{
+    return WindowFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+                      12, true);
+}
+
+const QColor Crimson(0xDC, 0x14, 0x3C);
+
+// A label whose colour is its own, which no gradient changes.
+const char *const KeepsItsColour = "keepsItsColour";
+
+void SetTextColour(QWidget &widget, const QColor &colour)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget.setPalette(colours);
 }
 
 QLabel *AddLabel(QLayout *layout, const QString &text, const QString &name = {})
@@ -81,6 +105,8 @@ ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent)
     panContainer = buildResultsPanel();
     m_panels->addWidget(panContainer);
     installFieldBehaviour();
+    if (m_spec.gradient)
+        connect(m_panels, &QStackedLayout::currentChanged, this, &ListWindow::fitTextsToGradient);
 }
 
 ListWindow::~ListWindow() = default;
@@ -109,6 +135,7 @@ QWidget *ListWindow::buildCriteriaPanel()
         label->setObjectName(QStringLiteral("lblCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
         auto *edit = new QLineEdit;
         edit->setObjectName(criterion.control);
+        edit->setFont(TypedFont());
         label->setBuddy(edit);
         fields->addWidget(label, row, 0);
         fields->addWidget(edit, row, 1);
@@ -171,12 +198,15 @@ QWidget *ListWindow::buildResultsPanel()
     if (m_spec.resultsAbove)
         layout->addWidget(m_spec.resultsAbove->build(*this));
 
+    if (m_spec.banner)
+        addBanner(layout);
     if (m_spec.summary)
         addSummaryTitle(layout);
 
     auto *find = new QHBoxLayout;
     txtTrova = new QLineEdit;
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova->setFont(TypedFont());
     find->addWidget(txtTrova);
     find->addWidget(addButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), &ListWindow::btnTrovaClick));
     if (m_spec.summary && m_spec.summary->help) {
@@ -194,9 +224,11 @@ QWidget *ListWindow::buildResultsPanel()
     }
     layout->addLayout(find);
     AddLabel(layout, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
-                                    "da cercare e premere il pulsante Trova."));
+                                    "da cercare e premere il pulsante Trova."),
+             QStringLiteral("lblRigo01"));
     AddLabel(layout, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                    "ricerca, fare di nuovo clic su Trova."));
+                                    "ricerca, fare di nuovo clic su Trova."),
+             QStringLiteral("lblRigo02"));
 
     m_model = new ListLinesModel(LineFont(m_spec.lineFontSize), ItemWidth, this);
     lstRecords = new QListView;
@@ -209,10 +241,17 @@ QWidget *ListWindow::buildResultsPanel()
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(lstRecords, &QListView::doubleClicked, this, &ListWindow::lstRecordsDblClick);
+    // Enter on the selected line chooses it as the double click does.
+    lstRecords->installEventFilter(this);
+    connect(this, &ListWindow::lineEntered, this, &ListWindow::lstRecordsDblClick);
     layout->addWidget(lstRecords, 1);
 
-    if (m_spec.handBack && m_spec.handBackOnDoubleClick)
-        AddLabel(layout, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
+    if (m_spec.handBack && m_spec.handBackOnDoubleClick) {
+        lblRigo03 = AddLabel(layout, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+                             QStringLiteral("lblRigo03"));
+        SetTextColour(*lblRigo03, Crimson);
+        lblRigo03->setProperty(KeepsItsColour, true);
+    }
     if (isFinder())
         lblTrovate = AddLabel(layout, QStringLiteral("Il presente elenco contiene 0 schede."),
                               QStringLiteral("lblTrovate"));
@@ -232,6 +271,39 @@ QWidget *ListWindow::buildResultsPanel()
         panInfo->setFrameShape(QFrame::StyledPanel);
     }
     return panel;
+}
+
+void ListWindow::addBanner(QBoxLayout *layout)
+{
+    auto *band = new QFrame;
+    band->setObjectName(QStringLiteral("panLogo"));
+    band->setFrameShape(QFrame::Box);
+    band->setAutoFillBackground(true);
+    QPalette white = band->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    band->setPalette(white);
+    auto *row = new QHBoxLayout(band);
+    row->setContentsMargins(8, 4, 8, 4);
+    // Decoration only: the two pictures do nothing and say nothing.
+    const QPixmap picture = style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32);
+    const auto addPicture = [&](const QString &name) {
+        auto *image = new QLabel;
+        image->setObjectName(name);
+        image->setPixmap(picture);
+        row->addWidget(image);
+    };
+    addPicture(QStringLiteral("imgLogo01"));
+    imgLogo = new QLabel(m_spec.banner->text);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    imgLogo->setFont(WindowFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                                 QStringLiteral("Liberation Sans")},
+                                24, true));
+    SetTextColour(*imgLogo, m_spec.banner->colour);
+    imgLogo->setProperty(KeepsItsColour, true);
+    row->addWidget(imgLogo, 1);
+    addPicture(QStringLiteral("imgLogo02"));
+    layout->addWidget(band);
 }
 
 void ListWindow::addSummaryTitle(QBoxLayout *layout)
@@ -333,14 +405,18 @@ void ListWindow::readLines(const std::function<bool(const QByteArray &record)> &
                            QList<qint64> &numbers) const
 {
     RecordFile file(m_spec.archive(), m_spec.recordSize);
-    const qint64 records = file.size();
-    lines.reserve(lines.size() + records);
-    numbers.reserve(numbers.size() + records);
-    for (qint64 i = 0; i < records; ++i) {
-        const QByteArray record = file.read();
-        if (accept(record)) {
-            lines.append(m_spec.line(record));
-            numbers.append(i + 1);
+    {
+        // One shared lock for the whole archive, as it stands at one moment.
+        const RecordFile::ReadLock whole(file);
+        const qint64 records = file.size();
+        lines.reserve(lines.size() + records);
+        numbers.reserve(numbers.size() + records);
+        for (qint64 i = 0; i < records; ++i) {
+            const QByteArray record = file.read();
+            if (accept(record)) {
+                lines.append(m_spec.line(record));
+                numbers.append(i + 1);
+            }
         }
     }
     file.close();
@@ -373,6 +449,18 @@ QString ListWindow::callerKey() const
 
 // --- handlers ----------------------------------------------------------------
 
+bool ListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstRecords && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedRow() >= 0) {
+            emit lineEntered();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void ListWindow::setVisible(bool visible)
 {
     if (visible && !isVisible() && m_spec.maximised) {
@@ -391,6 +479,7 @@ void ListWindow::showEvent(QShowEvent *event)
     if (!m_spec.fixedSize.isEmpty())
         Forms::centreOnScreen(*this);
     FormShow();
+    fitTextsToGradient();
     if (m_spec.maximised) {
         // What the show handler changed is laid out before the window
         // system maps the window, which would otherwise take a resize to the
@@ -398,6 +487,30 @@ void ListWindow::showEvent(QShowEvent *event)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (QLayout *windowLayout = this->layout())
             windowLayout->activate();
+    }
+}
+
+void ListWindow::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!m_spec.gradient)
+        return;
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, Qt::black);
+    gradient.setColorAt(1, Qt::white);
+    painter.fillRect(rect(), gradient);
+}
+
+void ListWindow::fitTextsToGradient()
+{
+    if (!m_spec.gradient || height() <= 0)
+        return;
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->property(KeepsItsColour).toBool())
+            continue;
+        const int middle = label->mapTo(this, label->rect().center()).y();
+        SetTextColour(*label, middle * 2 < height() ? Qt::white : Qt::black);
     }
 }
 
@@ -551,16 +664,24 @@ bool ListWindow::handBackSelected()
     const QString chosen = lines().at(row);
     const QString key = callerKey();
     return ArchiveGuard::run(m_spec.windowClass, QStringLiteral("lstRecordsDblClick"), [&] {
+        // The records of the line are read under one shared lock, and
+        // handed back once the archive is closed.
+        QList<ListLines::HandBack> handBacks;
         RecordFile file(m_spec.archive(), m_spec.recordSize);
-        const qint64 records = file.size();
-        for (qint64 i = 0; i < records; ++i) {
-            const QByteArray record = file.read();
-            if (!ListLines::SameLine(m_spec.line(record), chosen))
-                continue;
-            if (const auto handBack = m_spec.handBack(key, record, i + 1))
-                Forms::handBack(*handBack);
+        {
+            const RecordFile::ReadLock whole(file);
+            const qint64 records = file.size();
+            for (qint64 i = 0; i < records; ++i) {
+                const QByteArray record = file.read();
+                if (!ListLines::SameLine(m_spec.line(record), chosen))
+                    continue;
+                if (auto handBack = m_spec.handBack(key, record, i + 1))
+                    handBacks.append(std::move(*handBack));
+            }
         }
         file.close();
+        for (const ListLines::HandBack &handBack : handBacks)
+            Forms::handBack(handBack);
     });
 }
 

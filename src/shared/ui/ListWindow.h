@@ -6,6 +6,7 @@
 #include "shared/ui/Messages.h"
 #include "shared/ui/PrintService.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QSize>
@@ -22,6 +23,7 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QPaintEvent;
 class QPushButton;
 class QShowEvent;
 class QStackedLayout;
@@ -80,6 +82,13 @@ struct ListWindowSummary {
     QString count;         // panInfo, before a build
     QString helpCaption;   // what imgGuida says it does
     std::function<void(ListWindow &window)> help;
+};
+
+// The banner across the top of the results panel, imgLogo: its words, in
+// capitals, in their colour on a white band between two pictures.
+struct ListWindowBanner {
+    QString text;
+    QColor colour;
 };
 
 struct ListWindowSpec {
@@ -168,6 +177,13 @@ struct ListWindowSpec {
     // Opens maximised on every showing (the summaries); otherwise at the
     // fixed size, or at a size the user may change.
     bool maximised = false;
+
+    // The banner over the results; none by default.
+    std::optional<ListWindowBanner> banner;
+    // The window drawn on a gradient from black at the top to white at the
+    // bottom; its texts are then white over the dark half and black over
+    // the light one.
+    bool gradient = false;
 };
 
 class ListWindow : public QDialog {
@@ -233,19 +249,34 @@ public:
     QLabel *lblAttendere = nullptr;
     QLabel *titTipologia = nullptr;  // a summary's title
     QLabel *panInfo = nullptr;       // a summary's count line
+    QLabel *imgLogo = nullptr;       // the banner, when the window has one
+    QLabel *lblRigo03 = nullptr;     // how to call a record back, in crimson
 
     static const QString EmptyFindNotice;
     static const QString EmptyPrintNotice;
 
     void setVisible(bool visible) override;
 
+signals:
+    // Enter or Return was pressed on the selected line of lstRecords. The
+    // window runs its double click on it (lstRecordsDblClick); a window
+    // that chooses a line otherwise (the item picker, by a click) connects
+    // its own handler too.
+    void lineEntered();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void done(int result) override;
 
 private:
     QWidget *buildCriteriaPanel();
     QWidget *buildResultsPanel();
+    void addBanner(QBoxLayout *layout);
+    // On a gradient: each text takes the colour that reads over the part of
+    // the gradient behind it.
+    void fitTextsToGradient();
     void addSummaryTitle(QBoxLayout *layout);
     void addSummarySums(QBoxLayout *layout);
     QString printTitle() const;

@@ -80,8 +80,42 @@ double PainterCanvas::textHeight(const QString &text) const
     return metrics.height() * static_cast<double>(lines);
 }
 
+QString PainterCanvas::cutTo(const QString &text, qreal width) const
+{
+    const QFontMetricsF metrics(qtFont(m_font), &m_device);
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines) {
+        if (metrics.horizontalAdvance(line) <= width)
+            continue;
+        // The longest start of the line that fits: `fits` characters do,
+        // `over` do not.
+        qsizetype fits = 0;
+        qsizetype over = line.size();
+        while (over - fits > 1) {
+            const qsizetype middle = fits + (over - fits) / 2;
+            if (metrics.horizontalAdvance(line.first(middle)) <= width)
+                fits = middle;
+            else
+                over = middle;
+        }
+        if (fits > 0 && line.at(fits - 1).isHighSurrogate())
+            --fits;
+        line.truncate(fits);
+    }
+    return lines.join(u'\n');
+}
+
 void PainterCanvas::drawText(const QRectF &rect, const QString &text, TextPlacement placement)
 {
+    if (placement.cut && !placement.wordWrap) {
+        // Whole characters only, and the painter's clip for any ink that
+        // overhangs the last of them.
+        m_painter.save();
+        m_painter.setClipRect(rect, Qt::IntersectClip);
+        drawText(rect, cutTo(text, rect.width()), {.align = placement.align});
+        m_painter.restore();
+        return;
+    }
     int flags = Qt::AlignTop | Qt::TextDontClip;
     switch (placement.align) {
     case TextPlacement::Align::Left: flags |= Qt::AlignLeft; break;

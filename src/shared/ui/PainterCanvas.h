@@ -37,6 +37,8 @@ public:
 
 private:
     void drawImage(const QRectF &rect, const QImage &image, const QRectF &source);
+    // Each line of the text cut to the characters that fit the width whole.
+    QString cutTo(const QString &text, qreal width) const;
     qreal thinLine() const;
 
     QPainter &m_painter;

@@ -123,11 +123,13 @@ void RecordEditor::setTextOf(QWidget *control, const QString &text)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         edit->setText(text);
+        showStartOf(control);
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         if (combo->isEditable())
             combo->setEditText(text);
         else
             combo->setCurrentText(text);
+        showStartOf(control);
     } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
         // A stored flag other than "Sì" or "No" leaves the box as it was.
         if (text == YesNo::Si || text == YesNo::No)
@@ -139,6 +141,15 @@ void RecordEditor::setTextOf(QWidget *control, const QString &text)
     } else if (auto *memo = qobject_cast<QTextEdit *>(control)) {
         memo->setPlainText(text);
     }
+}
+
+void RecordEditor::showStartOf(QWidget *control)
+{
+    QLineEdit *edit = qobject_cast<QLineEdit *>(control);
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        edit = combo->lineEdit();
+    if (edit)
+        edit->setCursorPosition(0);
 }
 
 void RecordEditor::focusControl(const QString &name)

@@ -310,8 +310,14 @@ public:
     QLabel *hintLine() const;
 
     // The text a control shows (a check box: "Sì" or "No"), and setting it.
+    // A text field written so (a card loaded, emptied, handed back by a
+    // finder or a picker) shows the start of its text, its caret at 0, so
+    // that a text longer than the field reads from its first letter.
     static QString textOf(const QWidget *control);
     static void setTextOf(QWidget *control, const QString &text);
+    // Puts the caret of a text field (a line edit, or a combo's edit) at
+    // the start of its text; any other control is left alone.
+    static void showStartOf(QWidget *control);
 
     // The commands every editor shares. Each opens the archive (New only
     // where the editor numbers its cards) and reports a failure of it as the

@@ -115,6 +115,9 @@ void RecordEditor::cmdDuplicaClick()
         for (const QString &name : m_spec.clearedByDuplicate)
             ClearControl(control(name));
         afterDuplicate();
+        // The copy reads from the start of every field, as a loaded card.
+        for (const QString &name : m_spec.controls)
+            showStartOf(control(name));
         focusControl(m_spec.firstField);
         Messages::information(kDuplicateReady);
     });

@@ -131,9 +131,13 @@ Result CountArchive(const QString &path, int year)
 {
     RecordFile archive(path, TSchedaDocumento::Size);
     Count count(year);
-    const qint64 records = archive.size();
-    for (qint64 n = 0; n < records; ++n)
-        count.add(archive.read(), n + 1);
+    {
+        // One shared lock for the whole year, as it stands at one moment.
+        const RecordFile::ReadLock whole(archive);
+        const qint64 records = archive.size();
+        for (qint64 n = 0; n < records; ++n)
+            count.add(archive.read(), n + 1);
+    }
     archive.close();
     return count.result();
 }

@@ -91,8 +91,13 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
 void TfrmGiacenza::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Forms::centreOnScreen(*this);
+    if (event->spontaneous())
+        return;
+    Forms::centreOnScreen(*this);
+    // The quantity is what the user came to type: it has the focus, its
+    // text selected, so the first digit replaces the "0".
+    txtAggiunta->setFocus(Qt::TabFocusReason);
+    txtAggiunta->selectAll();
 }
 
 bool TfrmGiacenza::total()

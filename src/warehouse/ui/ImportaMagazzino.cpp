@@ -132,6 +132,11 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent) : ListWindow(PickerS
     btnNonAggiornare = findChild<QPushButton *>(QStringLiteral("btnNonAggiornare"));
 
     connect(lstRecords, &QListView::clicked, this, &TfrmImportaMagazzino::lstRecordsClick);
+    // Enter on a line chooses it as a click does, and goes on to its quantity.
+    connect(this, &ListWindow::lineEntered, this, [this] {
+        lstRecordsClick();
+        txtQuant->setFocus(Qt::TabFocusReason);
+    });
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnAggiornaClick);
     connect(btnNonAggiornare, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnNonAggiornareClick);
     connect(btnValore, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnValoreClick);
@@ -177,35 +182,38 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         Messages::warning(ItemPicker::kSelectItemWarning);
         return;
     }
-    bool aboveStock = false;
+    std::optional<ItemPicker::Unload> unload;
     const QString key = Trim(lblMemory->text());
-    ArchiveGuard::run(kWindowClass, QStringLiteral("btnAggiornaClick"), [&] {
+    // An archive that cannot be written is told in the error box, and the
+    // picker stays open with no row filled.
+    const bool done = ArchiveGuard::run(kWindowClass, QStringLiteral("btnAggiornaClick"), [&] {
         const qint64 number = ArchiveGuard::wholeNumber(lblPosizione->text());
         if (m_clickedLine.isEmpty())
             return;  // no item clicked
         RecordFile file(TSchedaArticolo::FileName, TSchedaArticolo::Size);
-        const std::optional<QByteArray> stored = ReadRecord(file, number);
-        if (!stored)
+        if (number < 1 || number > file.size())
             return;
-        const ItemPicker::Unload unload = ItemPicker::UnloadStock(*stored, m_clickedLine, txtQuant->text());
-        if (unload.outcome == Outcome::AboveStock) {
-            file.close();
-            aboveStock = true;
-            return;
-        }
-        if (unload.outcome != Outcome::Unloaded)
-            return;
-        file.seek(number - 1);
-        file.write(unload.record);
+        // The stock is read, checked and written under one lock, so an
+        // unload of another copy of the program cannot come in between.
+        file.update(number - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
+            unload = ItemPicker::UnloadStock(stored, m_clickedLine, txtQuant->text());
+            if (unload->outcome != Outcome::Unloaded)
+                return std::nullopt;
+            return unload->record;
+        });
         file.close();
-        lblGiacenza->setText(unload.item.Giacenza);
-        lblValore->setText(unload.item.Valore);
-        if (const auto row = ItemPicker::RowHandBack(key, unload.item))
-            Forms::handBack(*row);
     });
-    if (aboveStock) {
+    if (!done)
+        return;
+    if (unload && unload->outcome == Outcome::AboveStock) {
         Messages::warning(ItemPicker::kAboveStockWarning);
         return;
+    }
+    if (unload && unload->outcome == Outcome::Unloaded) {
+        lblGiacenza->setText(unload->item.Giacenza);
+        lblValore->setText(unload->item.Valore);
+        if (const auto row = ItemPicker::RowHandBack(key, unload->item))
+            Forms::handBack(*row);
     }
     close();
 }

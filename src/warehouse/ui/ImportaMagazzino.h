@@ -16,8 +16,12 @@ class QPushButton;
 // "Importa articolo e aggiorna giacenza" works on the item clicked: it reads
 // that record again and, while it still gives the clicked line, unloads the
 // quantity from the stock stored now (never more than that stock), rewrites
-// only the stock and value of that record, then fills the row. A record that
-// no longer gives the line closes the picker writing nothing. "Importa
+// only the stock and value of that record, then fills the row. The read, the
+// check and the write are one step under the archive's write lock, so two
+// workstations unloading the same item lose no unload. A record that no
+// longer gives the line closes the picker writing nothing; an archive that
+// cannot be written shows the archive error, fills no row and leaves the
+// picker open. "Importa
 // articolo senza aggiornare giacenza" writes every item of the selected
 // line into the row in archive order, so the last stays, and leaves the
 // archive alone.

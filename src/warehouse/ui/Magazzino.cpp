@@ -310,7 +310,7 @@ void TfrmMagazzino::cmdWebClick()
         return;
     }
     // Encoded whole, so the desktop receives the words of the card exactly.
-    TMisc::Open(QLatin1Char('"') + address.toString(QUrl::FullyEncoded) + QLatin1Char('"'));
+    TMisc::Open(QLatin1Char('"') + address.toString(QUrl::FullyEncoded) + QLatin1Char('"'), kWebFailed);
 }
 
 // --- the stock and the three calculations -----------------------------------

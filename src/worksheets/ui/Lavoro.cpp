@@ -13,6 +13,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Logo.h"
 #include "shared/ui/Opener.h"
+#include "shared/ui/SettingsOnClose.h"
 #include "worksheets/core/SchedaLavoro.h"
 #include "worksheets/core/WorkSheetLists.h"
 #include "worksheets/core/WorkSheetRules.h"
@@ -355,7 +356,7 @@ void TfrmLavoro::beforeClose()
     // text too, also when no year was opened.
     IniFile settings = Settings();
     WriteIssuer(settings, [this](const QString &name) { return text(name); });
-    (void)settings.save();
+    SettingsOnClose::Save(settings);
 }
 
 // --- New ----------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -189,6 +191,57 @@ TEST_F(ContractListsTest, TheTwoWindowsAsTheyOpen)
                                     "txtCorrispettivo", "txtSistemi", "txtHardware", "txtSoftware", "txtNote",
                                     "txtData"}));
     EXPECT_EQ(finder->findChild<QLineEdit *>("txtData")->accessibleName(), "Data stipula (GG/MM/AAAA):");
+}
+
+// Both windows lie on a gradient from black at the top to white at the
+// bottom, seen down a column of the window as drawn: its criteria panel, its
+// list panel and the expired list alike. Every text reads over the part of
+// the gradient behind it, and the line that says how to call a contract back
+// is crimson.
+TEST_F(ContractListsTest, BothWindowsLieOnABlackToWhiteGradient)
+{
+    folder.write(kArchive, Archive({ContractCards::Listed("Rossi", "01/01/2026")}));
+    auto finder = std::make_unique<TfrmTrovaContratti>();
+    finder->show();
+    const auto criteria = [&] { return static_cast<ListWindow *>(finder.get()); };
+    const auto results = [&] {
+        finder->btnCercaClick();
+        return static_cast<ListWindow *>(finder.get());
+    };
+    auto list = expiredList();
+    const std::pair<const char *, std::function<ListWindow *()>> views[] = {
+        {"the finder's criteria", criteria},
+        {"the finder's list", results},
+        {"the expired list", [&] { return static_cast<ListWindow *>(list.get()); }},
+    };
+    for (const auto &[what, view] : views) {
+        ListWindow *window = view();
+        const QImage drawn = window->grab().toImage();
+        // Down the left edge, where no control lies.
+        int previous = -1;
+        for (int y = 0; y < drawn.height(); y += drawn.height() / 8) {
+            const int grey = qGray(drawn.pixel(2, y));
+            EXPECT_GT(grey, previous) << what << " at y " << y << ": lighter going down";
+            previous = grey;
+        }
+        EXPECT_LT(qGray(drawn.pixel(2, 1)), 24) << what << ": black at the top";
+        EXPECT_GT(qGray(drawn.pixel(2, drawn.height() - 2)), 232) << what << ": white at the bottom";
+
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label == window->lblRigo03)
+                continue;
+            const QPoint middle = label->mapTo(window, label->rect().center());
+            const int behind = qGray(drawn.pixel(2, middle.y()));
+            const int text = qGray(label->palette().color(QPalette::WindowText).rgb());
+            EXPECT_GE(std::abs(text - behind), 100)
+                << what << ": " << label->text().toStdString() << " at y " << middle.y();
+        }
+    }
+    for (ListWindow *window : {static_cast<ListWindow *>(finder.get()), static_cast<ListWindow *>(list.get())}) {
+        ASSERT_NE(window->lblRigo03, nullptr);
+        EXPECT_TRUE(window->lblRigo03->isVisible());
+        EXPECT_EQ(window->lblRigo03->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
+    }
 }
 
 // The lines in Courier New 11, sorted, whatever order the archive has.

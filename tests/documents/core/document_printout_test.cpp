@@ -30,7 +30,8 @@ constexpr auto R = FontStyle::Regular;
 constexpr auto I = FontStyle::Italic;
 constexpr TTipoDocumento Quote = TTipoDocumento::tdPreventivo;
 
-// A text at a point when x2 is not given, otherwise in the span x-x2.
+// A text at a point when x2 is not given, otherwise in the span x-x2; a
+// cut text from its point, cut at x2.
 struct ExpectedText {
     QString text;
     double x, y;
@@ -39,6 +40,7 @@ struct ExpectedText {
     FontStyle style;
     std::optional<double> x2 = std::nullopt;
     Align align = Align::Left;
+    bool cut = false;
 };
 
 // The drawings after the frame and before the texts: the document's boxes.
@@ -89,29 +91,29 @@ const char *const T = "Tahoma";
 // Texts 1 to 29 of the full quote of Documents::Full: the header and the
 // column headings.
 const ExpectedText kHeadTexts[] = {
-    {"Tecno Service Srl", 12, 64, C, 12, B},
-    {"Via Roma 1", 12, 68, C, 12, B},
-    {"20100 Milano MI", 12, 72, C, 12, B},
-    {"P.I. 01234567890  C.F. TCNSRV80A01F205Z", 12, 76, C, 12, B},
-    {"Tel. 02 1234567", 12, 80, C, 12, R},
-    {"www.tecnoservice.it", 12, 84, C, 12, R},
-    {"PREVENTIVO N. 12", 96, 15, C, 12, B},
-    {"Data emissione: 05/03/2024", 96, 20, C, 12, B},
-    {"Spettabile", 94, 29, C, 12, R},
-    {"Rossi Mario", 94, 33, C, 12, B},
-    {"Via Verdi 2", 94, 37, C, 12, B},
-    {"00100 Roma RM", 94, 41, C, 12, B},
-    {"Codice fiscale: RSSMRA80A01H501U", 94, 47, C, 12, R},
-    {"Partita IVA:    09876543210", 94, 51, C, 12, R},
-    {"Riferimenti:", 94, 57, C, 12, B},
-    {"Ordine 7 del 01/03/2024", 94, 61, C, 12, R},
-    {"Pagamento:", 96, 69, C, 10, B},
-    {"Bonifico 30 gg", 96, 72, C, 10, R},
-    {"Banca d'appoggio:", 96, 76, C, 10, B},
-    {"Banca Popolare", 96, 79, C, 10, R},
-    {"IBAN: IT60X0542811101000000123456", 96, 82, C, 10, R},
-    {"Note:", 12, 90.5, C, 10, B},
-    {"Consegna entro fine mese", 24, 90.5, C, 10, R},
+    {"Tecno Service Srl", 12, 64, C, 12, B, 93, Align::Left, true},
+    {"Via Roma 1", 12, 68, C, 12, B, 93, Align::Left, true},
+    {"20100 Milano MI", 12, 72, C, 12, B, 93, Align::Left, true},
+    {"P.I. 01234567890  C.F. TCNSRV80A01F205Z", 12, 76, C, 12, B, 93, Align::Left, true},
+    {"Tel. 02 1234567", 12, 80, C, 12, R, 93, Align::Left, true},
+    {"www.tecnoservice.it", 12, 84, C, 12, R, 93, Align::Left, true},
+    {"PREVENTIVO N. 12", 96, 15, C, 12, B, 186, Align::Left, true},
+    {"Data emissione: 05/03/2024", 96, 20, C, 12, B, 186, Align::Left, true},
+    {"Spettabile", 94, 29, C, 12, R, 186, Align::Left, true},
+    {"Rossi Mario", 94, 33, C, 12, B, 186, Align::Left, true},
+    {"Via Verdi 2", 94, 37, C, 12, B, 186, Align::Left, true},
+    {"00100 Roma RM", 94, 41, C, 12, B, 186, Align::Left, true},
+    {"Codice fiscale: RSSMRA80A01H501U", 94, 47, C, 12, R, 186, Align::Left, true},
+    {"Partita IVA:    09876543210", 94, 51, C, 12, R, 186, Align::Left, true},
+    {"Riferimenti:", 94, 57, C, 12, B, 186, Align::Left, true},
+    {"Ordine 7 del 01/03/2024", 94, 61, C, 12, R, 186, Align::Left, true},
+    {"Pagamento:", 96, 69, C, 10, B, 186, Align::Left, true},
+    {"Bonifico 30 gg", 96, 72, C, 10, R, 186, Align::Left, true},
+    {"Banca d'appoggio:", 96, 76, C, 10, B, 186, Align::Left, true},
+    {"Banca Popolare", 96, 79, C, 10, R, 186, Align::Left, true},
+    {"IBAN: IT60X0542811101000000123456", 96, 82, C, 10, R, 186, Align::Left, true},
+    {"Note:", 12, 90.5, C, 10, B, 186, Align::Left, true},
+    {"Consegna entro fine mese", 24, 90.5, C, 10, R, 186, Align::Left, true},
     {"Quant.", 13, 96, C, 10, B},
     {"Codice art.", 30, 96, C, 10, B},
     {"Descrizione", 87.2, 96, C, 10, B},
@@ -213,11 +215,12 @@ void ExpectText(const Call &call, const ExpectedText &e, const std::string &what
     EXPECT_EQ(call.text, e.text) << what;
     EXPECT_NEAR(call.rect.left(), e.x * U, Tolerance) << what;
     EXPECT_NEAR(call.rect.top(), e.y * U, Tolerance) << what;
-    // A point runs to the page's right edge; a span ends at its x2. Both run
-    // down to the page's bottom edge, on one line.
+    // A point runs to the page's right edge; a span ends at its x2, and a
+    // header text is cut there. All run down to the page's bottom edge, on
+    // one line.
     EXPECT_NEAR(call.rect.right(), e.x2 ? *e.x2 * U : RecordingCanvas::A4Width, Tolerance) << what;
     EXPECT_EQ(call.rect.bottom(), RecordingCanvas::A4Height) << what;
-    EXPECT_EQ(call.placement, (TextPlacement{.align = e.align, .wordWrap = false})) << what;
+    EXPECT_EQ(call.placement, (TextPlacement{.align = e.align, .wordWrap = false, .cut = e.cut})) << what;
     EXPECT_EQ(call.font, PrintLayout::Font(e.family, e.size, e.style)) << what;
     EXPECT_EQ(call.fill, CanvasColour::Black) << what;
     EXPECT_EQ(call.page, 1) << what;

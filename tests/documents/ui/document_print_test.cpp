@@ -268,3 +268,47 @@ TEST(DocumentPrintPdf, AFullQuoteOnPaper)
     });
     pdf.keepForALook();
 }
+
+// A document whose header fields are as long as the fields allow: each
+// header text is cut at the edge of its box and stands over no other box or
+// line; the issuer block stops before the information box.
+TEST(DocumentPrintPdf, FullLengthHeaderTextsStayInTheirBoxes)
+{
+    TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
+    TempProgramFolder folder;
+    PdfPage pdf(folder.file("intestazione.pdf"));
+
+    QMap<QString, QString> shown = Shown();
+    const char *const header[] = {
+        "txtNumFatt",    "txtData",        "txtDitta",       "txtViaDitta",       "txtCapDitta",
+        "txtCittaDitta", "txtProvDitta",   "txtIvaDitta",    "txtCodFiscDitta",   "txtLibero01",
+        "txtLibero02",   "txtCliente",     "txtViaCliente",  "txtCapCliente",     "txtCittaCliente",
+        "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti", "txtPagamento",
+        "txtBanca",      "txtIban",        "txtNote",
+    };
+    for (const char *control : header) {
+        const auto group = std::find_if(DocumentFieldGroups.begin(), DocumentFieldGroups.end(),
+                                        [&](const DocumentFieldGroup &g) { return qstrcmp(g.control, control) == 0; });
+        ASSERT_NE(group, DocumentFieldGroups.end()) << control;
+        shown[QString::fromLatin1(control)] = FullLengthText(group->capacity);
+    }
+    const ControlText controls = [&](const QString &name) { return shown.value(name); };
+    ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
+        DocumentPrintWindowSpec(TTipoDocumento::tdFattura).drawPage(canvas, {}, controls);
+    }));
+
+    ExpectWordsInBoxes(pdf, 10, 94, HeaderBoxes());
+    ExpectPlaced(pdf, {{"FATTURA", 96, 15}, {"MWMW", 12, 84}, {"Pagamento:", 96, 69}, {"IBAN:", 96, 82},
+                       {"MWMW", 24, 90.5}});
+    // The texts longer than their boxes; the number, the payment and the
+    // bank fit whole.
+    ExpectCutAtTheEdge(pdf, {
+        {"the issuer", 12, 64, 94},       {"Campo libero 1", 12, 80, 94},         {"Campo libero 2", 12, 84, 94},
+        {"the customer", 94, 33, 187},    {"the customer's town", 94, 41, 187},   {"the references", 94, 61, 187},
+        {"the note", 24, 90.5, 187},
+    });
+    for (const auto &[word, y] : {std::pair{"FATTURA", 15.0}, {"Pagamento:", 69.0}, {"Banca", 76.0}}) {
+        ASSERT_TRUE(pdf.word(word, y).has_value()) << word;
+    }
+    pdf.keepForALook();
+}

@@ -877,11 +877,15 @@ TEST(DocumentEditorBase, AnInvoiceEditorWithEveryHook)
     InvoiceLikeEditor editor(opened);
     editor.ensureBuilt();
 
+    // The commands inside their boxes, box by box.
     QStringList toolbar;
     QLayout *bar = editor.findChild<QWidget *>("panComandi")->layout();
     for (int i = 0; i < bar->count(); ++i) {
-        if (QWidget *w = bar->itemAt(i)->widget())
-            toolbar << w->objectName();
+        QWidget *box = bar->itemAt(i)->widget();
+        for (int j = 0; box && j < box->layout()->count(); ++j) {
+            if (QWidget *w = box->layout()->itemAt(j)->widget())
+                toolbar << w->objectName();
+        }
     }
     EXPECT_EQ(toolbar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdImporta", "cmdStampa",
                                     "panNavigazione", "cmdNumerazione", "cmdEsporta", "cmdRiepMensile",

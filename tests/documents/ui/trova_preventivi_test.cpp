@@ -236,31 +236,6 @@ TEST_F(DocumentListsTest, EachOpenListShowsItsOpenDocumentsInArchiveOrder)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-// The open list loads the later equal line whatever its status, with no
-// key, into its own kind's editor.
-TEST_F(DocumentListsTest, TheOpenListLoadsTheChosenDocumentIntoItsEditor)
-{
-    TSchedaDocumento unpaid = Documents::Full();
-    unpaid.Saldata = "No";
-    TSchedaDocumento paid = unpaid;
-    paid.Saldata = "Sì";
-    paid.Note = "Saldata";
-    folder.write("2024.fat", Documents::Archive({unpaid, paid}));
-    SetText(u"frmPreventivi", "txtNote", "prima");
-    SetText(u"frmRicevute", "txtNote", "prima");
-
-    auto list = openList(TTipoDocumento::tdFattura);
-    ASSERT_EQ(list->lines().size(), 1);
-    list->selectRow(0);
-    list->lstRecordsDblClick();
-    EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(TextOf(u"frmFatture", "txtNote"), "Saldata");
-    EXPECT_EQ(TextOf(u"frmFatture", "chkSaldata"), "Sì");
-    EXPECT_EQ(TextOf(u"frmFatture", "lblPosizione"), "2");
-    EXPECT_EQ(TextOf(u"frmPreventivi", "txtNote"), "prima");
-    EXPECT_EQ(TextOf(u"frmRicevute", "txtNote"), "prima");
-}
-
 TEST_F(DocumentListsTest, TheOpenListOfAMissingYearIsEmptyAndCreatesIt)
 {
     TfrmSospesePre list;

@@ -166,7 +166,7 @@ TEST_F(SalesEditorsTest, EachEditorCarriesItsKindsWordsCommandsAndWindows)
         EXPECT_EQ(window.findChild<QLabel *>("titNumFatt")->text(), U(k->numberLabel)) << what;
         EXPECT_EQ(window.findChild<QLabel *>("titTotFattura")->text(), U(k->totalLabel)) << what;
         EXPECT_EQ(window.findChild<QCheckBox *>("chkSaldata")->text(), "Saldata") << what;
-        EXPECT_EQ(window.findChild<QPushButton *>("cmdSospese")->text(), "Non saldate") << what;
+        EXPECT_EQ(window.findChild<QPushButton *>("cmdSospese")->accessibleName(), "Non saldate") << what;
 
         // Left to right, as the user sees them.
         QList<QWidget *> commands;

@@ -214,19 +214,24 @@ TEST(DocumentPageHeader, TwentyThreePlacesFromOneHeader)
 
     constexpr auto B = FontStyle::Bold;
     constexpr auto R = FontStyle::Regular;
+    // The issuer block is cut before the information box (94), the other
+    // texts before the right side of the boxes (187).
+    constexpr double Issuer = 93;
+    constexpr double Column = 186;
     const struct {
         QString text;
         double x, y, size;
         FontStyle style;
+        double right;
     } expected[] = {
-        {"h01", 12, 64, 12, B},   {"h02", 12, 68, 12, B},      {"h03", 12, 72, 12, B},
-        {"h04", 12, 76, 12, B},   {"h05", 12, 80, 12, R},      {"h06", 12, 84, 12, R},
-        {"h07", 96, 15, 12, B},   {"h08", 96, 20, 12, B},      {"h09", 94, 29, 12, R},
-        {"h10", 94, 33, 12, B},   {"h11", 94, 37, 12, B},      {"h12", 94, 41, 12, B},
-        {"CF h13", 94, 47, 12, R}, {"PI h14", 94, 51, 12, R},  {"h15", 94, 57, 12, B},
-        {"h16", 94, 61, 12, R},   {"h17", 96, 69, 10, B},      {"h18", 96, 72, 10, R},
-        {"h19", 96, 76, 10, B},   {"h20", 96, 79, 10, R},      {"h21", 96, 82, 10, R},
-        {"h22", 12, 90.5, 10, B}, {"h23", 24, 90.5, 10, R},
+        {"h01", 12, 64, 12, B, Issuer},     {"h02", 12, 68, 12, B, Issuer},     {"h03", 12, 72, 12, B, Issuer},
+        {"h04", 12, 76, 12, B, Issuer},     {"h05", 12, 80, 12, R, Issuer},     {"h06", 12, 84, 12, R, Issuer},
+        {"h07", 96, 15, 12, B, Column},     {"h08", 96, 20, 12, B, Column},     {"h09", 94, 29, 12, R, Column},
+        {"h10", 94, 33, 12, B, Column},     {"h11", 94, 37, 12, B, Column},     {"h12", 94, 41, 12, B, Column},
+        {"CF h13", 94, 47, 12, R, Column},  {"PI h14", 94, 51, 12, R, Column},  {"h15", 94, 57, 12, B, Column},
+        {"h16", 94, 61, 12, R, Column},     {"h17", 96, 69, 10, B, Column},     {"h18", 96, 72, 10, R, Column},
+        {"h19", 96, 76, 10, B, Column},     {"h20", 96, 79, 10, R, Column},     {"h21", 96, 82, 10, R, Column},
+        {"h22", 12, 90.5, 10, B, Column},   {"h23", 24, 90.5, 10, R, Column},
     };
     ASSERT_EQ(HeaderSlots().size(), 23);
 
@@ -243,6 +248,11 @@ TEST(DocumentPageHeader, TwentyThreePlacesFromOneHeader)
         EXPECT_NEAR(texts[i].rect.top(), e.y * u, Tolerance) << e.text.toStdString();
         EXPECT_EQ(texts[i].font, PrintLayout::Font("Tahoma", e.size, e.style)) << e.text.toStdString();
         EXPECT_EQ(texts[i].fill, CanvasColour::Black);
+        // Cut at the right of its box, down to the page's bottom edge.
+        EXPECT_NEAR(texts[i].rect.right(), e.right * u, Tolerance) << e.text.toStdString();
+        EXPECT_EQ(texts[i].rect.bottom(), RecordingCanvas::A4Height) << e.text.toStdString();
+        EXPECT_EQ(texts[i].placement, TextPlacement{.cut = true}) << e.text.toStdString();
+        EXPECT_EQ(HeaderSlots()[qsizetype(i)].right, e.right);
         if (i < 22) {
             EXPECT_EQ(HeaderSlots()[qsizetype(i)].x, e.x);
             EXPECT_EQ(HeaderSlots()[qsizetype(i)].y, e.y);

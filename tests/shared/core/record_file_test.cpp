@@ -1,6 +1,7 @@
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/RecordLayout.h"
+#include "support/AnotherCopysLock.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempProgramFolder.h"
@@ -43,6 +44,9 @@ QByteArray bytesOf(std::initializer_list<int> values)
 // A record whose every byte is the same, so records are easy to tell apart.
 QByteArray recordOf(char fill) { return QByteArray(S, fill); }
 
+// An update that writes the record back as it is stored.
+QByteArray Unchanged(const QByteArray &stored) { return stored; }
+
 class RecordFileTest : public ::testing::Test {
 protected:
     void TearDown() override { RecordFile::setLockWait(std::chrono::seconds(5)); }
@@ -56,31 +60,6 @@ std::string Describe(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error)).toStdString();
 }
-
-// Another copy of the program in the middle of a write: it holds the
-// archive's write lock until released.
-class AnotherCopysLock {
-public:
-    explicit AnotherCopysLock(const QString &path)
-        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC))
-    {
-        flock lock{};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        if (m_fd < 0 || ::fcntl(m_fd, F_OFD_SETLK, &lock) != 0)
-            ADD_FAILURE() << "cannot take the lock of " << path.toStdString();
-    }
-    ~AnotherCopysLock() { release(); }
-    void release()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 }  // namespace
 
@@ -233,6 +212,10 @@ TEST_F(RecordFileTest, AFailedOperationIsAnErrorAndClosesTheFile)
         {"block read of no record", [](RecordFile &f) { f.read(0); }},
         {"write of a short record", [](RecordFile &f) { f.write(QByteArray(S - 1, 'x')); }},
         {"append of a long record", [](RecordFile &f) { f.append(QByteArray(S + 1, 'x')); }},
+        {"update past the end", [](RecordFile &f) { f.update(1, Unchanged); }},
+        {"update of a negative record", [](RecordFile &f) { f.update(-1, Unchanged); }},
+        {"update to a short record",
+         [](RecordFile &f) { f.update(0, [](const QByteArray &) { return std::optional(QByteArray(S - 1, 'x')); }); }},
     };
     for (const Case &c : cases) {
         RecordFile file("Prova.pro", S);
@@ -387,6 +370,7 @@ TEST_F(RecordFileTest, AReadOnlyArchiveCanBeReadButNotWritten)
     const std::function<void(RecordFile &)> writes[] = {
         [](RecordFile &f) { f.append(recordOf('n')); },
         [](RecordFile &f) { f.write(recordOf('n')); },
+        [](RecordFile &f) { f.update(0, [](const QByteArray &) { return std::optional(recordOf('n')); }); },
     };
     for (const auto &write : writes) {
         RecordFile file("Prova.pro", S);
@@ -451,44 +435,137 @@ TEST_F(RecordFileTest, TheErrorNamesTheRealCause)
     EXPECT_EQ(QFileInfo(folder.file("Illeggibile.pro")).size(), S);
 }
 
-TEST_F(RecordFileTest, AWriteWaitsForAnotherCopysWriteToEnd)
+namespace {
+
+// An operation on the archive Prova.pro of one card 'a', and the lock of
+// another copy that it must wait for.
+struct LockedOperation {
+    const char *what;
+    short otherCopysLock;
+    std::function<void(RecordFile &)> operation;
+};
+
+const LockedOperation kLockedOperations[] = {
+    {"append during another copy's write", F_WRLCK, [](RecordFile &f) { f.append(recordOf('n')); }},
+    {"write during another copy's write", F_WRLCK, [](RecordFile &f) { f.write(recordOf('n')); }},
+    {"update during another copy's write", F_WRLCK, [](RecordFile &f) { f.update(0, Unchanged); }},
+    {"read during another copy's write", F_WRLCK, [](RecordFile &f) { f.read(); }},
+    {"block read during another copy's write", F_WRLCK, [](RecordFile &f) { f.read(1); }},
+    {"whole read during another copy's write", F_WRLCK, [](RecordFile &f) { RecordFile::ReadLock whole(f); }},
+    {"append during another copy's read", F_RDLCK, [](RecordFile &f) { f.append(recordOf('n')); }},
+    {"write during another copy's read", F_RDLCK, [](RecordFile &f) { f.write(recordOf('n')); }},
+    {"update during another copy's read", F_RDLCK, [](RecordFile &f) { f.update(0, Unchanged); }},
+};
+
+}  // namespace
+
+TEST_F(RecordFileTest, AnOperationWaitsForAnotherCopysLockToGo)
 {
-    folder.write("Prova.pro", recordOf('a'));
     RecordFile::setLockWait(std::chrono::seconds(30));
-    AnotherCopysLock other(folder.file("Prova.pro"));
-    std::atomic<bool> released = false;
-    std::thread otherCopy([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        released = true;
-        other.release();
-    });
-    RecordFile file("Prova.pro", S);
-    EXPECT_EQ(file.append(recordOf('b')), 1);
-    EXPECT_TRUE(released) << "the append did not wait for the lock";
-    otherCopy.join();
-    file.close();
-    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + recordOf('b'));
+    for (const LockedOperation &c : kLockedOperations) {
+        SCOPED_TRACE(c.what);
+        folder.write("Prova.pro", recordOf('a'));
+        AnotherCopysLock other(folder.file("Prova.pro"), c.otherCopysLock);
+        std::atomic<bool> released = false;
+        std::thread otherCopy([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            released = true;
+            other.release();
+        });
+        RecordFile file("Prova.pro", S);
+        EXPECT_NO_THROW(c.operation(file));
+        EXPECT_TRUE(released) << "it did not wait for the lock";
+        otherCopy.join();
+        file.close();
+    }
 }
 
-TEST_F(RecordFileTest, AWriteThatCannotTakeTheLockGivesUpAndChangesNothing)
+TEST_F(RecordFileTest, AnOperationThatCannotTakeTheLockGivesUpAndChangesNothing)
 {
     folder.write("Prova.pro", recordOf('a'));
     RecordFile::setLockWait(std::chrono::milliseconds(100));
-    AnotherCopysLock other(folder.file("Prova.pro"));
-    const std::function<void(RecordFile &)> writes[] = {
-        [](RecordFile &f) { f.append(recordOf('n')); },
-        [](RecordFile &f) { f.write(recordOf('n')); },
-    };
-    for (const auto &write : writes) {
+    for (const LockedOperation &c : kLockedOperations) {
+        SCOPED_TRACE(c.what);
+        AnotherCopysLock other(folder.file("Prova.pro"), c.otherCopysLock);
         RecordFile file("Prova.pro", S);
-        EXPECT_THROW(write(file), ArchiveError);
+        EXPECT_THROW(c.operation(file), ArchiveError);
         EXPECT_FALSE(file.isOpen());
     }
     EXPECT_EQ(folder.read("Prova.pro"), recordOf('a'));
 
-    other.release();
+    // Reads share the lock: another copy's read keeps no read waiting.
+    AnotherCopysLock otherRead(folder.file("Prova.pro"), F_RDLCK);
     RecordFile file("Prova.pro", S);
+    {
+        RecordFile::ReadLock whole(file);
+        EXPECT_EQ(file.read(), recordOf('a'));
+    }
+    otherRead.release();
     EXPECT_EQ(file.append(recordOf('n')), 1);
+}
+
+// A read holds the shared lock only while it reads; a ReadLock holds it from
+// its start to its end, over every read, and a write inside it goes back to
+// the shared lock when it is done.
+TEST_F(RecordFileTest, TheSharedLockLastsAReadOrTheWholeReadLock)
+{
+    folder.write("Prova.pro", recordOf('a') + recordOf('b'));
+    const QString path = folder.file("Prova.pro");
+    RecordFile file("Prova.pro", S);
+    EXPECT_EQ(file.read(), recordOf('a'));
+    EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK) << "a lone read let its lock go";
+    file.seek(0);
+    {
+        RecordFile::ReadLock whole(file);
+        EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_RDLCK);
+        EXPECT_EQ(file.size(), 2);
+        EXPECT_EQ(file.read(), recordOf('a'));
+        EXPECT_EQ(file.read(1), recordOf('b'));
+        EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_RDLCK) << "the reads left the lock held";
+        {
+            RecordFile::ReadLock inner(file);
+        }
+        EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_RDLCK) << "an inner ReadLock left it held";
+        file.seek(1);
+        file.write(recordOf('c'));
+        EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_RDLCK) << "the write went back to the shared lock";
+    }
+    EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
+    file.close();
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + recordOf('c'));
+}
+
+// The update reads the record, works out the new one and writes it under
+// the write lock, held from the read to the write.
+TEST_F(RecordFileTest, AnUpdateRewritesTheRecordFromWhatItHoldsNow)
+{
+    folder.write("Prova.pro", recordOf('a') + recordOf('b') + recordOf('c'));
+    const QString path = folder.file("Prova.pro");
+    RecordFile file("Prova.pro", S);
+    QByteArray given;
+    short lockDuringChange = F_UNLCK;
+    EXPECT_TRUE(file.update(1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
+        given = stored;
+        lockDuringChange = AnotherCopysLock::metByAWrite(path);
+        QByteArray changed = stored;
+        changed[0] = 'x';
+        return changed;
+    }));
+    EXPECT_EQ(given, recordOf('b'));
+    EXPECT_EQ(lockDuringChange, F_WRLCK);
+    EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
+    EXPECT_EQ(file.position(), 2);
+    QByteArray changed = recordOf('b');
+    changed[0] = 'x';
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + changed + recordOf('c'));
+
+    // Nothing to write: the record stays, and the current record is the next.
+    file.seek(0);
+    EXPECT_FALSE(file.update(2, [](const QByteArray &) { return std::optional<QByteArray>(); }));
+    EXPECT_EQ(file.position(), 3);
+    EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
+    file.close();
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + changed + recordOf('c'));
 }
 
 TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
@@ -524,4 +601,36 @@ TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
         EXPECT_TRUE(seen.insert({tag, i}).second) << tag << i << " twice";
     }
     EXPECT_EQ(seen.size(), std::size_t(2 * Count));
+}
+
+TEST_F(RecordFileTest, ACardReadWhileAnotherCopyRewritesItIsOneWholeVersion)
+{
+    // The other copy saves the last card again and again, all 'A' and all
+    // 'B' by turns; this one shows it, as "Ultima" does, as often as it can
+    // meanwhile. A large card spans many pages, so a read without the lock
+    // would often meet a write half done.
+    constexpr qsizetype Size = 256 * 1024;
+    constexpr int Saves = 400;
+    folder.write("Clienti.pro", QByteArray(Size, 'x') + QByteArray(Size, 'A'));
+    QProcess otherCopy;
+    otherCopy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    otherCopy.start(RECORD_FILE_REWRITER, {folder.file("Clienti.pro"), QString::number(Size), QString::number(Saves)});
+    ASSERT_TRUE(otherCopy.waitForStarted());
+
+    int reads = 0;
+    int mixed = 0;
+    while (!otherCopy.waitForFinished(0)) {
+        RecordFile file("Clienti.pro", Size);
+        file.seek(file.size() - 1);
+        const QByteArray card = file.read();
+        file.close();
+        ++reads;
+        if (card != QByteArray(Size, 'A') && card != QByteArray(Size, 'B'))
+            ++mixed;
+    }
+    EXPECT_EQ(otherCopy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(otherCopy.exitCode(), 0) << "a save failed";
+    EXPECT_GT(reads, 100) << "too few reads while the other copy saved";
+    EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
+    EXPECT_EQ(folder.read("Clienti.pro"), QByteArray(Size, 'x') + QByteArray(Size, 'B'));
 }

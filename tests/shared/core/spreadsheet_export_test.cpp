@@ -5,11 +5,10 @@
 
 #include "support/ExportFile.h"
 #include "support/NeededTool.h"
+#include "support/ShownSheet.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -18,8 +17,9 @@
 
 namespace {
 
-const QByteArray kLeft = "<td style=\"text-align: left;\">";
-const QByteArray kRight = "<td style=\"text-align: right;\">";
+// The openings of text cells, marked as text for both spreadsheet programs.
+const QByteArray kLeft = "<td style=\"text-align: left; mso-number-format:\\@;\" sdnum=\"1040;0;@\">";
+const QByteArray kRight = "<td style=\"text-align: right; mso-number-format:\\@;\" sdnum=\"1040;0;@\">";
 
 // Two columns, the second right-aligned as the document amounts are.
 ExportTable smallTable()
@@ -92,6 +92,16 @@ TEST_F(SpreadsheetExportTest, CellTextIsTrimmedEscapedAndInWindows1252)
         {"x > y", "x &gt; y"},
         {"&amp;", "&amp;amp;"},
         {"\t\r\n  spazi  \n", "spazi"},
+        // A line break stays a line break within the cell, written as a
+        // reference; so does a tab; a run of blanks keeps its blanks.
+        {"prima\r\nseconda", "prima&#10;seconda"},
+        {"a\nb\rc\r\n\r\nd", "a&#10;b&#10;c&#10;&#10;d"},
+        {"a\tb\t\tc", "a&#9;b&#9;&#9;c"},
+        {"a  b", "a" + ExportFile::Blanks(2) + "b"},
+        {"a    b c", "a" + ExportFile::Blanks(4) + "b c"},
+        {"x \t y", "x &#9; y"},
+        {"uno  \n  due", "uno" + ExportFile::Blanks(2) + "&#10;" + ExportFile::Blanks(2) + "due"},
+        {"00185 =1+1 1E5", "00185 =1+1 1E5"},
         {"€ 1.000 – «ok»", "\x80 1.000 \x96 \xABok\xBB"},
         {"àèéìòù", "\xE0\xE8\xE9\xEC\xF2\xF9"},
         {"日本", "??"},
@@ -101,6 +111,57 @@ TEST_F(SpreadsheetExportTest, CellTextIsTrimmedEscapedAndInWindows1252)
         const QByteArray bytes = writeSmall(path("Prova.xls"), {c.cell});
         EXPECT_TRUE(bytes.contains("<tr>" + kLeft + c.written + "</td>" + kRight + "</td></tr>"))
             << c.cell.toStdString();
+    }
+}
+
+// A number column writes a plain number as a number, with its value in the
+// form each spreadsheet program reads, and any other text as text.
+TEST_F(SpreadsheetExportTest, NumberColumnsWriteOnlyPlainNumbersAsNumbers)
+{
+    ExportTable table = smallTable();
+    table.columns[0].kind = CellKind::Number;
+    table.columns[1].kind = CellKind::Amount;
+    const QByteArray number = "<td style=\"text-align: left; mso-number-format:General;\" sdnum=\"1040;0;Standard\"";
+    const QByteArray amount = "<td style=\"text-align: right; mso-number-format:0\\.00;\" sdnum=\"1040;0;0,00\"";
+    // The cells written in the number column and in the amount column.
+    const auto both = [&](const QByteArray &value, const QByteArray &written) {
+        const QByteArray attributes = " sdval=\"" + value + "\" x:num=\"" + written + "\">" + value + "</td>";
+        return std::pair{number + attributes, amount + attributes};
+    };
+    const auto text = [&](const QByteArray &written) {
+        return std::pair{kLeft + written + "</td>", kRight + written + "</td>"};
+    };
+    const std::pair<QString, std::pair<QByteArray, QByteArray>> cases[] = {
+        {" 10,00 ", both("10,00", "10.00")},
+        {"1234,5", both("1234,5", "1234.5")},
+        {"-5", both("-5", "-5")},
+        {"0", both("0", "0")},
+        {"0,25", both("0,25", "0.25")},
+        {"123456789012345", both("123456789012345", "123456789012345")},
+        {"", {number + "></td>", amount + "></td>"}},
+        // Not plain numbers: text, so nothing is lost or run.
+        {"1234567890123456", text("1234567890123456")},
+        {"00185", text("00185")},
+        {"-05", text("-05")},
+        {"1E5", text("1E5")},
+        {"=1+1", text("=1+1")},
+        {"+5", text("+5")},
+        {"1.234,50", text("1.234,50")},
+        {"12,", text("12,")},
+        {",5", text(",5")},
+        {"-", text("-")},
+        {"5 <pezzi>", text("5 &lt;pezzi&gt;")},
+    };
+    for (const auto &[typed, cells] : cases) {
+        ExportGrid grid(2);
+        grid.setCell(0, 0, typed);
+        grid.setCell(0, 1, typed);
+        ASSERT_TRUE(SpreadsheetWriter(table).writeFile(path("Prova.xls"), grid));
+        const QByteArray bytes = readAll(path("Prova.xls"));
+        EXPECT_TRUE(bytes.contains("<tr>" + cells.first + cells.second + "</tr>")) << typed.toStdString();
+        // The empty design rows are empty number cells.
+        EXPECT_TRUE(bytes.contains("<tr>" + number + "></td>" + amount + "></td></tr></table>"))
+            << typed.toStdString();
     }
 }
 
@@ -186,29 +247,37 @@ TEST_F(SpreadsheetExportTest, GridShowsOneNumberedRowPerRecordWithTrimmedFields)
     EXPECT_EQ(grid.cell(1, 0), " a<b ");
     ASSERT_TRUE(SpreadsheetWriter(pairTable(path("coppie.pro"))).writeFile(path("Prova.xls"), grid));
     const QByteArray bytes = readAll(path("Prova.xls"));
+    // The captions around an empty field make a run of blanks.
+    const QByteArray noNumber = kRight + "n\xB0" + ExportFile::Blanks(2) + "fine</td></tr>";
     EXPECT_TRUE(bytes.contains("<tr>" + kLeft + "ab</td>" + kRight + "n\xB0 c fine</td></tr>"
-                               "<tr>" + kLeft + "a&lt;b</td>" + kRight + "n\xB0  fine</td></tr>"
-                               "<tr>" + kLeft + "\xE8</td>" + kRight + "n\xB0  fine</td></tr>"
-                               "</table>"));
+                               "<tr>" + kLeft + "a&lt;b</td>" + noNumber + "<tr>" + kLeft + "\xE8</td>" + noNumber
+                               + "</table>"));
 }
 
 TEST_F(SpreadsheetExportTest, ALargeGridIsWrittenWholeWithItsTypedCells)
 {
     // Enough records for the file to be written in many slices and the
-    // archive to be read in many batches; every tenth record holds markup,
-    // some cells are typed over, among them the very first and last.
+    // archive to be read in many batches; some records hold markup, a line
+    // break, a tab or a run of blanks, some cells are typed over, among them
+    // the very first and last. The first field has room for six bytes.
     constexpr int kRecords = 40000;
     QByteArray archive;
     QByteArray rows;
     const auto field = [](const QByteArray &text, int capacity) {
         return char(text.size()) + text + QByteArray(capacity - text.size(), '\0');
     };
-    ExportGrid typedOver(2);
+    const std::pair<QByteArray, QByteArray> awkward[] = {
+        {"<&>", "&lt;&amp;&gt;"},
+        {"a  b", "a" + ExportFile::Blanks(2) + "b"},
+        {"a\r\nb", "a&#10;b"},
+        {"a\tb", "a&#9;b"},
+    };
     for (int i = 0; i < kRecords; ++i) {
-        const QByteArray first = i % 10 ? QByteArray::number(i % 1000) : QByteArray("<&>");
+        const bool plain = i % 10 >= int(std::size(awkward));
+        const QByteArray first = plain ? QByteArray::number(i % 1000) : awkward[i % 10].first;
         const QByteArray second = QByteArray::number(i % 97);
-        archive += field(first, 3) + field(second, 2);
-        QByteArray cell0 = i % 10 ? first : QByteArray("&lt;&amp;&gt;");
+        archive += field(first, 6) + field(second, 2);
+        QByteArray cell0 = plain ? first : awkward[i % 10].second;
         QByteArray cell1 = "n\xB0 " + second + " fine";
         if (i == 0 || i % 7919 == 0)
             cell0 = "scritto " + QByteArray::number(i);
@@ -217,9 +286,12 @@ TEST_F(SpreadsheetExportTest, ALargeGridIsWrittenWholeWithItsTypedCells)
         rows += "<tr>" + kLeft + cell0 + "</td>" + kRight + cell1 + "</td></tr>";
     }
     writeBytes(path("coppie.pro"), archive);
+    ExportTable table = pairTable(path("coppie.pro"));
+    table.source.recordSize = 10;
+    table.source.fields = {{0, 6}, {7, 2}};
 
     ExportGrid grid(2);
-    grid.fill(pairTable(path("coppie.pro")));
+    grid.fill(table);
     ASSERT_TRUE(grid.isComplete());
     ASSERT_EQ(grid.rowCount(), kRecords);
     for (int i = 0; i < kRecords; i += 7919)
@@ -229,7 +301,7 @@ TEST_F(SpreadsheetExportTest, ALargeGridIsWrittenWholeWithItsTypedCells)
     EXPECT_EQ(grid.cell(7919, 0), " scritto 7919 ");
     EXPECT_EQ(grid.number(kRecords - 1), QString::number(kRecords));
 
-    const SpreadsheetWriter writer(pairTable(path("coppie.pro")));
+    const SpreadsheetWriter writer(table);
     ASSERT_TRUE(writer.writeFile(path("Prova.xls"), grid));
     const QByteArray bytes = readAll(path("Prova.xls"));
     EXPECT_EQ(bytes.size(), writer.head().size() + rows.size() + SpreadsheetWriter::tail().size());
@@ -301,26 +373,34 @@ TEST_F(SpreadsheetExportTest, AGridThatCannotBeFilledIsIncomplete)
 
 }  // namespace
 
-// A spreadsheet program opens the file as a sheet of cells: converted by
-// LibreOffice to comma-separated text, each cell comes back as it was typed,
-// escaped characters and accents included.
+// A spreadsheet program opens the file as a sheet of cells: LibreOffice
+// shows each cell as it was typed, escaped characters and accents included;
+// an amount is a number shown with two decimals.
 TEST_F(SpreadsheetExportTest, LibreOfficeOpensTheFileAsASheet)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    TECNODESK_NEEDS_TOOL(!soffice.isEmpty(), "LibreOffice");
+    TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
 
-    writeSmall(path("Prova.xls"), {"Città <A&B> «più»", "Sì"});
-    QTemporaryDir profile;
-    QProcess convert;
-    convert.start(soffice, {"-env:UserInstallation=file://" + profile.path(), "--headless", "--convert-to",
-                            "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", dir.path(), path("Prova.xls")});
-    ASSERT_TRUE(convert.waitForFinished(120000));
-    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    ExportTable table = smallTable();
+    table.columns[1].kind = CellKind::Amount;
+    ExportGrid grid(2);
+    grid.setCell(0, 0, "Città <A&B> «più»");
+    grid.setCell(0, 1, "1234,5");
+    grid.setCell(1, 0, "Sì");
+    grid.setCell(1, 1, "Sì");
+    ASSERT_TRUE(SpreadsheetWriter(table).writeFile(path("Prova.xls"), grid));
 
-    QFile csv(path("Prova.csv"));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList rows = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_GE(rows.size(), 2);
-    EXPECT_EQ(rows[0].trimmed(), QStringLiteral("Descrizione,Importo"));
-    EXPECT_EQ(rows[1].trimmed(), QStringLiteral("Città <A&B> «più»,Sì"));
+    const auto rows = ShownSheet::open(path("Prova.xls"));
+    ASSERT_GE(rows.size(), 3);
+    const std::pair<QString, bool> expected[3][2] = {
+        {{"Descrizione", false}, {"Importo", false}},
+        {{"Città <A&B> «più»", false}, {"1234,50", true}},
+        {{"Sì", false}, {"Sì", false}},
+    };
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_GE(rows[row].size(), 2);
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_EQ(rows[row][column].text, expected[row][column].first) << row << ", " << column;
+            EXPECT_EQ(rows[row][column].number, expected[row][column].second) << row << ", " << column;
+        }
+    }
 }

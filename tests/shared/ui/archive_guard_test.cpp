@@ -60,6 +60,8 @@ TEST(ArchiveGuard, ReportOfEachHandler)
         {"TfrmImportaPreventivi", "btnCercaClick", Report::Notice},
         {"TfrmTrovaClienti", "lstRecordsDblClick", Report::Silent},
         {"TfrmImportaMagazzino", "btnImportaClick", Report::Silent},
+        {"TfrmImportaMagazzino", "btnAggiornaClick", Report::Error},
+        {"TfrmImportaMagazzino", "btnNonAggiornareClick", Report::Silent},
         {"TfrmDisponibili", "FormShow", Report::Silent},
         {"TfrmExpComputer", "FormShow", Report::Silent},
         {"TfrmComputer", "cmdsalvaclick", Report::Silent},

@@ -95,3 +95,45 @@ TEST(HintLine, MouseOverControlsWritesOrKeepsOrEmptiesTheLine)
 }
 
 }  // namespace
+
+namespace {
+
+// What the line's fitting chooses for a hint in a given room: the line's own
+// font when the hint fits, a smaller one or two lines when it does not,
+// never under 9 points.
+TEST(HintLine, AHintTooWideForItsLineGetsASmallerFontOrTwoLinesNeverUnder9Points)
+{
+    const QFont tahoma(QStringLiteral("Tahoma"), 12);
+    const QString hint = QStringLiteral(
+        "Imposta il numero da cui si vuole far partire la numerazione delle ricevute.");
+    const QFontMetricsF own(tahoma);
+    const qreal wide = own.horizontalAdvance(hint);
+    const int high = int(2 * own.lineSpacing()) + 1;
+    const struct {
+        const char *what;
+        QSize room;
+        bool smaller;
+        bool twoLines;
+    } cases[] = {
+        {"room to spare", QSize(int(wide) + 20, high), false, false},
+        {"a little short", QSize(int(wide * 0.9), high), true, false},
+        {"half as wide", QSize(int(wide * 0.55), high), false, true},
+        {"half as wide and not two lines high", QSize(int(wide * 0.55), int(1.6 * own.lineSpacing())), true, true},
+        {"a quarter as wide", QSize(int(wide / 4), high), true, true},
+    };
+    for (const auto &c : cases) {
+        const HintLine::Fit fit = HintLine::FitText(hint, tahoma, c.room);
+        EXPECT_GE(fit.font.pointSizeF(), HintLine::kSmallestPoints) << c.what;
+        EXPECT_EQ(fit.font.pointSizeF() < tahoma.pointSizeF(), c.smaller) << c.what;
+        EXPECT_EQ(fit.twoLines, c.twoLines) << c.what;
+        if (c.room.width() > wide / 3) {
+            const QFontMetricsF metrics(fit.font);
+            const QRectF used = metrics.boundingRect(QRectF(QPointF(0, 0), c.room),
+                                                     fit.twoLines ? Qt::TextWordWrap : 0, hint);
+            EXPECT_LE(used.width(), c.room.width()) << c.what;
+            EXPECT_LE(used.height(), c.twoLines ? c.room.height() : metrics.lineSpacing() + 1) << c.what;
+        }
+    }
+}
+
+}  // namespace

@@ -3,10 +3,13 @@
 #include "shared/core/ProgramFolder.h"
 
 #include "support/RecordingOpener.h"
+#include "support/ScriptedMessages.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
-#include <QObject>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -20,6 +23,8 @@
 }
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST(Opener, UrlOfEachKindOfTarget)
 {
@@ -80,62 +85,140 @@ TEST(Opener, RecordingDoubleKeepsTheTargetAsGiven)
     EXPECT_EQ(opener.targets(), QStringList{QStringLiteral("\"mailto:a@b.it\"")});
 }
 
-// Stands in for the desktop's handlers of every scheme the program uses, so
-// the real opener runs to its end and nothing is launched.
-class DesktopHandlers : public QObject {
-    Q_OBJECT
-
+// A desktop whose opener, xdg-open, is a small program of the test's: it
+// writes each argument it receives on a line of its own and ends with the
+// status given. PATH holds only its folder while the desktop lives, so no
+// real program is ever started.
+class FakeDesktop {
 public:
-    static constexpr const char *Schemes[] = {"file", "mailto", "http", "https"};
-
-    DesktopHandlers()
+    // exitCode < 0: there is no xdg-open at all.
+    explicit FakeDesktop(int exitCode) : m_path(qgetenv("PATH"))
     {
-        for (const char *scheme : Schemes)
-            QDesktopServices::setUrlHandler(QLatin1StringView(scheme), this, "handle");
+        if (exitCode >= 0) {
+            QFile script(m_folder.filePath(u"xdg-open"_s));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
+                         + QFile::encodeName(arguments()) + "'; done\nexit " + QByteArray::number(exitCode) + "\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(m_folder.path()));
     }
-    ~DesktopHandlers() override
+    ~FakeDesktop() { qputenv("PATH", m_path); }
+    FakeDesktop(const FakeDesktop &) = delete;
+    FakeDesktop &operator=(const FakeDesktop &) = delete;
+
+    // Waits until every opening has ended and been looked at.
+    static bool settle()
     {
-        for (const char *scheme : Schemes)
-            QDesktopServices::unsetUrlHandler(QLatin1StringView(scheme));
+        return QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess *>().isEmpty(); },
+                               10000);
+    }
+    // The arguments xdg-open received, one per line, in order.
+    QString arguments() const { return m_folder.filePath(u"arguments"_s); }
+    QStringList received() const
+    {
+        QFile file(arguments());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        lines.removeLast();
+        return lines;
     }
 
-    QList<QUrl> urls;
-
-public slots:
-    void handle(const QUrl &url) { urls.append(url); }
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_path;
 };
 
 // A customer's e-mail address or an attached file's name holding quotes,
-// dollar signs or backquotes stays part of the one address handed over: no
-// shell ever sees it.
-TEST(Opener, TargetsNeverReachAShell)
+// dollar signs or backquotes stays part of the one argument handed over: no
+// shell ever sees it. A desktop that opens the target says nothing.
+TEST(Opener, TargetsReachTheDesktopAsOneArgumentAndNeverAShell)
 {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work.path()));
+    ScriptedMessages messages;
+    {
+        const FakeDesktop desktop(0);
+        const QString address = u"a\"; touch pwned1; echo \"b@example.it"_s;
+        const QString file = u"/tmp/$(touch pwned2)`touch pwned3`.pdf"_s;
+        TMisc::Open(u"\"mailto:"_s + address + u'"');
+        TMisc::Open(u'"' + file + u'"');
+        TMisc::Open(u"https://example.it/\"; touch pwned4; \""_s);
+        ASSERT_TRUE(FakeDesktop::settle());
 
-    DesktopHandlers desktop;
-    const QString address = QStringLiteral("a\"; touch pwned1; echo \"b@example.it");
-    const QString file = QStringLiteral("/tmp/$(touch pwned2)`touch pwned3`.pdf");
-    TMisc::Open(QLatin1Char('"') + QStringLiteral("mailto:") + address + QLatin1Char('"'));
-    TMisc::Open(QLatin1Char('"') + file + QLatin1Char('"'));
-    TMisc::Open(QStringLiteral("https://example.it/\"; touch pwned4; \""));
-
-    ASSERT_EQ(desktop.urls.size(), 3);
-    EXPECT_EQ(desktop.urls[0].scheme(), "mailto");
-    EXPECT_EQ(desktop.urls[0].path(), address);
-    EXPECT_EQ(desktop.urls[1].toLocalFile(), file);
-    for (const QUrl &url : desktop.urls) {
-        const QByteArray encoded = url.toEncoded();
-        EXPECT_FALSE(encoded.contains('"') || encoded.contains(' ') || encoded.contains('`')) << encoded.data();
+        QStringList received = desktop.received();
+        ASSERT_EQ(received.size(), 3);
+        received.sort();  // the three run side by side
+        EXPECT_EQ(received[0], file);
+        EXPECT_EQ(received[1], u"https://example.it/%22;%20touch%20pwned4;%20%22"_s);
+        EXPECT_EQ(QUrl(received[2]).scheme(), "mailto");
+        EXPECT_EQ(QUrl(received[2]).path(), address);
     }
+    EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_TRUE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     for (const char *name : {"pwned1", "pwned2", "pwned3", "pwned4"})
         EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QLatin1StringView(name)))) << name;
     QDir::setCurrent(previous);
 }
 
+// With no xdg-open, or none of the desktop's programs for the target, the
+// user is warned once, in words that name what could not be opened, or in
+// the caller's own.
+TEST(Opener, ATargetTheDesktopCannotOpenIsTold)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(u"Contratto_Assistenza_Tecnica.rtf"_s);
+    const QString search = u"\"https://www.google.com/search?q=Lumina%20\""_s;
+    const QString searchFailure =
+        u"Attenzione: il sistema non permette di collegarsi al motore di ricerca di Google.\n\r\n\r"
+        u"Accertarsi che la propria connessione a Internet funzioni correttamente."_s;
+    const struct {
+        const char *what;
+        int exitCode;  // of xdg-open; -1: none
+        QString target;
+        QString failure;  // the caller's
+        QString said;
+    } cases[] = {
+        {"a file, no xdg-open", -1, u'"' + file + u'"', {},
+         u"Attenzione: il sistema non permette di aprire il file \""_s + file
+             + u"\".\n\r\n\rAccertarsi che il file esista e che nel computer sia installato un programma in grado "
+               u"di aprirlo."_s},
+        {"a folder, no program for it", 3, u'"' + folder.path() + u'"', {},
+         u"Attenzione: il sistema non permette di aprire la cartella \""_s + folder.path()
+             + u"\".\n\r\n\rAccertarsi che la cartella esista e che nel computer sia installato un programma per "
+               u"visualizzarne il contenuto."_s},
+        {"a mail, the opening failed", 4, Opener::mailLink(u"mario.rossi@example.it"_s), {},
+         u"Attenzione: il sistema non permette di scrivere un messaggio di posta elettronica all'indirizzo "
+         u"\"mario.rossi@example.it\".\n\r\n\rAccertarsi che nel computer sia installato un programma di posta "
+         u"elettronica."_s},
+        {"a mail without address", 3, Opener::mailLink({}), {},
+         u"Attenzione: il sistema non permette di aprire il programma di posta elettronica.\n\r\n\rAccertarsi che "
+         u"nel computer sia installato un programma di posta elettronica."_s},
+        {"a web address", 3, u"https://www.example.it"_s, {},
+         u"Attenzione: il sistema non permette di collegarsi all'indirizzo \"https://www.example.it\".\n\r\n\r"
+         u"Accertarsi che la propria connessione a Internet funzioni correttamente."_s},
+        {"the web search, no xdg-open", -1, search, searchFailure, searchFailure},
+        {"the web search, no browser", 3, search, searchFailure, searchFailure},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages messages;
+        const FakeDesktop desktop(c.exitCode);
+        TMisc::Open(c.target, c.failure);
+        ASSERT_TRUE(FakeDesktop::settle());
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+        EXPECT_EQ(messages.texts(), QStringList{c.said});
+        if (c.failure.isEmpty()) {
+            EXPECT_EQ(Opener::failureFor(c.target), c.said);
+        }
+        EXPECT_EQ(desktop.received().size(), c.exitCode < 0 ? 0 : 1);
+    }
+}
+
 }  // namespace
 
-#include "opener_test.moc"

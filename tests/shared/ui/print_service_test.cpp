@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -257,3 +260,59 @@ TEST(RecordingPrinter, RecordsEveryJobOnItsOwnPage)
 }
 
 }  // namespace
+
+// A cut text keeps the characters that fit its rectangle whole, in each
+// alignment, and draws nothing past the rectangle; a text that fits is
+// drawn whole.
+TEST(PainterCanvas, ACutTextKeepsTheCharactersThatFitWhole)
+{
+    QImage page(800, 240, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const CanvasFont font{.family = "Courier New", .size = 12};
+    const double advance = QFontMetricsF(PainterCanvas::qtFont(font), &page).horizontalAdvance(u'M');
+    ASSERT_GT(advance, 4);
+    // Room for ten characters and a half.
+    const double left = 100;
+    const double right = left + 10.5 * advance;
+    const QString longText(40, u'M');
+    const struct {
+        TextPlacement::Align align;
+        QString text;
+        double inkFrom, inkTo;  // where the ink must reach, at least
+    } cases[] = {
+        {TextPlacement::Align::Left, longText, left + advance, left + 9 * advance},
+        {TextPlacement::Align::Centre, longText, left + advance, left + 9 * advance},
+        {TextPlacement::Align::Right, longText, left + 1.5 * advance, right - advance},
+        {TextPlacement::Align::Left, QStringLiteral("MM"), left + 0.5 * advance, left + advance},
+    };
+    {
+        QPainter painter(&page);
+        PainterCanvas canvas(painter, page);
+        canvas.setFont(font);
+        double top = 10;
+        for (const auto &c : cases) {
+            canvas.drawText(QRectF(QPointF(left, top), QPointF(right, top + 50)), c.text,
+                            {.align = c.align, .cut = true});
+            top += 55;
+        }
+    }
+    double top = 10;
+    for (const auto &c : cases) {
+        int inkLeft = page.width();
+        int inkRight = -1;
+        for (int y = int(top); y < int(top) + 50; ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) < 128) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+        }
+        const std::string what = std::to_string(int(c.align)) + " " + c.text.toStdString();
+        EXPECT_GE(inkLeft, left) << what;
+        EXPECT_LE(inkRight, right) << what;
+        EXPECT_LE(inkLeft, c.inkFrom) << what;
+        EXPECT_GE(inkRight, c.inkTo) << what;
+        top += 55;
+    }
+}

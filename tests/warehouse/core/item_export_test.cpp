@@ -4,6 +4,8 @@
 #include "shared/core/RecordFile.h"
 
 #include "support/ExportFile.h"
+#include "support/NeededTool.h"
+#include "support/ShownSheet.h"
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
 
@@ -13,7 +15,9 @@ namespace {
 
 using ExportFile::Heading;
 
-// The 19 columns as the file and the grid head them.
+// The 19 columns as the file and the grid head them, all left-aligned; the
+// stock and the VAT rate are numbers, the cost, the value and the prices
+// amounts.
 const Heading kHeadings[19] = {
     {"Codice articolo", 250, "Codice articolo", 150},
     {"Tipologia", 250, "Tipologia", 150},
@@ -26,12 +30,12 @@ const Heading kHeadings[19] = {
     {"Data acquisto", 200, "Data acquisto", 100},
     {"Estremi documento acquisto", 350, "Estremi documento di acquisto", 350},
     {"Modalità ordine merce", 350, "Modalità ordine merce", 250},
-    {"Giacenza", 200, "Giacenza", 100},
-    {"Costo", 200, "Costo", 100},
-    {"Valore", 200, "Valore", 100},
-    {"Prezzo senza IVA", 200, "Prezzo senza IVA", 100},
-    {"Perc. IVA", 150, "Perc. IVA", 50},
-    {"Prezzo con IVA", 200, "Prezzo con IVA", 100},
+    {"Giacenza", 200, "Giacenza", 100, CellKind::Number},
+    {"Costo", 200, "Costo", 100, CellKind::Amount},
+    {"Valore", 200, "Valore", 100, CellKind::Amount},
+    {"Prezzo senza IVA", 200, "Prezzo senza IVA", 100, CellKind::Amount},
+    {"Perc. IVA", 150, "Perc. IVA", 50, CellKind::Number},
+    {"Prezzo con IVA", 200, "Prezzo con IVA", 100, CellKind::Amount},
     {"Collocazione in magazzino", 350, "Collocazione in magazzino", 300},
     {"Note", 400, "Note", 350},
 };
@@ -55,8 +59,6 @@ TEST(ItemExport, NineteenColumnsOnlyAccessoriesEditable)
     EXPECT_EQ(table.sheetName, "Magazzino prodotti");
     EXPECT_EQ(table.source.recordSize, 4950);
     ExportFile::ExpectHeadings(table, kHeadings, {5});  // Accessori
-    for (const ExportColumn &column : table.columns)
-        EXPECT_EQ(column.alignment, CellAlignment::Left) << column.fileHeader.toStdString();
 }
 
 TEST(ItemExport, AnEmptyArchiveGivesTheHeaderRowAndTenEmptyRows)
@@ -69,7 +71,11 @@ TEST(ItemExport, AnEmptyArchiveGivesTheHeaderRowAndTenEmptyRows)
     ASSERT_TRUE(SpreadsheetWriter(ItemExport::table()).writeFile(folder.file("Magazzino.xls"), grid));
 
     const QList<QList<QByteArray>> rows(10, QList<QByteArray>(19));
-    EXPECT_EQ(TablePart(folder.read("Magazzino.xls")), ExpectedTable(rows));
+    const QByteArray file = folder.read("Magazzino.xls");
+    EXPECT_EQ(TablePart(file), ExpectedTable(rows));
+    // The workbook and the header row, then ten rows of 13 empty text, 4
+    // amount and 2 number cells.
+    EXPECT_EQ(file.size(), 2178 + 10 * (4 + 13 * 74 + 4 * 80 + 2 * 86 + 5));
 }
 
 TEST(ItemExport, EachCellIsItsFieldAndTypedAccessoriesReachTheFile)
@@ -95,4 +101,14 @@ TEST(ItemExport, EachCellIsItsFieldAndTypedAccessoriesReachTheFile)
                                    "7",  "8",  "9",  "12", "13", "18", "10", "11", "14", "15",
                                    "16", "17", "20"};
     EXPECT_EQ(TablePart(folder.read("Magazzino.xls")), ExpectedTable({row}));
+}
+
+// A spreadsheet shows every cell as the card holds it: codes, dates and
+// notes as text, the stock and the rate as numbers, the cost, the value and
+// the prices as amounts with two decimals.
+TEST(ItemExport, ASpreadsheetShowsEveryCellAsTheCardHoldsIt)
+{
+    TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
+    TempProgramFolder folder;
+    ExportFile::ExpectShownAsHeld(ItemExport::table(), kHeadings);
 }

@@ -3,9 +3,13 @@
 #include "documents/ui/Preventivi.h"
 #include "invoices/ui/Fatture.h"
 #include "receipts/ui/Ricevute.h"
+#include "shared/core/RecordFile.h"
+#include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "support/AnotherCopysLock.h"
+#include "support/OrdinaryUser.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -17,12 +21,18 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMap>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -332,6 +342,85 @@ TEST_F(ItemPickerTest, TheStockStoredNowCounts)
     picker->btnAggiornaClick();
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(archive(), before);
+}
+
+// An archive the update cannot write (a read-only file, or one another
+// workstation keeps busy): the archive error box, no row filled, nothing
+// written, and the picker stays open, so the item can still be imported
+// without the update.
+TEST_F(ItemPickerTest, AnArchiveThatCannotBeWrittenIsToldAndFillsNoRow)
+{
+    struct Case {
+        const char *what;
+        std::function<std::function<void()>()> hinder;  // gives what ends it
+    };
+    const QString path = folder.file(TSchedaArticolo::FileName);
+    const Case cases[] = {
+        {"read-only", [&]() -> std::function<void()> {
+             ::chmod(QFile::encodeName(path).constData(), 0444);
+             auto user = std::make_shared<OrdinaryUser>(folder.path());
+             if (!user->active())
+                 return nullptr;
+             return [user, path]() mutable {
+                 user.reset();
+                 ::chmod(QFile::encodeName(path).constData(), 0644);
+             };
+         }},
+        {"busy", [&]() -> std::function<void()> {
+             RecordFile::setLockWait(std::chrono::milliseconds(100));
+             auto other = std::make_shared<AnotherCopysLock>(path, F_WRLCK);
+             return [other]() mutable {
+                 other.reset();
+                 RecordFile::setLockWait(std::chrono::seconds(5));
+             };
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
+        const QByteArray before = archive();
+        messages.clear();
+        auto picker = searched("fat_art_04", "ART-1", "2");
+        click(*picker, 0);
+        std::function<void()> end = c.hinder();
+        if (!end) {
+            ADD_FAILURE() << "cannot take the identity of an ordinary user";
+            continue;
+        }
+        picker->btnAggiornaClick();
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Error});
+        EXPECT_EQ(messages.texts(), QStringList{ArchiveGuard::Message});
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice04")), "prima");
+        EXPECT_EQ(picker->lblGiacenza->text(), "5");
+
+        end();
+        EXPECT_EQ(archive(), before);
+        picker->btnNonAggiornareClick();
+        EXPECT_FALSE(picker->isVisible());
+        EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice04")), "ART-1");
+        RecordEditor::setTextOf(Forms::control(u"frmFatture", "txtCodice04"), "prima");
+    }
+}
+
+// Two workstations unload the same item through their pickers, 100 pieces
+// each, at the same time: no unload is lost.
+TEST_F(ItemPickerTest, TwoWorkstationsUnloadingTheSameItemLoseNoUnload)
+{
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), Stocked("ART-1", "1000")}));
+    QProcess copies[2];
+    for (QProcess &copy : copies) {
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(ITEM_UNLOADER, {folder.path(), "ART-1", "100"});
+    }
+    for (QProcess &copy : copies) {
+        ASSERT_TRUE(copy.waitForFinished(300'000));
+        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy.exitCode(), 0) << "an unload failed, or a box appeared";
+    }
+    EXPECT_EQ(stored(2).Giacenza, "800");
+    EXPECT_EQ(stored(2).Valore, "2000,00");
+    EXPECT_EQ(stored(1).Giacenza, "7");
 }
 
 // Either import needs a line; a line found with "Trova" does not change the

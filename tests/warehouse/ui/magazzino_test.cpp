@@ -626,6 +626,15 @@ TEST_F(ItemEditorTest, WebSearchNeedsAMakeAndHandsOverOneEncodedAddress)
         EXPECT_EQ(QUrlQuery(handed).queryItems().size(), 1);
         EXPECT_EQ(QUrlQuery(handed).queryItemValue("q", QUrl::FullyDecoded), QString::fromUtf8(cases[i].words));
     }
+
+    // A desktop that cannot open the search says so, once.
+    opener.failOpening();
+    editor.cmdWebClick();
+    EXPECT_EQ(opener.targets().size(), 3);
+    EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Attenzione: il sistema non permette di collegarsi al motore di ricerca di Google.\n\r\n\r"
+                          "Accertarsi che la propria connessione a Internet funzioni correttamente."});
 }
 
 TEST_F(ItemEditorTest, CommandsAndThePictureOpenTheirWindowsWithTheCallerKey)

@@ -4,6 +4,8 @@
 #include "shared/core/RecordFile.h"
 
 #include "support/ExportFile.h"
+#include "support/NeededTool.h"
+#include "support/ShownSheet.h"
 #include "worksheets/WorkSheetHeadings.h"
 #include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
@@ -56,7 +58,10 @@ TEST(WorkSheetExport, AnEmptyYearGivesTheHeaderRowAndTenEmptyRows)
     ASSERT_TRUE(SpreadsheetWriter(table).writeFile(folder.file("Schede_Lavoro.xls"), grid));
 
     const QList<QList<QByteArray>> rows(10, QList<QByteArray>(25));
-    EXPECT_EQ(TablePart(folder.read("Schede_Lavoro.xls")), ExpectedTable(rows));
+    const QByteArray file = folder.read("Schede_Lavoro.xls");
+    EXPECT_EQ(TablePart(file), ExpectedTable(rows));
+    // The workbook and the header row, then ten rows of 25 empty text cells.
+    EXPECT_EQ(file.size(), 2693 + 10 * (4 + 25 * 74 + 5));
 }
 
 // Every exported cell from its field, the three joined ones after their
@@ -97,8 +102,20 @@ TEST(WorkSheetExport, EachCellIsItsFieldAndTypedHoursReachTheFileOnly)
                                      "30",         "31", "32", "33", "34", "35", "37", "2 &amp; &lt;mezza&gt;",
                                      "No"};
     // The joined cells of an empty sheet: trimmed at both ends in the file.
-    const QList<QByteArray> second = {"N.  del", "", "", "", "", "", "Milano", "", "", "", "", "", "", "",
-                                      "", "RAM:  HD: 1 TB", "", "", "", "", "", "", "", "", "No"};
+    // Their runs of blanks are kept.
+    const QList<QByteArray> second = {"N." + ExportFile::Blanks(2) + "del", "", "", "", "", "", "Milano", "", "",
+                                      "", "", "", "", "", "", "RAM:" + ExportFile::Blanks(2) + "HD: 1 TB", "", "", "",
+                                      "", "", "", "", "", "No"};
     EXPECT_EQ(TablePart(folder.read("Schede_Lavoro.xls")), ExpectedTable({first, second}));
     EXPECT_EQ(folder.read("2024.lav"), stored);
+}
+
+// A spreadsheet shows every cell of the work sheets as the sheet holds it,
+// every one of them text: postcodes, VAT numbers and phone numbers keep
+// their zeros, notes their lines and blanks, nothing runs as a formula.
+TEST(WorkSheetExport, ASpreadsheetShowsEveryCellAsTheSheetHoldsIt)
+{
+    TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
+    TempProgramFolder folder;
+    ExportFile::ExpectShownAsHeld(Table2024(folder), kHeadings);
 }

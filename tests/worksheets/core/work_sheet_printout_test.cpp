@@ -30,6 +30,7 @@ struct ExpectedText {
     double x, y;
     double size;
     FontStyle style;
+    double cutAt = 0;  // a header text is cut at this x; 0: runs to the page's edge
 };
 
 // The drawings after the frame and before the texts: the sheet's boxes.
@@ -73,29 +74,29 @@ const QMap<QString, QString> &kCard = FilledWorkSheet();
 // Every text of the filled card above, printed on 05/03/2024 at 09:07:03.
 const ExpectedText kTexts[] = {
     // The header
-    {"Tecno Service Srl", 12, 64, 12, B},
-    {"Via Roma 1", 12, 68, 12, B},
-    {"20100 Milano MI", 12, 72, 12, B},
-    {"P.I. 01234567890  C.F. TCNSRV80A01F205Z", 12, 76, 12, B},
-    {"Tel. 02 1234567", 12, 80, 12, R},
-    {"www.tecnoservice.it", 12, 84, 12, R},
-    {"SCHEDA LAVORO N. 12", 96, 15, 12, B},
-    {"Data emissione: 05/03/2024", 96, 20, 12, B},
-    {"Spettabile Cliente:", 94, 29, 12, R},
-    {"Rossi Mario", 94, 33, 12, B},
-    {"Via Verdi 2", 94, 37, 12, B},
-    {"20121 Sesto MB", 94, 41, 12, B},
-    {"Codice fiscale:  RSSMRA80A01F205X", 94, 47, 12, R},
-    {"Partita IVA:      09876543210", 94, 51, 12, R},
-    {"Stato lavori:", 94, 57, 12, B},
-    {"  \u2022  In riparazione", 94, 61, 12, R},
-    {"Pagamento:", 96, 69, 10, B},
-    {"  \u2022  Contanti", 96, 72, 10, R},
-    {"Recapiti Cliente:", 96, 76, 10, B},
-    {"  \u2022  Tel.        333 1234567", 96, 79, 10, R},
-    {"  \u2022  E-mail:   mario.rossi@example.it", 96, 82, 10, R},
-    {"Estremi ricevuta o fattura:", 12, 90.5, 10, B},
-    {"Ric. n. 7", 50, 90.5, 10, R},
+    {"Tecno Service Srl", 12, 64, 12, B, 93},
+    {"Via Roma 1", 12, 68, 12, B, 93},
+    {"20100 Milano MI", 12, 72, 12, B, 93},
+    {"P.I. 01234567890  C.F. TCNSRV80A01F205Z", 12, 76, 12, B, 93},
+    {"Tel. 02 1234567", 12, 80, 12, R, 93},
+    {"www.tecnoservice.it", 12, 84, 12, R, 93},
+    {"SCHEDA LAVORO N. 12", 96, 15, 12, B, 186},
+    {"Data emissione: 05/03/2024", 96, 20, 12, B, 186},
+    {"Spettabile Cliente:", 94, 29, 12, R, 186},
+    {"Rossi Mario", 94, 33, 12, B, 186},
+    {"Via Verdi 2", 94, 37, 12, B, 186},
+    {"20121 Sesto MB", 94, 41, 12, B, 186},
+    {"Codice fiscale:  RSSMRA80A01F205X", 94, 47, 12, R, 186},
+    {"Partita IVA:      09876543210", 94, 51, 12, R, 186},
+    {"Stato lavori:", 94, 57, 12, B, 186},
+    {"  \u2022  In riparazione", 94, 61, 12, R, 186},
+    {"Pagamento:", 96, 69, 10, B, 186},
+    {"  \u2022  Contanti", 96, 72, 10, R, 186},
+    {"Recapiti Cliente:", 96, 76, 10, B, 186},
+    {"  \u2022  Tel.        333 1234567", 96, 79, 10, R, 186},
+    {"  \u2022  E-mail:   mario.rossi@example.it", 96, 82, 10, R, 186},
+    {"Estremi ricevuta o fattura:", 12, 90.5, 10, B, 186},
+    {"Ric. n. 7", 50, 90.5, 10, R, 186},
     // The body
     {"DATI DISPOSITIVO", 13, 97.5, 12, B},
     {"CODICE ARTICOLO:", 13, 103.5, 8, B},
@@ -194,10 +195,11 @@ TEST(WorkSheetPrintout, TheWholePageInItsOrder)
         EXPECT_EQ(call.text, e.text);
         EXPECT_NEAR(call.rect.left(), e.x * u, Tolerance) << what;
         EXPECT_NEAR(call.rect.top(), e.y * u, Tolerance) << what;
-        // To the page's right and bottom edges, on one line.
-        EXPECT_EQ(call.rect.right(), RecordingCanvas::A4Width) << what;
+        // To the page's bottom edge, on one line; a header text cut at the
+        // right of its box, the others running to the page's right edge.
+        EXPECT_NEAR(call.rect.right(), e.cutAt ? e.cutAt * u : RecordingCanvas::A4Width, Tolerance) << what;
         EXPECT_EQ(call.rect.bottom(), RecordingCanvas::A4Height) << what;
-        EXPECT_EQ(call.placement, TextPlacement{}) << what;
+        EXPECT_EQ(call.placement, TextPlacement{.cut = e.cutAt != 0}) << what;
         EXPECT_EQ(call.font, PrintLayout::Font("Tahoma", e.size, e.style)) << what;
         EXPECT_EQ(call.fill, CanvasColour::Black) << what;
     }
@@ -333,7 +335,13 @@ TEST(WorkSheetPrintout, ThePageScalesWithItsWidthOnly)
         EXPECT_NEAR(large.rect.left(), factor * small.rect.left(), 1e-6) << what;
         EXPECT_NEAR(large.rect.top(), factor * small.rect.top(), 1e-6) << what;
         if (small.op == Op::Text) {
-            EXPECT_EQ(large.rect.right(), wide.pageWidth()) << what;
+            // A header text is cut at the right of its box, which scales;
+            // the others run to the page's edge.
+            if (small.placement.cut) {
+                EXPECT_NEAR(large.rect.right(), factor * small.rect.right(), 1e-6) << what;
+            } else {
+                EXPECT_EQ(large.rect.right(), wide.pageWidth()) << what;
+            }
             EXPECT_EQ(large.rect.bottom(), wide.pageHeight()) << what;
         } else {
             EXPECT_NEAR(large.rect.width(), factor * small.rect.width(), 1e-6) << what;

@@ -6,6 +6,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Logo.h"
 #include "shared/ui/PrintService.h"
+#include "worksheets/core/SchedaLavoro.h"
 #include "worksheets/core/WorkSheetPrintout.h"
 #include "worksheets/ui/Lavoro.h"
 
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <cstdio>
 #include <optional>
@@ -473,6 +475,44 @@ TEST(StampaLavPdf, ThePageOnPaper)
         {"the logo", 40, 35, qRgb(0, 0, 255)},
         {"the page", 150, 245, qRgb(0xFF, 0xFF, 0xFF)},
         {"the separator", 100, 89.05, qRgb(0, 0, 0)},
+    });
+    pdf.keepForALook();
+}
+
+// A work sheet whose header fields are as long as the fields allow: each
+// header text is cut at the edge of its box and stands over no other box or
+// line; the issuer block stops before the information box.
+TEST(StampaLavPdf, FullLengthHeaderTextsStayInTheirBoxes)
+{
+    TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
+    TempProgramFolder folder;
+    PdfPage pdf(folder.file("intestazione_lavoro.pdf"));
+
+    QMap<QString, QString> card = kCard;
+    const char *const header[] = {
+        "NumScheda", "Data",       "Ditta",      "ViaDitta",    "CapDitta",   "CittaDitta", "ProvDitta",
+        "IvaDitta",  "CodFiscDitta", "Libero01", "Libero02",    "Cliente",    "ViaCliente", "CapCliente",
+        "CittaCliente", "ProvCliente", "IvaCliente", "CodFiscCliente", "Stato", "Pagamento", "Recapito",
+        "Email",     "Fattura",
+    };
+    for (const char *field : header) {
+        const auto found = std::find_if(WorkSheetFields.begin(), WorkSheetFields.end(),
+                                        [&](const auto &f) { return qstrcmp(f.name, field) == 0; });
+        ASSERT_NE(found, WorkSheetFields.end()) << field;
+        card["txt" + QString::fromLatin1(field)] = FullLengthText(found->capacity);
+    }
+    ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
+        TfrmStampaLav::Printout().drawPage(canvas, {}, CardText(card));
+    }));
+
+    ExpectWordsInBoxes(pdf, 10, 94, HeaderBoxes());
+    ExpectPlaced(pdf, {{"SCHEDA", 96, 15}, {"MWMW", 12, 84}, {"Pagamento:", 96, 69}, {"Estremi", 12, 90.5}});
+    // The texts longer than their boxes; the invoice's reference fits whole.
+    ExpectCutAtTheEdge(pdf, {
+        {"the issuer", 12, 64, 94},      {"Campo libero 1", 12, 80, 94}, {"Campo libero 2", 12, 84, 94},
+        {"the number", 96, 15, 187},     {"the customer", 94, 33, 187},  {"the customer's town", 94, 41, 187},
+        {"the state", 94, 61, 187},      {"the payment", 96, 72, 187},   {"the telephone", 96, 79, 187},
+        {"the e-mail", 96, 82, 187},
     });
     pdf.keepForALook();
 }

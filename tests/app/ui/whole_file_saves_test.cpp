@@ -1,0 +1,188 @@
+// Every window that writes a file whole, with the disk failing the sync of
+// the new file, or of the folder after the rename: the window says its own
+// failure text and the old file stays byte for byte.
+
+#include "app/ui/Avvio.h"
+#include "app/ui/CambiaPassword.h"
+#include "app/ui/Password.h"
+#include "computers/ui/ExpComputer.h"
+#include "contracts/ui/Contratti.h"
+#include "contracts/ui/StampaCon.h"
+#include "documents/ui/Preventivi.h"
+#include "invoices/ui/Fatture.h"
+#include "receipts/ui/Ricevute.h"
+#include "shared/core/Crypt.h"
+#include "shared/core/PasswordFile.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/Logo.h"
+#include "shared/ui/RecordEditor.h"
+#include "worksheets/ui/Lavoro.h"
+
+#include "support/FailingSync.h"
+#include "support/QStringPrinter.h"
+#include "support/RecordingOpener.h"
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kSettingsFailure =
+    u"Attenzione: il sistema non permette di salvare le impostazioni nel file Tecnodesk.ini.\n\r\n\r"
+    u"Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."_s;
+const QString kPasswordFailure = u"Attenzione: si è verificato un errore durante la procedura di modifica della "
+                                 u"password. Si consiglia di reinstallare il software."_s;
+const QString kLogoFailure =
+    u"Attenzione: il sistema non permette di salvare il logo della Ditta.\n\r\n\r"
+    u"Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."_s;
+const QString kDocumentFailure = u"Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                 u"Accertarsi che il documento non sia già aperto."_s;
+const QString kExportFailure = u"Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                               u"Accertarsi che il file di Excel non sia già aperto."_s;
+
+class WholeFileSavesTest : public ::testing::Test {
+protected:
+    WholeFileSavesTest()
+    {
+        Forms::createGlobal(frmPassword);
+        Forms::createGlobal(frmAvvio);
+        Forms::createGlobal(frmCambiaPassword);
+        Forms::createGlobal(frmContratti);
+        Forms::createGlobal(frmLavoro);
+        Forms::createGlobal(frmPreventivi);
+        Forms::createGlobal(frmFatture);
+        Forms::createGlobal(frmRicevute);
+    }
+    ~WholeFileSavesTest() override { Forms::destroyGlobals(); }
+
+    // The files beside the saved one that should not be there: temporary
+    // files and kept copies.
+    QStringList strayFiles() const
+    {
+        return QDir(folder.path()).entryList(QStringList{u".*"_s}, QDir::Files | QDir::Hidden);
+    }
+
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    RecordingOpener opener;
+};
+
+struct Saving {
+    const char *what;
+    QString file;
+    QByteArray old;  // empty: the old file as the program writes it
+    std::function<void(ScriptedMessages &)> save;
+    MessageKind kind;
+    QString failure;
+};
+
+TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
+{
+    const Saving savings[] = {
+        {"the contract editor's provider and place, as it closes", u"Tecnodesk.ini"_s,
+         "\xEF\xBB\xBF[Contratti Assistenza]\nNome Ditta=Vecchia\nLuogo Stipula=Forlì\n\n",
+         [](ScriptedMessages &) {
+             frmContratti->show();
+             RecordEditor::setTextOf(frmContratti->control(u"txtDitta"_s), u"Nuova"_s);
+             frmContratti->cmdEsciClick();
+         },
+         MessageKind::Warning, kSettingsFailure},
+        {"the password change", PasswordFile::FileName, {},
+         [](ScriptedMessages &) {
+             frmPassword->showWindow();
+             frmPassword->btnCambiaPassword->click();
+             frmCambiaPassword->txtPasswordOld->setText(u"lampadinerosso"_s);
+             frmCambiaPassword->txtPasswordNew->setText(u"nuova"_s);
+             frmCambiaPassword->txtConferma->setText(u"nuova"_s);
+             frmCambiaPassword->cmdOK->click();
+         },
+         MessageKind::Notice, kPasswordFailure},
+        {"the logo", u"Logo.bmp"_s, "BM old picture",
+         [](ScriptedMessages &) {
+             ScriptedModalRunner modal;
+             modal.then([](QWidget &shown) { static_cast<TfrmLogo &>(shown).btnApplicaClick(); });
+             QWidget opener;
+             Forms::showFresh<TfrmLogo>(&opener);
+         },
+         MessageKind::Warning, kLogoFailure},
+        {"the contract document", u"Contratto_Assistenza_Tecnica.rtf"_s, "{\\rtf1 vecchio}",
+         [](ScriptedMessages &messages) {
+             frmContratti->show();
+             ScriptedModalRunner modal;
+             modal.then([&](QWidget &shown) {
+                 messages.answerYes();
+                 static_cast<TfrmStampaCon &>(shown).btnStampaClick();
+             });
+             frmContratti->command(u"cmdStampa"_s)->click();
+         },
+         MessageKind::Notice, kDocumentFailure},
+        {"an export", u"Computer.xls"_s, "<html>esportazione precedente</html>",
+         [](ScriptedMessages &messages) {
+             TfrmExpComputer window;
+             window.show();
+             messages.answerYes();
+             window.cmdEsportaClick();
+         },
+         MessageKind::Notice, kExportFailure},
+    };
+    for (const WholeFile::SyncStep step : {WholeFile::SyncStep::File, WholeFile::SyncStep::Folder}) {
+        for (const Saving &saving : savings) {
+            SCOPED_TRACE(std::string(saving.what)
+                         + (step == WholeFile::SyncStep::File ? ", file sync" : ", folder sync"));
+            if (saving.old.isEmpty())
+                ASSERT_TRUE(PasswordFile::write(TCrypt::Encripta(u"LAMPADINEROSSO"_s)));
+            else
+                folder.write(saving.file, saving.old);
+            const QByteArray old = folder.read(saving.file);
+            messages.clear();
+            {
+                const FailingSync failing(step);
+                saving.save(messages);
+                EXPECT_TRUE(failing.failed());
+            }
+            if (messages.shown().isEmpty()) {
+                ADD_FAILURE() << "nothing was said";
+                continue;
+            }
+            EXPECT_EQ(messages.kinds().last(), saving.kind);
+            EXPECT_EQ(messages.texts().last(), saving.failure);
+            EXPECT_EQ(messages.texts().count(saving.failure), 1) << "said once";
+            EXPECT_EQ(folder.read(saving.file), old);
+            EXPECT_EQ(strayFiles(), QStringList{});
+            EXPECT_TRUE(opener.targets().isEmpty());
+        }
+    }
+}
+
+// Each editor that leaves its company data in the settings as it closes
+// tells, once, that the settings file could not be written.
+TEST_F(WholeFileSavesTest, EveryEditorThatSavesSettingsOnClosingSaysWhenItCannot)
+{
+    folder.blockWithFolder(u"Tecnodesk.ini"_s);
+    const std::pair<const char *, RecordEditor *> editors[] = {
+        {"work sheets", frmLavoro},  {"contracts", frmContratti}, {"quotes", frmPreventivi},
+        {"invoices", frmFatture},   {"receipts", frmRicevute},
+    };
+    for (const auto &[what, editor] : editors) {
+        SCOPED_TRACE(what);
+        editor->show();
+        messages.clear();
+        editor->cmdEsciClick();
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+        EXPECT_EQ(messages.texts(), QStringList{kSettingsFailure});
+    }
+    EXPECT_TRUE(QFileInfo(folder.file(u"Tecnodesk.ini"_s)).isDir());
+}
+
+}  // namespace

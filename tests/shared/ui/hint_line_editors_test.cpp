@@ -1,0 +1,78 @@
+// Every hint of every record editor, shown whole on the hint line of the
+// editor maximised on a screen of 1024 x 768.
+
+#include "app/ui/Avvio.h"
+#include "computers/ui/Computer.h"
+#include "contracts/ui/Contratti.h"
+#include "customers/ui/Anagrafica.h"
+#include "documents/ui/Preventivi.h"
+#include "invoices/ui/Fatture.h"
+#include "receipts/ui/Ricevute.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/HintLine.h"
+#include "shared/ui/RecordEditor.h"
+#include "warehouse/ui/Magazzino.h"
+#include "worksheets/ui/Lavoro.h"
+
+#include "support/ScriptedMessages.h"
+#include "support/TempProgramFolder.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The client area of a maximised window on a 1024 x 768 screen.
+const QSize kDesignClient(1016, 713);
+
+TEST(HintLineOnTheEditors, EveryHintShowsWholeAt1024By768)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    Forms::createGlobal(frmAvvio);
+    Forms::createGlobal(frmComputer);
+    Forms::createGlobal(frmMagazzino);
+    Forms::createGlobal(frmAnagrafica);
+    Forms::createGlobal(frmPreventivi);
+    Forms::createGlobal(frmFatture);
+    Forms::createGlobal(frmRicevute);
+    Forms::createGlobal(frmLavoro);
+    Forms::createGlobal(frmContratti);
+    const char *const editors[] = {"frmComputer",  "frmMagazzino", "frmAnagrafica", "frmPreventivi",
+                                   "frmFatture",   "frmRicevute",  "frmLavoro",     "frmContratti"};
+    for (const char *name : editors) {
+        SCOPED_TRACE(name);
+        auto &editor = *static_cast<RecordEditor *>(Forms::global(QString::fromLatin1(name)));
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        if (editor.config().yearly) {
+            RecordEditor::setTextOf(editor.control(QStringLiteral("txtAnno")), QStringLiteral("2014"));
+            editor.btnApriClick();
+        }
+        editor.resize(kDesignClient);
+        QApplication::processEvents();
+
+        auto *hints = editor.findChild<HintLine *>();
+        ASSERT_NE(hints, nullptr);
+        QLabel *line = editor.hintLine();
+        ASSERT_GT(hints->hints().size(), 10);
+        for (const QString &hint : hints->hints()) {
+            hints->show(hint);
+            const QRect room = line->contentsRect();
+            const QFontMetrics metrics(line->font());
+            const QRect used = metrics.boundingRect(room, line->wordWrap() ? Qt::TextWordWrap : 0, hint);
+            EXPECT_GE(line->font().pointSizeF(), HintLine::kSmallestPoints) << hint.toStdString();
+            EXPECT_LE(used.width(), room.width()) << hint.toStdString();
+            EXPECT_LE(used.height(), room.height()) << hint.toStdString();
+        }
+        editor.hide();
+    }
+    Forms::destroyGlobals();
+}
+
+}  // namespace
