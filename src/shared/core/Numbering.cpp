@@ -28,6 +28,7 @@ const WindowTable &DocumentWindow()
          QStringLiteral("Nuovo prima di compilare il documento.")},
         CallerKeys::NumberingCallers(),
         true,
+        true,
     };
     return window;
 }

@@ -38,9 +38,10 @@ void Write(IniFile &settings, const QString &section, const Setting &setting);
 struct WindowTable {
     QString windowClass;        // its txtInizio follows NumberRuleFor of this class
     QStringList lines;          // the sentence that tells what the window is for
-    QStringList warningLines;   // the warning below it, in red
+    QStringList warningLines;   // the warning below it
     QList<CallerKeys::Caller> callers;  // each key with its settings section
     bool yearBox = false;       // chkTipo and the key "Indicazione Anno Solare"
+    bool redWarning = false;    // the warning in red, else as the sentence above it
 };
 
 // The document numbering window: quotes, invoices and receipts.

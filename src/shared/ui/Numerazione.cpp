@@ -61,7 +61,7 @@ TNumberingWindow::TNumberingWindow(const Numbering::WindowTable &table, QWidget 
         layout->addWidget(TextLine(line, this));
     layout->addSpacing(6);
     for (const QString &line : m_table.warningLines)
-        layout->addWidget(TextLine(line, this, true));
+        layout->addWidget(TextLine(line, this, m_table.redWarning));
     layout->addWidget(group);
     if (m_table.yearBox) {
         chkTipo = new QCheckBox(u"Indica l'anno solare dopo il numero progressivo del documento"_s, this);

@@ -240,6 +240,9 @@ TEST_F(WindowFitTest, EveryFreshWindowLiesWithinA1024x768Screen)
             const QSize size = window.isMaximized() ? window.minimumSizeHint() : window.size();
             EXPECT_TRUE(Fits(size, kWorkArea)) << Show(size);
             EXPECT_TRUE(Fits(window.minimumSizeHint(), kWorkArea)) << Show(window.minimumSizeHint());
+            // Its controls have the room they need in it: none is squeezed.
+            EXPECT_TRUE(Fits(window.minimumSizeHint(), window.size()))
+                << Show(window.minimumSizeHint()) << " in " << Show(window.size());
             if (window.isMaximized())
                 ExpectFitsTheWorkArea(window, QString::fromLatin1(window.metaObject()->className()));
         });

@@ -189,3 +189,18 @@ TEST_F(Numerazione, AFailedWriteIsReported)
                           "del programma."});
     EXPECT_TRUE(QFileInfo(folder.file("Tecnodesk.ini")).isDir());
 }
+
+// The documents' window tells what it is for in the window's colour and
+// warns in red: its last three lines.
+TEST_F(Numerazione, TheWarningIsRed)
+{
+    openNumbering("fatture", [](TfrmNumerazione &numbering) {
+        QList<QColor> colours;
+        for (const QLabel *label : numbering.findChildren<QLabel *>()) {
+            if (label->isVisible())
+                colours << label->palette().color(QPalette::WindowText);
+        }
+        const QColor text = numbering.palette().color(QPalette::WindowText);
+        EXPECT_EQ(colours, (QList<QColor>{text, text, text, Qt::red, Qt::red, Qt::red}));
+    });
+}

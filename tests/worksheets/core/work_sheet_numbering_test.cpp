@@ -32,6 +32,10 @@ TEST(WorkSheetNumbering, TheTwinHasItsOwnLinesAndNoYearBox)
                            "premere il pulsante Nuovo prima di compilare il documento."}));
     EXPECT_FALSE(window.yearBox);
     EXPECT_TRUE(Numbering::DocumentWindow().yearBox);
+    // The documents' window warns in red; the work sheets' in the colour of
+    // the sentence above.
+    EXPECT_FALSE(window.redWarning);
+    EXPECT_TRUE(Numbering::DocumentWindow().redWarning);
 }
 
 // Only "Lavoro", exactly once trimmed, reads the work sheet start, as stored;

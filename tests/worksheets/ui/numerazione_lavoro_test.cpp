@@ -69,8 +69,12 @@ TEST_F(NumerazioneLavoro, ShowsItsLinesAndNoYearBox)
         EXPECT_TRUE(numbering.findChildren<QCheckBox *>().isEmpty());
         QStringList lines;
         for (const QLabel *label : numbering.findChildren<QLabel *>()) {
-            if (label->isVisible())
-                lines.append(label->text());
+            if (!label->isVisible())
+                continue;
+            lines.append(label->text());
+            // Both sentences in the window's own text colour, none in red.
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), numbering.palette().color(QPalette::WindowText))
+                << label->text().toStdString();
         }
         EXPECT_EQ(lines, (QStringList{"Utilizzare la presente funzione se si vuole",
                                       "far partire la numerazione automatica delle",
