@@ -237,6 +237,8 @@ QGroupBox *BuildPanel(Panel panel, const PanelLines &lines, const CardControls &
 void BuildWorkArea(QWidget *area, const CardControls &controls)
 {
     auto *grid = new QGridLayout(area);
+    // The panels' frames are the work area's edge: no margin around them.
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(BuildPanel(Panel::Ditta, kDittaLines, controls), 0, 0);
     grid->addWidget(BuildPanel(Panel::Cliente, kClienteLines, controls), 0, 1);
     grid->addWidget(BuildPanel(Panel::NumScheda, kNumSchedaLines, controls), 1, 0, 1, 2);
