@@ -8,7 +8,8 @@
 //   ExportWindow       the export window created and shown (its grid filled
 //                      from the archive), then the export command writing
 //                      Computer.xls, synced to disk; "show_ms" and
-//                      "export_ms" tell the two apart
+//                      "export_ms" tell the two apart, "file_MB" is the
+//                      size of the file written
 //
 // After the table: the median export over the median raw read.
 //
@@ -25,6 +26,8 @@
 #include "worksheets/ui/ExpLavoro.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
+
+#include <QFileInfo>
 
 #include "ComputerArchiveBench.h"
 #include "WorkSheetArchiveBench.h"
@@ -71,6 +74,7 @@ void ExportWindow(benchmark::State &state)
     const double n = double(state.iterations());
     state.counters["show_ms"] = 1000 * show / n;
     state.counters["export_ms"] = 1000 * exported / n;
+    state.counters["file_MB"] = double(QFileInfo(ProgramFolder::file("Computer.xls")).size()) / 1e6;
 }
 
 // --- the work sheets ---------------------------------------------------------

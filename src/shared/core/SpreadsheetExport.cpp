@@ -104,7 +104,7 @@ constexpr std::string_view kRunOpening = "<span style=\"mso-spacerun:yes\"> ";
 constexpr std::string_view kRunBlank = "&#32;";
 constexpr std::string_view kRunClosing = "</span>";
 
-bool isSpecial(const char *p, const char *end)
+bool needsEscaping(const char *p, const char *end)
 {
     switch (*p) {
     case '&':
@@ -129,7 +129,7 @@ bool isSpecial(const char *p, const char *end)
 // over the word, some byte is zero; it holds a tab or a line break when
 // some byte is below 14; it starts a run of blanks when, at some byte, both
 // it and the word one byte on hold a blank.
-const char *firstSpecial(const char *p, const char *const end)
+const char *firstToEscape(const char *p, const char *const end)
 {
     constexpr std::uint64_t ones = 0x0101010101010101u;
     constexpr std::uint64_t highs = 0x8080808080808080u;
@@ -145,7 +145,7 @@ const char *firstSpecial(const char *p, const char *const end)
             | hasZeroByte(word ^ ('>' * ones)) | hasZeroByte((word ^ blanks) | (next ^ blanks)))
             break;
     }
-    while (p != end && !isSpecial(p, end))
+    while (p != end && !needsEscaping(p, end))
         ++p;
     return p;
 }
@@ -177,7 +177,7 @@ char *writeEscaped(char *out, QByteArrayView bytes)
 {
     const char *start = bytes.data();
     const char *const end = start + bytes.size();
-    for (const char *p = firstSpecial(start, end); p != end; p = firstSpecial(start, end)) {
+    for (const char *p = firstToEscape(start, end); p != end; p = firstToEscape(start, end)) {
         std::memcpy(out, start, std::size_t(p - start));
         out += p - start;
         start = p + 1;
@@ -747,7 +747,7 @@ private:
         // The joined text is trimmed and escaped where it lies; the few
         // cells that hold markup are escaped from a copy.
         const QByteArrayView kept = trimmed(QByteArrayView(text, end - text));
-        if (firstSpecial(kept.data(), kept.data() + kept.size()) == kept.data() + kept.size()) {
+        if (firstToEscape(kept.data(), kept.data() + kept.size()) == kept.data() + kept.size()) {
             std::memmove(text, kept.data(), std::size_t(kept.size()));
             end = text + kept.size();
         } else {
