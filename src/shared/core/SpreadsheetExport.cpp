@@ -293,6 +293,9 @@ void checkFields(const ExportTable &table)
     }
 }
 
+// The grid reads its archive in batches of records of about this size.
+constexpr qsizetype kReadBatch = qsizetype(256) << 10;
+
 // The file is written in slices of about this size, each handed to the disk
 // as soon as it is written, so that little is left to wait for when the
 // file is synced at the end.
@@ -417,26 +420,35 @@ void ExportGrid::readRows(RecordFile &archive, const std::vector<FieldSlot> &kep
     qsizetype used = 0;
     // The bytes end with room for the blocks copied past the last field.
     const auto keep = [&] { bytes_.resize(used + 2 * kBlock); };
+    // A record's kept fields, each one length byte and the trimmed field,
+    // after the rows before it; the record is readable up to readableEnd.
+    const auto keepRecord = [&](int row, const char *record, const char *readableEnd) {
+        if (bytes_.size() - used < largestRow + 2 * kBlock) {
+            // Room for the rest, guessed from the rows so far and half as
+            // much again, saves moving a large grid around as it grows.
+            const qsizetype rest = row == 0 ? 0 : (used / row * 3 / 2 + 1) * (rows_ - row);
+            bytes_.resize(used + largestRow + 2 * kBlock + rest);
+        }
+        char *out = bytes_.data() + used;
+        for (const FieldSlot slot : keptSlots) {
+            const QByteArrayView field = trimmed(RecordField::storedBytes(record, slot));
+            *out++ = char(field.size());
+            out = copySmall(out, field, readableEnd);
+        }
+        used = out - bytes_.constData();
+        rowEnds_.push_back(used);
+        filledRows_ = row + 1;
+    };
+    // The records are read a batch at a time, a batch small enough to stay
+    // in the processor's cache while its fields are kept.
+    const qsizetype recordSize = archive.recordSize();
+    const int batch = int(std::max<qsizetype>(1, kReadBatch / recordSize));
     try {
-        for (int row = 0; row < rows_; ++row) {
-            const QByteArray record = archive.read();
-            const char *const recordEnd = record.constData() + record.size();
-            if (bytes_.size() - used < largestRow + 2 * kBlock) {
-                // Room for the rest, guessed from the rows so far and half
-                // as much again, saves moving a large grid around as it
-                // grows.
-                const qsizetype rest = row == 0 ? 0 : (used / row * 3 / 2 + 1) * (rows_ - row);
-                bytes_.resize(used + largestRow + 2 * kBlock + rest);
-            }
-            char *out = bytes_.data() + used;
-            for (const FieldSlot slot : keptSlots) {
-                const QByteArrayView field = trimmed(RecordField::storedBytes(record.constData(), slot));
-                *out++ = char(field.size());
-                out = copySmall(out, field, recordEnd);
-            }
-            used = out - bytes_.constData();
-            rowEnds_.push_back(used);
-            filledRows_ = row + 1;
+        for (int row = 0; row < rows_;) {
+            const QByteArray records = archive.read(std::min(batch, rows_ - row));
+            const char *const recordsEnd = records.constData() + records.size();
+            for (const char *record = records.constData(); record != recordsEnd; record += recordSize)
+                keepRecord(row++, record, recordsEnd);
         }
     } catch (const ArchiveError &) {
         // The rows not reached stay empty.
