@@ -42,6 +42,8 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,10 +157,12 @@ TEST_F(ListWindows, AWindowThatFillsOnItsOwnCommandReadsTheArchiveEachTime)
 // selected line it does nothing; the window stays.
 TEST_F(ListWindows, EnterOnTheSelectedLineChoosesItAsADoubleClick)
 {
-    QList<qint64> handedBack;
+    // A standard vector: an empty QList compared with another hands memcmp a
+    // null pointer.
+    std::vector<qint64> handedBack;
     ListWindowSpec config = ProvaSpec();
     config.handBack = [&](const QString &, const QByteArray &, qint64 number) {
-        handedBack << number;
+        handedBack.push_back(number);
         return std::optional<ListLines::HandBack>();
     };
     const auto chosenBy = [&](const std::function<void(ListWindow &)> &choose) {
@@ -186,7 +190,7 @@ TEST_F(ListWindows, EnterOnTheSelectedLineChoosesItAsADoubleClick)
         };
     };
     const auto byDoubleClick = chosenBy(doubleClick);
-    EXPECT_EQ(byDoubleClick, (std::pair{QList<qint64>{4}, false}));
+    EXPECT_EQ(byDoubleClick, (std::pair{std::vector<qint64>{4}, false}));
     EXPECT_EQ(chosenBy(arrowsAndKey(Qt::Key_Return)), byDoubleClick);
     EXPECT_EQ(chosenBy(arrowsAndKey(Qt::Key_Enter)), byDoubleClick);
 
@@ -194,7 +198,7 @@ TEST_F(ListWindows, EnterOnTheSelectedLineChoosesItAsADoubleClick)
         window.lstRecords->clearSelection();
         QTest::keyClick(window.lstRecords, Qt::Key_Return);
     };
-    EXPECT_EQ(chosenBy(noLine), (std::pair{QList<qint64>{}, true}));
+    EXPECT_EQ(chosenBy(noLine), (std::pair{std::vector<qint64>{}, true}));
 
     // A window that takes no double click takes no Enter either, but is told.
     config.handBackOnDoubleClick = false;
@@ -203,7 +207,7 @@ TEST_F(ListWindows, EnterOnTheSelectedLineChoosesItAsADoubleClick)
         QObject::connect(&window, &ListWindow::lineEntered, [&] { ++entered; });
         arrowsAndKey(Qt::Key_Return)(window);
     };
-    EXPECT_EQ(chosenBy(told), (std::pair{QList<qint64>{}, true}));
+    EXPECT_EQ(chosenBy(told), (std::pair{std::vector<qint64>{}, true}));
     EXPECT_EQ(entered, 1);
     EXPECT_TRUE(messages.shown().isEmpty());
 }
