@@ -14,8 +14,9 @@ QString Path();
 
 // Replaces Logo.bmp with the picture's bytes, all or nothing: the bytes go
 // to a temporary file in the same folder, which is renamed over the old
-// picture only once every byte is written and synced to the disk. False when the picture could not
-// be stored; the old Logo.bmp, if any, is then left as it was.
+// picture only once every byte is written and synced to the disk. False
+// when the picture could not be stored; the old Logo.bmp, if any, is then
+// left as it was.
 [[nodiscard]] bool Write(const QByteArray &bmpBytes);
 
 }  // namespace LogoFile

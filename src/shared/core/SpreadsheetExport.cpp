@@ -700,8 +700,10 @@ private:
         if (const int field = m_single[std::size_t(column)]; field >= 0)
             return m_fields[std::size_t(field)];
         m_scratch.clear();
-        for (const ExportGrid::Piece &piece : m_grid.cells_[std::size_t(column)])
-            m_scratch.append(pieceBytes(piece).data(), std::size_t(pieceBytes(piece).size()));
+        for (const ExportGrid::Piece &piece : m_grid.cells_[std::size_t(column)]) {
+            const QByteArrayView bytes = pieceBytes(piece);
+            m_scratch.append(bytes.data(), std::size_t(bytes.size()));
+        }
         return m_scratch;
     }
 
