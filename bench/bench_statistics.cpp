@@ -13,7 +13,6 @@
 
 #include "documents/core/SchedaDocumento.h"
 #include "shared/core/ProgramFolder.h"
-#include "shared/core/RecordFile.h"
 #include "shared/ui/Messages.h"
 #include "statistics/core/MonthlyIncome.h"
 #include "statistics/ui/Statistiche.h"
@@ -69,14 +68,8 @@ void writeYear()
 
 void ReadYearRaw(benchmark::State &state)
 {
-    for (auto _ : state) {
-        RecordFile archive(kYear, TSchedaDocumento::Size);
-        const RecordFile::ReadLock whole(archive);
-        qint64 bytes = 0;
-        for (qint64 n = archive.size(); n > 0; --n)
-            bytes += archive.read().size();
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::readRawRecords(kYear, TSchedaDocumento::Size));
 }
 
 void CountYear(benchmark::State &state)
