@@ -9,11 +9,6 @@
 #include "shared/ui/RecordEditor.h"
 #include "warehouse/ui/ImportaMagazzino.h"
 
-#include <QBoxLayout>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-
 QString EditorArchive(TTipoDocumento kind)
 {
     QWidget *label = Forms::control(KindValues(kind).editorInstance, QStringLiteral("lblFile"));

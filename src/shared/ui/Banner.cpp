@@ -25,8 +25,7 @@ QLabel *Title(const QString &text, const QColor &colour)
 {
     auto *title = new QLabel(text);
     title->setObjectName(QStringLiteral("imgLogo"));
-    title->setFont(WindowFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
-                              24, true));
+    title->setFont(VerdanaFont(24, true));
     QPalette colours = title->palette();
     colours.setColor(QPalette::WindowText, colour);
     title->setPalette(colours);

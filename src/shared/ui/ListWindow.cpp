@@ -48,8 +48,7 @@ QFont LineFont(int size)
 // like shape where Verdana is not installed.
 QFont TypedFont()
 {
-    return WindowFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
-                      12, true);
+    return VerdanaFont(12, true);
 }
 
 const QColor Crimson(0xDC, 0x14, 0x3C);
