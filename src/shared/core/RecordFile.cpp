@@ -407,6 +407,33 @@ QByteArray RecordFile::read(qint64 count)
     return records;
 }
 
+bool RecordFile::readRecordsAt(qint64 first, qint64 count, QByteArray &records) const
+{
+    Q_ASSERT(sharedHolds_ > 0);
+    if (fd_ < 0 || first < 0 || count < 1
+        || count > std::numeric_limits<qsizetype>::max() / recordSize_
+        || first > std::numeric_limits<qint64>::max() / recordSize_) {
+        errno = EINVAL;
+        return false;
+    }
+    const qsizetype length = qsizetype(count) * recordSize_;
+    const qint64 offset = first * recordSize_;
+    records.resize(length);
+    qsizetype done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd_, records.data() + done, length - done, offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = 0;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 QByteArray RecordFile::readAt(qint64 offset, qint64 length)
 {
     QByteArray bytes(std::max<qint64>(length, 0), '\0');

@@ -81,6 +81,16 @@ public:
     // than the whole records is an error, as for read().
     QByteArray read(qint64 count);
 
+    // Reads `count` whole records from record `first` on into `records`
+    // (resized to them), without moving the current record. It is for
+    // reading a whole archive on several threads at once under one
+    // ReadLock, which must be held: it takes no lock of its own and changes
+    // nothing in this object, so threads may call it together. Unlike the
+    // other operations it neither throws nor closes the file: false, with
+    // errno telling why (0 when the file ends first), and the caller says
+    // it.
+    bool readRecordsAt(qint64 first, qint64 count, QByteArray &records) const;
+
     // Writes the record at the current position and moves to the next;
     // writing at the end adds a record. The bytes must be one whole record.
     // The bytes the record replaces are read first: if the write or the

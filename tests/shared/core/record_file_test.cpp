@@ -195,6 +195,52 @@ TEST_F(RecordFileTest, ABlockReadGivesTheRecordsInOrderAndMovesPastThem)
     EXPECT_FALSE(file.isOpen());
 }
 
+// Reading records at a place, as the threads that read a whole archive
+// together do, under one ReadLock: the current record stays, a read past
+// the last whole record fails with no error number (the file ended), and
+// threads reading at once each get their own records.
+TEST_F(RecordFileTest, ReadingRecordsAtAPlaceLeavesTheCurrentRecordAndStopsAtTheEnd)
+{
+    QByteArray whole;
+    for (char c = 'a'; c <= 'h'; ++c)
+        whole += recordOf(c);
+    folder.write("Prova.pro", whole + QByteArray(100, 'p'));
+    RecordFile file("Prova.pro", S);
+    file.seek(2);
+    const RecordFile::ReadLock lock(file);
+
+    struct Case {
+        qint64 first;
+        qint64 count;
+        bool read;
+        int error;  // errno when it fails
+    };
+    const Case cases[] = {
+        {0, 8, true, 0}, {3, 2, true, 0}, {7, 1, true, 0},
+        {7, 2, false, 0}, {9, 1, false, 0}, {-1, 1, false, EINVAL}, {0, 0, false, EINVAL},
+    };
+    for (const Case &c : cases) {
+        QByteArray records;
+        errno = 12345;
+        EXPECT_EQ(file.readRecordsAt(c.first, c.count, records), c.read) << c.first << " + " << c.count;
+        if (c.read)
+            EXPECT_EQ(records, whole.mid(c.first * S, c.count * S)) << c.first << " + " << c.count;
+        else
+            EXPECT_EQ(errno, c.error) << c.first << " + " << c.count;
+    }
+    EXPECT_EQ(file.position(), 2);
+    EXPECT_TRUE(file.isOpen());
+
+    QByteArray read[8];
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 8; ++k)
+        threads.emplace_back([&, k] { EXPECT_TRUE(file.readRecordsAt(k, 1, read[k])); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(read[k], recordOf(char('a' + k))) << k;
+}
+
 TEST_F(RecordFileTest, AFailedOperationIsAnErrorAndClosesTheFile)
 {
     folder.write("Prova.pro", recordOf('a'));
