@@ -8,11 +8,12 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -293,13 +294,23 @@ void checkFields(const ExportTable &table)
     }
 }
 
+// The most threads an export works on at once: reading the archive into
+// the grid, or making the file's rows beside the thread that writes them.
+constexpr int kMostThreads = 4;
+
+// How many threads to give `work` runs of work: one a run, as many as the
+// processor runs at once, no more than kMostThreads, at least one.
+int threadsFor(int work)
+{
+    return std::clamp(std::min(work, int(std::thread::hardware_concurrency())), 1, kMostThreads);
+}
+
 // The grid reads its archive in batches of records of about this size.
 constexpr qsizetype kReadBatch = qsizetype(256) << 10;
 
-// The file is written in slices of about this size, each handed to the disk
-// as soon as it is written, so that little is left to wait for when the
-// file is synced at the end.
-constexpr qsizetype kSlice = qsizetype(1) << 20;
+// The data rows are made in runs of rows of about this size, each written
+// to the file as soon as it is made, in order.
+constexpr qsizetype kRun = qsizetype(1) << 20;
 
 }  // namespace
 
@@ -321,8 +332,8 @@ void ExportGrid::reset(int rows)
     filledRows_ = 0;
     cells_.clear();
     keptFields_ = 0;
-    bytes_.clear();
-    rowEnds_.clear();
+    runs_.clear();
+    runRows_ = 1;
     typed_.clear();
 }
 
@@ -333,8 +344,24 @@ QString ExportGrid::number(int row) const
 
 QByteArrayView ExportGrid::rowBytes(int row) const
 {
-    const qsizetype begin = row == 0 ? 0 : rowEnds_[std::size_t(row - 1)];
-    return QByteArrayView(bytes_.constData() + begin, rowEnds_[std::size_t(row)] - begin);
+    const Run &run = runs_[std::size_t(row / runRows_)];
+    const std::size_t inRun = std::size_t(row % runRows_);
+    const qsizetype begin = inRun == 0 ? 0 : run.ends[inRun - 1];
+    return QByteArrayView(run.bytes.constData() + begin, run.ends[inRun] - begin);
+}
+
+const char *ExportGrid::readableEnd(int row) const
+{
+    const Run &run = runs_[std::size_t(row / runRows_)];
+    return run.bytes.constData() + run.bytes.size();
+}
+
+qsizetype ExportGrid::keptBytes() const
+{
+    qsizetype bytes = 0;
+    for (const Run &run : runs_)
+        bytes += run.used;
+    return bytes;
 }
 
 void ExportGrid::splitRow(int row, std::vector<QByteArrayView> &fields) const
@@ -411,51 +438,79 @@ void ExportGrid::fill(const ExportTable &table)
     }
 }
 
-void ExportGrid::readRows(RecordFile &archive, const std::vector<FieldSlot> &keptSlots)
+namespace {
+
+// An archive is read on one thread up to this many records; a larger one
+// is shared out among a few threads, each reading its own run of records.
+constexpr int kRecordsPerReader = 4096;
+
+}  // namespace
+
+// The records are read a batch at a time, a batch small enough to stay in
+// the processor's cache while its fields are kept.
+int ExportGrid::keepRun(const RecordFile &archive, qint64 first, int count, const std::vector<FieldSlot> &keptSlots,
+                        Run &run)
 {
     qsizetype largestRow = 0;
     for (const FieldSlot slot : keptSlots)
         largestRow += 1 + slot.capacity;
-    rowEnds_.reserve(std::size_t(rows_));
-    qsizetype used = 0;
-    // The bytes end with room for the blocks copied past the last field.
-    const auto keep = [&] { bytes_.resize(used + 2 * kBlock); };
-    // A record's kept fields, each one length byte and the trimmed field,
-    // after the rows before it; the record is readable up to readableEnd.
-    const auto keepRecord = [&](int row, const char *record, const char *readableEnd) {
-        if (bytes_.size() - used < largestRow + 2 * kBlock) {
-            // Room for the rest, guessed from the rows so far and half as
-            // much again, saves moving a large grid around as it grows.
-            const qsizetype rest = row == 0 ? 0 : (used / row * 3 / 2 + 1) * (rows_ - row);
-            bytes_.resize(used + largestRow + 2 * kBlock + rest);
-        }
-        char *out = bytes_.data() + used;
-        for (const FieldSlot slot : keptSlots) {
-            const QByteArrayView field = trimmed(RecordField::storedBytes(record, slot));
-            *out++ = char(field.size());
-            out = copySmall(out, field, readableEnd);
-        }
-        used = out - bytes_.constData();
-        rowEnds_.push_back(used);
-        filledRows_ = row + 1;
-    };
-    // The records are read a batch at a time, a batch small enough to stay
-    // in the processor's cache while its fields are kept.
+    run.ends.reserve(std::size_t(count));
     const qsizetype recordSize = archive.recordSize();
     const int batch = int(std::max<qsizetype>(1, kReadBatch / recordSize));
-    try {
-        for (int row = 0; row < rows_;) {
-            const QByteArray records = archive.read(std::min(batch, rows_ - row));
-            const char *const recordsEnd = records.constData() + records.size();
-            for (const char *record = records.constData(); record != recordsEnd; record += recordSize)
-                keepRecord(row++, record, recordsEnd);
+    QByteArray records;
+    for (int done = 0; done < count;) {
+        if (!archive.readRecordsAt(first + done, std::min(batch, count - done), records))
+            return errno != 0 ? errno : -1;
+        const char *const recordsEnd = records.constData() + records.size();
+        for (const char *record = records.constData(); record != recordsEnd; record += recordSize, ++done) {
+            if (run.bytes.size() - run.used < largestRow + 2 * kBlock) {
+                // Room for the rest, guessed from the records so far and
+                // half as much again, saves moving the run around as it
+                // grows.
+                const qsizetype rest = done == 0 ? 0 : (run.used / done * 3 / 2 + 1) * (count - done);
+                run.bytes.resize(run.used + largestRow + 2 * kBlock + rest);
+            }
+            char *out = run.bytes.data() + run.used;
+            for (const FieldSlot slot : keptSlots) {
+                const QByteArrayView field = trimmed(RecordField::storedBytes(record, slot));
+                *out++ = char(field.size());
+                out = copySmall(out, field, recordsEnd);
+            }
+            run.used = out - run.bytes.constData();
+            run.ends.push_back(run.used);
         }
-    } catch (const ArchiveError &) {
-        // The rows not reached stay empty.
-        keep();
-        throw;
     }
-    keep();
+    return 0;
+}
+
+void ExportGrid::readRows(const RecordFile &archive, const std::vector<FieldSlot> &keptSlots)
+{
+    const int threads = threadsFor(rows_ / kRecordsPerReader);
+    runRows_ = (rows_ - 1) / threads + 1;
+    runs_.resize(std::size_t((rows_ - 1) / runRows_ + 1));
+    std::vector<int> failures(runs_.size());
+    const auto read = [&](std::size_t k) {
+        const int first = int(k) * runRows_;
+        failures[k] = keepRun(archive, first, std::min(runRows_, rows_ - first), keptSlots, runs_[k]);
+    };
+    {
+        std::vector<std::thread> readers;
+        for (std::size_t k = 1; k < runs_.size(); ++k)
+            readers.emplace_back(read, k);
+        read(0);
+        for (std::thread &reader : readers)
+            reader.join();
+    }
+    // The rows up to the first run that failed: the rows not reached stay
+    // empty.
+    for (std::size_t k = 0; k < runs_.size(); ++k) {
+        filledRows_ += int(runs_[k].ends.size());
+        if (failures[k] != 0) {
+            runs_.resize(k + 1);
+            throw ArchiveError(QStringLiteral("read: %1").arg(
+                failures[k] < 0 ? QStringLiteral("the file ended") : QString::fromLocal8Bit(std::strerror(failures[k]))));
+        }
+    }
 }
 
 // ---------------------------------------------------------------- writer
@@ -497,96 +552,108 @@ QByteArray SpreadsheetWriter::tail()
 
 namespace {
 
-// Writes the file slice by slice on a thread of its own, so that the next
-// slice is made while the one before goes to the file; each slice is handed
-// on to the disk as soon as it is written, without waiting for the disk.
-class SliceFeeder {
-public:
-    explicit SliceFeeder(WholeFile::Writer &file) : m_file(file), m_thread([this] { run(); }) {}
-    ~SliceFeeder()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_ready.notify_one();
-        m_thread.join();
-    }
-    SliceFeeder(const SliceFeeder &) = delete;
-    SliceFeeder &operator=(const SliceFeeder &) = delete;
+// Makes the chunks of a file on several threads and hands them on in their
+// order on the calling thread: chunk after chunk, `make(maker, chunk, out)`
+// writes the chunk into `out` and gives its size, on the thread of one of
+// `makers` makers (each maker's state used by one thread only); `handOn`
+// takes the chunks one after the other, in order, as soon as each is made.
+// A chunk is made in one of twice as many buffers as there are makers, so
+// the makers run at most that far ahead of the hand-on. False, and the
+// chunks not yet made are given up, as soon as handOn says false.
+template <typename Make, typename HandOn>
+bool makeInOrder(int chunks, int makers, Make make, HandOn handOn)
+{
+    struct Buffer {
+        QByteArray bytes;
+        qsizetype size = 0;
+        int chunk = -1;  // the chunk it holds once made
+    };
+    std::vector<Buffer> buffers(std::size_t(2 * makers));
+    const int count = int(buffers.size());
+    std::mutex mutex;
+    std::condition_variable changed;
+    int handedOn = 0;  // the chunks handed on so far
+    bool stop = false;
+    std::atomic<int> next = 0;
 
-    // Waits for the slice before, then starts writing this one, whose bytes
-    // must stay as they are until the next call. False once a write failed.
-    bool write(const char *data, qsizetype size)
+    const auto work = [&](int maker) {
+        for (int chunk = next++; chunk < chunks; chunk = next++) {
+            Buffer &buffer = buffers[std::size_t(chunk % count)];
+            {
+                // The buffer is free once the chunk it held is handed on.
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stop || handedOn > chunk - count; });
+                if (stop)
+                    return;
+            }
+            const qsizetype size = make(maker, chunk, buffer.bytes);
+            {
+                const std::lock_guard lock(mutex);
+                buffer.size = size;
+                buffer.chunk = chunk;
+            }
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int maker = 0; maker < makers; ++maker)
+        threads.emplace_back(work, maker);
+
+    bool handed = true;
+    for (int chunk = 0; chunk < chunks && handed; ++chunk) {
+        const Buffer &buffer = buffers[std::size_t(chunk % count)];
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return buffer.chunk == chunk; });
+        }
+        handed = handOn(QByteArrayView(buffer.bytes.constData(), buffer.size));
+        {
+            const std::lock_guard lock(mutex);
+            handedOn = chunk + 1;
+            stop = !handed;
+        }
+        changed.notify_all();
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    return handed;
+}
+
+// Writes a file block after block, each block handed on to the disk as soon
+// as it is written, without waiting for the disk, so that little is left to
+// wait for when the file is synced at the end.
+class HandingOn {
+public:
+    explicit HandingOn(WholeFile::Writer &file) : m_file(file) {}
+
+    bool operator()(QByteArrayView bytes)
     {
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [this] { return !m_pending; });
-        if (!m_written)
+        if (!m_file.write(bytes))
             return false;
-        m_data = data;
-        m_size = size;
-        m_pending = true;
-        m_ready.notify_one();
+#ifdef Q_OS_LINUX
+        ::sync_file_range(m_file.handle(), m_offset, bytes.size(), SYNC_FILE_RANGE_WRITE);
+#endif
+        m_offset += bytes.size();
         return true;
     }
 
-    // Waits for the last slice; false when any write failed.
-    bool finish()
-    {
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [this] { return !m_pending; });
-        return m_written;
-    }
-
 private:
-    void run()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_ready.wait(lock, [this] { return m_pending || m_stop; });
-            if (!m_pending)
-                return;
-            const char *const data = m_data;
-            const qsizetype size = m_size;
-            lock.unlock();
-            const bool written = m_file.write(QByteArrayView(data, size));
-#ifdef Q_OS_LINUX
-            if (written)
-                ::sync_file_range(m_file.handle(), m_offset, size, SYNC_FILE_RANGE_WRITE);
-#endif
-            lock.lock();
-            m_offset += size;
-            m_written = m_written && written;
-            m_pending = false;
-            m_done.notify_one();
-        }
-    }
-
     WholeFile::Writer &m_file;
-    std::mutex m_mutex;
-    std::condition_variable m_ready;  // a slice to write, or the end
-    std::condition_variable m_done;   // the slice written
-    const char *m_data = nullptr;
-    qsizetype m_size = 0;
     qint64 m_offset = 0;
-    bool m_pending = false;
-    bool m_written = true;
-    bool m_stop = false;
-    std::thread m_thread;  // last: it starts once everything else is set
 };
 
 }  // namespace
 
-// The data rows, written into a buffer that is handed to the file each time
-// a slice is full.
+// Writes data rows into a buffer given to it: a run of rows at a time, with
+// no allocation per row or cell once the buffer has grown to a run's size.
+// Several row writers may write runs of the same grid on threads of their
+// own.
 class SpreadsheetWriter::RowWriter {
 public:
-    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid, WholeFile::Writer &file)
+    RowWriter(const SpreadsheetWriter &writer, const ExportGrid &grid)
         : m_writer(writer), m_grid(grid), m_fields(std::size_t(grid.keptFields_)),
-          m_fieldMarkup(std::size_t(grid.keptFields_)), m_typed(grid.typed_.begin()), m_feeder(file)
+          m_fieldMarkup(std::size_t(grid.keptFields_)), m_typed(grid.typed_.begin())
     {
-        for (QByteArray &buffer : m_buffers)
-            buffer.resize(2 * kSlice);
         for (const std::vector<ExportGrid::Piece> &pieces : grid.cells_)
             m_single.push_back(pieces.size() == 1 ? pieces.front().kept : -1);
         // Each cell's opening in a stride of whole blocks, so that it can be
@@ -609,20 +676,45 @@ public:
                                          ? writer.numberBefore_[std::size_t(column)]
                                          : QByteArray());
         }
-        m_gridEnd = grid.bytes_.constData() + grid.bytes_.size();
     }
 
+    // About how many bytes a row takes, from the cells' openings and the
+    // grid's kept fields.
+    qsizetype rowSizeGuess() const
+    {
+        qsizetype size = m_writer.rowEnd_.size();
+        for (const qsizetype opening : m_openingSizes)
+            size += opening;
+        if (m_grid.filledRows_ > 0)
+            size += m_grid.keptBytes() / m_grid.filledRows_;
+        return size;
+    }
+
+    // Writes the rows from `first` up to `end` at the start of `out`, which
+    // grows as needed; the size written.
+    qsizetype writeRows(int first, int end, QByteArray &out)
+    {
+        m_out = &out;
+        m_used = 0;
+        m_typed = m_grid.typed_.lower_bound(m_grid.index(first, 0));
+        for (int row = first; row < end; ++row)
+            writeRow(row);
+        return m_used;
+    }
+
+private:
     void append(QByteArrayView bytes)
     {
         std::memcpy(room(bytes.size()), bytes.data(), std::size_t(bytes.size()));
         m_used += bytes.size();
     }
 
-    bool writeRow(int row)
+    void writeRow(int row)
     {
         const bool filled = row < m_grid.filledRows_;
         if (filled) {
             m_grid.splitRow(row, m_fields);
+            m_readableEnd = m_grid.readableEnd(row);
             findMarkup(m_grid.rowBytes(row));
         }
         for (int column = 0; column < m_grid.columns_; ++column) {
@@ -644,24 +736,8 @@ public:
                 writeCell(before, m_grid.cells_[std::size_t(column)]);
         }
         append(m_writer.rowEnd_);
-        return m_used < kSlice || flush();
     }
 
-    // Hands what the buffer holds to the file and goes on in the other
-    // buffer, once the file has taken what that one held.
-    bool flush()
-    {
-        if (!m_feeder.write(m_buffers[m_current].constData(), m_used))
-            return false;
-        m_current = 1 - m_current;
-        m_used = 0;
-        return true;
-    }
-
-    // Everything handed to the file is written.
-    bool finish() { return flush() && m_feeder.finish(); }
-
-private:
     // Which kept fields of the row (split into m_fields) hold a byte that a
     // text cell cannot hold as it is: the whole row is searched at once for
     // each of them, and the few places found (some of them the length bytes
@@ -739,8 +815,8 @@ private:
     {
         char *out = room(before.size() + kEscapeGrowth * field.size());
         out = copySmall(out, before, m_openings.constData() + m_openings.size());
-        out = markup ? writeEscaped(out, field) : copySmall(out, field, m_gridEnd);
-        m_used = out - m_buffers[m_current].constData();
+        out = markup ? writeEscaped(out, field) : copySmall(out, field, m_readableEnd);
+        m_used = out - m_out->constData();
     }
 
     // The pieces of a cell: the kept fields of the row and the captions.
@@ -768,7 +844,7 @@ private:
             m_scratch.assign(kept.data(), std::size_t(kept.size()));
             end = writeEscaped(text, m_scratch);
         }
-        m_used = end - m_buffers[m_current].constData();
+        m_used = end - m_out->constData();
     }
 
     QByteArrayView pieceBytes(const ExportGrid::Piece &piece) const
@@ -777,21 +853,18 @@ private:
     }
     static QByteArrayView pieceBytes(QByteArrayView bytes) { return bytes; }
 
-    // Room for n more bytes at the end of the buffer, and for a block
-    // copied past them.
+    // Room for n more bytes at the end of what the buffer holds, and for a
+    // block copied past them.
     char *room(qsizetype n)
     {
-        QByteArray &buffer = m_buffers[m_current];
-        if (m_used + n + 2 * kBlock > buffer.size())
-            buffer.resize(m_used + n + 2 * kBlock + kSlice);
-        return buffer.data() + m_used;
+        if (m_used + n + 2 * kBlock > m_out->size())
+            m_out->resize(m_used + n + 2 * kBlock + kRun);
+        return m_out->data() + m_used;
     }
 
     const SpreadsheetWriter &m_writer;
     const ExportGrid &m_grid;
-    // One buffer is filled while the file takes the other.
-    std::array<QByteArray, 2> m_buffers;
-    int m_current = 0;
+    QByteArray *m_out = nullptr;  // the buffer being written
     qsizetype m_used = 0;
     std::vector<QByteArrayView> m_fields;
     std::vector<int> m_single;  // per column: the kept field a cell is made of alone, or -1
@@ -799,12 +872,11 @@ private:
     std::vector<QByteArray> m_numberBefore;  // what comes before a number cell; empty for text
     qsizetype m_openingStride = 0;
     std::vector<qsizetype> m_openingSizes;
-    const char *m_gridEnd = nullptr;  // the end of the grid's bytes, for block copies
+    const char *m_readableEnd = nullptr;  // how far the row's fields may be read, for block copies
     std::vector<const char *> m_places;  // of markup in the row being written
     std::vector<char> m_fieldMarkup;     // per kept field of that row: holds markup
     std::map<qsizetype, ExportGrid::Typed>::const_iterator m_typed;
     std::string m_scratch;
-    SliceFeeder m_feeder;  // last: it stops before the buffers go
 };
 
 namespace {
@@ -849,17 +921,34 @@ bool SpreadsheetWriter::writeFile(const QString &path, const ExportGrid &grid) c
     WholeFile::Writer file(path);
     if (!file.isOpen())
         return false;
-    RowWriter rows(*this, grid, file);
-    rows.append(head());
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        if (!rows.writeRow(row))
-            return false;
-    }
-    rows.append(tail());
-    if (!rows.finish())
+    HandingOn handOn(file);
+    if (!handOn(head()) || !writeRows(grid, std::ref(handOn)) || !handOn(tail()))
         return false;
     const ReleaseInBackground previous(path);
     return file.commit();
+}
+
+// The rows are made in runs by a few threads, each with a row writer of its
+// own, while this thread writes the runs to the file in their order.
+bool SpreadsheetWriter::writeRows(const ExportGrid &grid, const std::function<bool(QByteArrayView)> &handOn) const
+{
+    const int rows = grid.rowCount();
+    if (rows == 0)
+        return true;
+    std::vector<std::unique_ptr<RowWriter>> writers;
+    writers.push_back(std::make_unique<RowWriter>(*this, grid));
+    const int runRows = int(std::clamp<qsizetype>(kRun / writers.front()->rowSizeGuess(), 1, rows));
+    const int runs = (rows - 1) / runRows + 1;
+    const int makers = threadsFor(runs);
+    while (int(writers.size()) < makers)
+        writers.push_back(std::make_unique<RowWriter>(*this, grid));
+    return makeInOrder(
+        runs, makers,
+        [&](int maker, int run, QByteArray &out) {
+            const int first = run * runRows;
+            return writers[std::size_t(maker)]->writeRows(first, std::min(rows, first + runRows), out);
+        },
+        handOn);
 }
 
 // ---------------------------------------------------------------- texts

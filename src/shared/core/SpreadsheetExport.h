@@ -77,10 +77,11 @@ struct ExportTable {
 // and when its archive is empty, the grid has its ten empty design rows.
 //
 // The grid is a view of the archive's records: of each record it keeps the
-// fields its columns show, trimmed and in Windows-1252, side by side in one
-// run of bytes for the whole grid, and makes a cell's text only when the
-// cell is shown; the captions of the joined cells are kept once, with the
-// columns. A cell typed into the grid is kept apart, as text.
+// fields its columns show, trimmed and in Windows-1252, side by side in a
+// few runs of bytes (a large archive is read by a few threads, each its own
+// run of records), and makes a cell's text only when the cell is shown;
+// the captions of the joined cells are kept once, with the columns. A cell
+// typed into the grid is kept apart, as text.
 class ExportGrid {
 public:
     static constexpr int DesignRows = 10;
@@ -121,13 +122,29 @@ private:
         QString text;
         QByteArray bytes;
     };
+    // The kept fields of a run of rows, row after row: each field one
+    // length byte and that many bytes.
+    struct Run {
+        QByteArray bytes;  // ends with room for the blocks copied past the last field
+        qsizetype used = 0;
+        std::vector<qsizetype> ends;  // where each row of the run ends in bytes
+    };
 
     void reset(int rows);
-    void readRows(RecordFile &archive, const std::vector<FieldSlot> &keptSlots);
+    void readRows(const RecordFile &archive, const std::vector<FieldSlot> &keptSlots);
+    // Keeps the fields of `count` records from record `first` on, in `run`:
+    // 0, or the cause of the read that failed (-1 when the file ended
+    // first).
+    static int keepRun(const RecordFile &archive, qint64 first, int count, const std::vector<FieldSlot> &keptSlots,
+                       Run &run);
     qsizetype index(int row, int column) const { return qsizetype(row) * columns_ + column; }
     // The kept fields of a filled row, in order: each one length byte and
     // that many bytes.
     QByteArrayView rowBytes(int row) const;
+    // How far the bytes after a filled row's fields may be read.
+    const char *readableEnd(int row) const;
+    // The kept bytes of all the filled rows.
+    qsizetype keptBytes() const;
     // The views of the kept fields of a filled row, into `fields`.
     void splitRow(int row, std::vector<QByteArrayView> &fields) const;
 
@@ -136,15 +153,18 @@ private:
     int filledRows_ = 0;                    // the rows that hold a record
     std::vector<std::vector<Piece>> cells_; // each column's pieces
     int keptFields_ = 0;
-    QByteArray bytes_;                      // the kept fields, row after row
-    std::vector<qsizetype> rowEnds_;        // where each filled row ends in bytes_
+    // The filled rows, in runs of runRows_ rows (the last may be shorter),
+    // each run read on a thread of its own.
+    std::vector<Run> runs_;
+    int runRows_ = 1;
     std::map<qsizetype, Typed> typed_;      // by index(row, column)
     bool complete_ = true;
 };
 
 // Writes the spreadsheet file: the workbook markup, the header row, one row
-// per grid row and the closing markup. The rows are written through one
-// buffer of fixed size, with no allocation per row or cell.
+// per grid row and the closing markup. The rows are made in runs, by a few
+// threads at once, and written in their order; no allocation per row or
+// cell.
 class SpreadsheetWriter {
 public:
     explicit SpreadsheetWriter(const ExportTable &table);
@@ -162,6 +182,10 @@ public:
 
 private:
     class RowWriter;
+
+    // The data rows, handed on run after run in their order; false as soon
+    // as handOn says false.
+    bool writeRows(const ExportGrid &grid, const std::function<bool(QByteArrayView)> &handOn) const;
 
     QString sheetName_;
     std::vector<ExportColumn> columns_;

@@ -256,11 +256,12 @@ TEST_F(SpreadsheetExportTest, GridShowsOneNumberedRowPerRecordWithTrimmedFields)
 
 TEST_F(SpreadsheetExportTest, ALargeGridIsWrittenWholeWithItsTypedCells)
 {
-    // Enough records for the file to be written in many slices and the
-    // archive to be read in many batches; some records hold markup, a line
+    // Enough records for the archive to be read by several threads, each
+    // in many batches, and for the rows to be made in more runs than there
+    // are buffers for them; some records hold markup, a line
     // break, a tab or a run of blanks, some cells are typed over, among them
     // the very first and last. The first field has room for six bytes.
-    constexpr int kRecords = 40000;
+    constexpr int kRecords = 60000;
     QByteArray archive;
     QByteArray rows;
     const auto field = [](const QByteArray &text, int capacity) {
