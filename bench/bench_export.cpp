@@ -18,7 +18,8 @@
 //
 //   ReadSheetsRaw              every record of 2024.lav read raw, alone
 //   WorkSheetExportWindow      the work sheet export window over the year open
-//                              in the editor: grid filled, file written
+//                              in the editor: grid filled, file written, with
+//                              the same counters as ExportWindow
 //
 // Run from a Release build: build/<dir>/bench/bench_export
 
@@ -54,13 +55,17 @@ private:
     int m_asked = 0;
 };
 
-void ExportWindow(benchmark::State &state)
+// Creates and shows the export window, then exports, once per iteration:
+// each iteration's time is the whole of it, and the counters tell the
+// showing from the export and give the size of the file written.
+template <typename Window>
+void ShowAndExport(benchmark::State &state, const QString &fileName, int rows)
 {
     double show = 0;
     double exported = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        TfrmExpComputer window;
+        Window window;
         window.FormShow();
         const auto shown = std::chrono::steady_clock::now();
         window.cmdEsportaClick();
@@ -68,13 +73,18 @@ void ExportWindow(benchmark::State &state)
         show += std::chrono::duration<double>(shown - start).count();
         exported += std::chrono::duration<double>(written - shown).count();
         state.SetIterationTime(std::chrono::duration<double>(written - start).count());
-        if (window.grid().rowCount() != kCards)
-            state.SkipWithError("the grid does not hold every card");
+        if (window.grid().rowCount() != rows)
+            state.SkipWithError("the grid does not hold every record");
     }
     const double n = double(state.iterations());
     state.counters["show_ms"] = 1000 * show / n;
     state.counters["export_ms"] = 1000 * exported / n;
-    state.counters["file_MB"] = double(QFileInfo(ProgramFolder::file("Computer.xls")).size()) / 1e6;
+    state.counters["file_MB"] = double(QFileInfo(ProgramFolder::file(fileName)).size()) / 1e6;
+}
+
+void ExportWindow(benchmark::State &state)
+{
+    ShowAndExport<TfrmExpComputer>(state, QStringLiteral("Computer.xls"), kCards);
 }
 
 // --- the work sheets ---------------------------------------------------------
@@ -82,12 +92,7 @@ void ExportWindow(benchmark::State &state)
 void WorkSheetExportWindow(benchmark::State &state)
 {
     const EditorWithYearOpen editor;
-    for (auto _ : state) {
-        TfrmExpLavoro window;
-        window.FormShow();
-        window.cmdEsportaClick();
-        benchmark::DoNotOptimize(window.grid().rowCount());
-    }
+    ShowAndExport<TfrmExpLavoro>(state, QStringLiteral("Schede_Lavoro.xls"), kSheets);
 }
 
 BENCHMARK(ReadArchiveRaw)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
