@@ -35,7 +35,7 @@ QLabel *TextLine(const QString &name, const QString &text, QWidget *parent)
 QFont PasswordFont()
 {
     // DejaVu Sans stands in for Verdana where it is not installed.
-    return WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 14, true);
+    return VerdanaFont(14, true);
 }
 
 }  // namespace

@@ -21,11 +21,6 @@ namespace {
 
 constexpr QSize kWindowSize(377, 292);
 
-QFont VerdanaFont()
-{
-    return WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 12);
-}
-
 // A shape of the window: a plain rectangle of one colour.
 void AddShape(QWidget *window, const QString &name, const QRect &place, const QString &colour)
 {
@@ -41,7 +36,7 @@ void AddLines(QWidget *window, const QStringList &names, const QStringList &line
     for (qsizetype i = 0; i < lines.size(); ++i) {
         auto *label = new QLabel(lines[i], window);
         label->setObjectName(names[i]);
-        label->setFont(VerdanaFont());
+        label->setFont(VerdanaFont(12));
         label->adjustSize();
         label->move(x, y + int(i) * 20);
     }
@@ -51,7 +46,7 @@ QPushButton *AddButton(QWidget *window, const QString &name, const QString &text
 {
     auto *button = new QPushButton(text, window);
     button->setObjectName(name);
-    button->setFont(VerdanaFont());
+    button->setFont(VerdanaFont(12));
     button->setGeometry(place);
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(false);

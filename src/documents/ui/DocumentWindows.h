@@ -18,17 +18,18 @@
 QString EditorArchive(TTipoDocumento kind);
 
 // The finder (TfrmTrovaPreventivi ...): under the banner "RISULTATI DI
-// RICERCA", the ten criteria, the sorted document lines with their count, the print of the list in landscape under
-// "Riepilogo preventivi emessi" ..., and a double click that loads the
-// document into the editor when the caller key is the kind's.
+// RICERCA", the ten criteria, the sorted document lines with their count,
+// the print of the list in landscape under "Riepilogo preventivi emessi"
+// ..., and a double click that loads the document into the editor when the
+// caller key is the kind's.
 ListWindowSpec DocumentFinderSpec(TTipoDocumento kind);
 
 // The list of open documents (TfrmSospesePre ...): under its banner, the
 // kind's words in capitals in the kind's colour ("RIEPILOGO FATTURE NON
 // SALDATE" in red), the documents whose status is the kind's open value,
-// in archive order, titled and printed
-// under "Riepilogo preventivi in sospeso" ...; no caller key, and a double
-// click that loads the document of the chosen line whatever its status.
+// in archive order, titled and printed under "Riepilogo preventivi in
+// sospeso" ...; no caller key, and a double click that loads the document
+// of the chosen line whatever its status.
 ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind);
 
 // The list of open documents of a kind as a window: the pending quotes,

@@ -507,8 +507,9 @@ void ExportGrid::readRows(const RecordFile &archive, const std::vector<FieldSlot
         filledRows_ += int(runs_[k].ends.size());
         if (failures[k] != 0) {
             runs_.resize(k + 1);
-            throw ArchiveError(QStringLiteral("read: %1").arg(
-                failures[k] < 0 ? QStringLiteral("the file ended") : QString::fromLocal8Bit(std::strerror(failures[k]))));
+            const QString cause = failures[k] < 0 ? QStringLiteral("the file ended")
+                                                  : QString::fromLocal8Bit(std::strerror(failures[k]));
+            throw ArchiveError(QStringLiteral("read: %1").arg(cause));
         }
     }
 }

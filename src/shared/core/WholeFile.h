@@ -21,9 +21,6 @@ namespace WholeFile {
 // One file being replaced, written in pieces. Nothing reaches the file's
 // name until commit() succeeds; a writer that goes out of scope uncommitted
 // removes its temporary file.
-//
-// write() may be called from another thread than commit(), as long as the
-// calls do not overlap.
 class Writer {
 public:
     explicit Writer(const QString &path);

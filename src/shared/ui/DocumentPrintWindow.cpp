@@ -68,7 +68,7 @@ TDocumentPrintWindow::TDocumentPrintWindow(const DocumentPrintSpec &window, QWid
     };
 
     lblTitolo = Line(u"lblTitolo"_s, window.title, this);
-    lblTitolo->setFont(WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, window.titleSize, true));
+    lblTitolo->setFont(VerdanaFont(window.titleSize, true));
     QPalette brown = lblTitolo->palette();
     brown.setColor(QPalette::WindowText, QColor(0xA5, 0x2A, 0x2A));
     lblTitolo->setPalette(brown);

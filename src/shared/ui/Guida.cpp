@@ -40,9 +40,7 @@ QFont TitleFont()
 
 QFont MemoFont()
 {
-    // DejaVu Sans is, like Verdana, a wide face drawn for reading on screen;
-    // Liberation Sans comes after it.
-    return WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 12, true);
+    return VerdanaFont(12, true);
 }
 
 }  // namespace

@@ -56,11 +56,6 @@ const HintLine::Table Hints = {
     {u"cmdGuida"_s, u"Visualizza la pagina della guida sensibile al contesto."_s},
 };
 
-QFont Verdana(int pixels, bool bold)
-{
-    return WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, pixels, bold);
-}
-
 QLabel *AddLabel(QBoxLayout *layout, const QString &name, const QString &text)
 {
     auto *label = new QLabel(text);
@@ -139,13 +134,13 @@ QWidget *IncomeChartWindow::buildYearPanel()
 
     QLabel *prompt = AddLabel(layout, u"lblApri"_s, YearBox::Prompt);
     prompt->setAlignment(Qt::AlignCenter);
-    prompt->setFont(Verdana(16, false));
+    prompt->setFont(VerdanaFont(16));
 
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     txtAnno = new QLineEdit;
     txtAnno->setObjectName(u"txtAnno"_s);
-    txtAnno->setFont(Verdana(28, true));
+    txtAnno->setFont(VerdanaFont(28, true));
     txtAnno->setAlignment(Qt::AlignCenter);
     txtAnno->setFixedWidth(QFontMetrics(txtAnno->font()).horizontalAdvance(u"000000"_s));
     prompt->setBuddy(txtAnno);
@@ -189,7 +184,7 @@ QWidget *IncomeChartWindow::buildChartPanel()
     heading->addWidget(picture);
     auto *texts = new QVBoxLayout;
     lblTitolo = AddLabel(texts, u"lblTitolo"_s, m_kind.designTitle);
-    lblTitolo->setFont(Verdana(20, true));
+    lblTitolo->setFont(VerdanaFont(20, true));
     lblTitolo->setStyleSheet(u"QLabel { color: #6a5acd; }"_s);  // slate blue
     AddLabel(texts, u"lblRigo04"_s, m_kind.rigo04);
     AddLabel(texts, u"lblRigo05"_s, Rigo05);

@@ -60,7 +60,7 @@ TfrmMenuStats::TfrmMenuStats(QWidget *parent) : GlobalWindow(parent)
 
 void TfrmMenuStats::buildControls()
 {
-    const QFont verdana = WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 16);
+    const QFont verdana = VerdanaFont(16);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 24);
@@ -72,7 +72,7 @@ void TfrmMenuStats::buildControls()
     band->addWidget(picture);
     auto *title = new QLabel(u"Statistiche incassi annuali"_s);
     title->setObjectName(u"lblTitolo"_s);
-    title->setFont(WindowFont({u"Verdana"_s, u"DejaVu Sans"_s, u"Liberation Sans"_s}, 26, true));
+    title->setFont(VerdanaFont(26, true));
     title->setStyleSheet(u"QLabel { color: #6a5acd; }"_s);
     band->addWidget(title, 1);
     layout->addLayout(band);

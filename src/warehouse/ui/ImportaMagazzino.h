@@ -21,10 +21,9 @@ class QPushButton;
 // workstations unloading the same item lose no unload. A record that no
 // longer gives the line closes the picker writing nothing; an archive that
 // cannot be written shows the archive error, fills no row and leaves the
-// picker open. "Importa
-// articolo senza aggiornare giacenza" writes every item of the selected
-// line into the row in archive order, so the last stays, and leaves the
-// archive alone.
+// picker open. "Importa articolo senza aggiornare giacenza" writes every
+// item of the selected line into the row in archive order, so the last
+// stays, and leaves the archive alone.
 class TfrmImportaMagazzino : public ListWindow {
     Q_OBJECT
 
