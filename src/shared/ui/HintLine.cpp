@@ -52,6 +52,10 @@ HintLine *HintLine::install(QWidget *window, QLabel *line, const Table &hints)
 HintLine::HintLine(QWidget *window, QLabel *line, const Table &hints)
     : QObject(window), m_window(window), m_line(line), m_font(line->font())
 {
+    // The text has the whole of the line's room: a label with a frame or
+    // padding would otherwise indent it by half an "x" as well, which the
+    // fitting below does not count.
+    m_line->setIndent(0);
     for (const auto &[name, hint] : hints)
         m_hints.insert(name, hint);
     watch(window);

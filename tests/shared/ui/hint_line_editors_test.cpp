@@ -69,6 +69,11 @@ TEST(HintLineOnTheEditors, EveryHintShowsWholeAt1024By768)
             EXPECT_GE(line->font().pointSizeF(), HintLine::kSmallestPoints) << hint.toStdString();
             EXPECT_LE(used.width(), room.width()) << hint.toStdString();
             EXPECT_LE(used.height(), room.height()) << hint.toStdString();
+            // And as the label lays out its own text, indent included.
+            if (line->wordWrap())
+                EXPECT_LE(line->heightForWidth(line->width()), line->height()) << hint.toStdString();
+            else
+                EXPECT_LE(line->sizeHint().width(), line->width()) << hint.toStdString();
         }
         editor.hide();
     }
