@@ -719,7 +719,7 @@ QWidget *TDocumentEditor::buildPage(int page)
         }
         QLabel *amount = Amount(RowName(u"txtImporto"_s, row), u"Importo riga "_s + QString::number(row) + u':');
         amount->setFont(fieldFont);
-        amount->setMinimumWidth(widthFor(10));
+        FieldWidth::ShowWhole(amount, FieldWidth::Amount);
         grid->addWidget(amount, line, 6);
         auto *exempt = new QCheckBox;
         exempt->setObjectName(RowName(u"chkEs"_s, row));
@@ -745,12 +745,11 @@ QWidget *TDocumentEditor::buildTotals()
     grid->setVerticalSpacing(1);
     QFont bold = font();
     bold.setBold(true);
-    const int amountWidth = QFontMetrics(bold).horizontalAdvance(u"9999999,99"_s) + 12;
     int column = 0;
     const auto total = [&](const QString &name, const QString &title, QLabel *titleLabel = nullptr) {
         QLabel *label = Amount(name, title);
         label->setFont(bold);
-        label->setMinimumWidth(amountWidth);
+        FieldWidth::ShowWhole(label, FieldWidth::Amount);
         if (!titleLabel)
             titleLabel = new QLabel(title);
         grid->addWidget(titleLabel, 0, column);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -27,6 +28,16 @@ int TextWidth(const QWidget &field, const QString &content)
 
 void ShowWhole(QWidget *field, const QString &content)
 {
+    if (auto *label = qobject_cast<QLabel *>(field)) {
+        // A label lays out its own text: its size for the content counts
+        // its frame, padding and indent.
+        const QString shown = label->text();
+        label->setText(content);
+        const int width = label->sizeHint().width();
+        label->setText(shown);
+        label->setMinimumWidth(std::max(label->minimumWidth(), width));
+        return;
+    }
     if (auto *combo = qobject_cast<QComboBox *>(field)) {
         const QLineEdit *edit = combo->lineEdit();
         QStyleOptionComboBox option;

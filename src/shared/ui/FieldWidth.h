@@ -23,9 +23,10 @@ inline const QString Email = QStringLiteral("massimo.moretti@gmail.com");  // 25
 // A town's name, readable: most Italian towns are this long or shorter.
 inline const QString Town = QStringLiteral("Reggio nell'Emilia");
 
-// Makes `field`, a line edit or a combo edit, at least wide enough to show
-// `content` whole in its own font, frame, margins and drop-down arrow
-// included. Set the field's font first.
+// Makes `field`, a line edit, a combo edit or a label that shows a figure,
+// at least wide enough to show `content` whole in its own font, frame,
+// margins and drop-down arrow included. Set the field's font (and a
+// label's style) first.
 void ShowWhole(QWidget *field, const QString &content);
 
 }  // namespace FieldWidth

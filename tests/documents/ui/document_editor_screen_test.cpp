@@ -145,6 +145,9 @@ TEST_F(DocumentEditorScreenTest, EachEditorFitsAScreenOf1024By768WithItsFiguresW
                 auto *label = qobject_cast<QLabel *>(field);
                 ASSERT_NE(label, nullptr) << name;
                 EXPECT_GE(label->contentsRect().width(), wanted) << name;
+                // Laid out as it is, indent included: the label does not
+                // grow and push the row's fields aside.
+                EXPECT_LE(label->sizeHint().width(), label->width()) << name;
             }
         }
 
@@ -162,7 +165,7 @@ TEST_F(DocumentEditorScreenTest, EachEditorFitsAScreenOf1024By768WithItsFiguresW
     }
 }
 
-// The commands are pictures without words, in the Part's groups and order,
+// The commands are pictures without words, in their groups and order,
 // each group on a white box; a command's hint is its tooltip and comes up
 // on the hint line under the mouse; the summaries and the numbering are
 // the letters the help names.
