@@ -416,7 +416,7 @@ private:
     // area, in the scroll area panScheda.
     QWidget *buildCard();
     QWidget *buildWorkArea();
-    // An entry's controls; the push buttons beside its field are added to
+    // An entry's controls; a push button alone beside its field is added to
     // `besideButtons`, the buttons and pictures to `beside` by name.
     CardControls::Entry buildEntry(const CardEntry &entry, std::vector<QPushButton *> &besideButtons,
                                    QHash<QString, QAbstractButton *> &beside);

@@ -40,8 +40,10 @@ QScrollArea *CardScrollArea(QWidget *card)
     return scroll;
 }
 
-// The push buttons beside the fields of one section take one width, so the
-// fields before them end on one line.
+// The push buttons that stand alone beside their fields in one section take
+// one width, so the fields before them end on one line. The buttons of a
+// field with several keep their own widths, which leaves the field the
+// room a name needs.
 void EvenWidths(const std::vector<QPushButton *> &buttons)
 {
     int widest = 0;
@@ -201,7 +203,8 @@ CardControls::Entry RecordEditor::buildEntry(const CardEntry &entry, std::vector
             push->setAutoDefault(false);
             push->setAccessibleName(entryButton.caption);
             push->setToolTip(entryButton.hint.isEmpty() ? entryButton.caption : entryButton.hint);
-            besideButtons.push_back(push);
+            if (entry.beside.size() == 1)
+                besideButtons.push_back(push);
             button = push;
         }
         beside.insert(entryButton.name, button);

@@ -287,6 +287,7 @@ const QString kVatNumber = u"01234567890"_s;
 const QString kTaxCode = u"MRNGNN85M41H501W"_s;
 const QString kEmail = u"giovanna.moretti@posta.it"_s;  // 25 characters
 const QString kTown = u"Reggio nell'Emilia"_s;
+const QString kShop = u"Tecnodesk Riparazioni Srl"_s;  // a shop's name, 25 characters
 
 struct FieldCase {
     const char *window;
@@ -307,6 +308,7 @@ const FieldCase kFields[] = {
     {"frmMagazzino", "txtValore", kAmount},
     {"frmMagazzino", "txtPrezzo", kAmount},
     {"frmMagazzino", "txtPrezzo_con_Iva", kAmount},
+    {"frmLavoro", "txtDitta", kShop},
     {"frmLavoro", "txtCapDitta", kPostcode},
     {"frmLavoro", "txtCittaDitta", kTown},
     {"frmLavoro", "txtProvDitta", kProvince},
@@ -328,6 +330,7 @@ const FieldCase kFields[] = {
     {"frmContratti", "txtCap", kPostcode},
     {"frmContratti", "txtEmail", kEmail},
     {"frmContratti", "txtCorrispettivo", kAmount},
+    {"frmPreventivi", "txtDitta", kShop},
     {"frmPreventivi", "txtCapDitta", kPostcode},
     {"frmPreventivi", "txtProvDitta", kProvince},
     {"frmPreventivi", "txtIvaDitta", kVatNumber},
