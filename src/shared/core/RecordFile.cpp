@@ -12,6 +12,9 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -25,6 +28,8 @@ using std::chrono::milliseconds;
 
 std::atomic<milliseconds::rep> lockWaitMs{5000};
 constexpr milliseconds kDeadlineRepeat{10};
+// How often a wait without a timer tries the lock again.
+constexpr milliseconds kRetryStep{5};
 
 QString resolve(const QString &name)
 {
@@ -91,11 +96,70 @@ int lockDeadlineSignal()
     return number;
 }
 
+std::mutex timerGateMutex;
+RecordFile::TimerGate &timerGate()
+{
+    static RecordFile::TimerGate gate;
+    return gate;
+}
+
+// The error the tests' gate refuses the step with; 0 lets the system take it.
+int refusedByGate(RecordFile::TimerStep step)
+{
+    RecordFile::TimerGate gate;
+    {
+        const std::lock_guard hold(timerGateMutex);
+        gate = timerGate();
+    }
+    return gate ? gate(step) : 0;
+}
+
+// Makes this thread's timer that sends it `signal` once `left` has passed,
+// and again every few milliseconds after it. False, with no timer left
+// behind, when it cannot be made or armed.
+bool startDeadlineTimer(timer_t &timer, std::chrono::nanoseconds left, int signal)
+{
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = signal;
+    event._sigev_un._tid = ::gettid();
+    if (refusedByGate(RecordFile::TimerStep::Create) != 0 || ::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
+        return false;
+    itimerspec when{};
+    when.it_value.tv_sec = time_t(left.count() / 1'000'000'000);
+    when.it_value.tv_nsec = long(left.count() % 1'000'000'000);
+    when.it_interval.tv_nsec = long(std::chrono::nanoseconds(kDeadlineRepeat).count());
+    if (refusedByGate(RecordFile::TimerStep::Arm) == 0 && ::timer_settime(timer, 0, &when, nullptr) == 0)
+        return true;
+    ::timer_delete(timer);
+    return false;
+}
+
+// The wait of a thread that has no timer to end a blocking one: the lock is
+// tried again every few milliseconds, and once more at the deadline. Gives
+// what waitForLock gives.
+int retryUntil(int fd, flock &lock, std::chrono::steady_clock::time_point deadline)
+{
+    using std::chrono::steady_clock;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+            return 0;
+        const int error = errno;
+        if (error != EAGAIN && error != EACCES && error != EINTR)
+            return error;
+        const auto now = steady_clock::now();
+        if (now >= deadline)
+            return ETIMEDOUT;
+        std::this_thread::sleep_for(std::min<steady_clock::duration>(kRetryStep, deadline - now));
+    }
+}
+
 // Waits with F_OFD_SETLKW, in the kernel's queue, so a copy that only
 // reads now and then cannot keep a write waiting for its turn, until the
 // deadline. A timer sends this thread the deadline signal when the deadline
 // comes, and again every few milliseconds after it in case the first came
-// before the wait began. Gives 0 once the lock is taken, ETIMEDOUT at the
+// before the wait began; without a timer the lock is tried again and again
+// until the deadline. Gives 0 once the lock is taken, ETIMEDOUT at the
 // deadline, or the error of the wait.
 int waitForLock(int fd, flock &lock, std::chrono::steady_clock::time_point deadline)
 {
@@ -110,20 +174,11 @@ int waitForLock(int fd, flock &lock, std::chrono::steady_clock::time_point deadl
     sigset_t previous;
     ::pthread_sigmask(SIG_UNBLOCK, &deadlineOnly, &previous);
 
-    sigevent event{};
-    event.sigev_notify = SIGEV_THREAD_ID;
-    event.sigev_signo = signal;
-    event._sigev_un._tid = ::gettid();
     timer_t timer{};
     int result = 0;
-    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
-        result = errno;
+    if (!startDeadlineTimer(timer, left, signal)) {
+        result = retryUntil(fd, lock, deadline);
     } else {
-        itimerspec when{};
-        when.it_value.tv_sec = time_t(left.count() / 1'000'000'000);
-        when.it_value.tv_nsec = long(left.count() % 1'000'000'000);
-        when.it_interval.tv_nsec = long(nanoseconds(kDeadlineRepeat).count());
-        ::timer_settime(timer, 0, &when, nullptr);
         for (;;) {
             if (::fcntl(fd, F_OFD_SETLKW, &lock) == 0)
                 break;
@@ -201,6 +256,12 @@ std::chrono::milliseconds RecordFile::lockWait()
 void RecordFile::setLockWait(std::chrono::milliseconds wait)
 {
     lockWaitMs.store(wait.count());
+}
+
+RecordFile::TimerGate RecordFile::setTimerGate(TimerGate gate)
+{
+    const std::lock_guard hold(timerGateMutex);
+    return std::exchange(timerGate(), std::move(gate));
 }
 
 RecordFile::RecordFile(const QString &name, qsizetype recordSize)

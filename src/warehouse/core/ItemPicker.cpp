@@ -50,6 +50,18 @@ bool Fits(const QString &text, int field)
 
 }  // namespace
 
+QString ChangedItemWarning(const QString &code, const QString &storedStock)
+{
+    const QString stock = Trim(storedStock);
+    return QStringLiteral("Attenzione: la scheda dell'articolo ") + Trim(code)
+           + QStringLiteral(" è stata modificata da un'altra postazione dopo la selezione; la giacenza in "
+                            "magazzino è ora ")
+           + (stock.isEmpty() ? QStringLiteral("0") : stock)
+           + QStringLiteral(".\n\r\n\rL'articolo non è stato importato e la giacenza non è stata aggiornata: "
+                            "selezionare di nuovo l'articolo dall'elenco aggiornato prima di premere il "
+                            "pulsante di importazione.");
+}
+
 const QStringList &CallerKeys()
 {
     static const QStringList keys = [] {
@@ -96,10 +108,10 @@ Unload UnloadStock(const QByteArray &storedNow, const QString &clickedLine, cons
 {
     using Outcome = Unload::Outcome;
     RecordBuffer record(ItemLayout, storedNow);
-    if (!ListLines::SameLine(ItemLists::FinderLine(storedNow), clickedLine))
-        return {Outcome::LineChanged, {}, {}};
-
     TSchedaArticolo item = TSchedaArticolo::fromRecord(storedNow);
+    if (!ListLines::SameLine(ItemLists::FinderLine(storedNow), clickedLine))
+        return {Outcome::LineChanged, {}, item};
+
     const std::optional<double> unloaded = TextToNumber(quantity);
     const std::optional<double> stock = TextToNumber(item.Giacenza);
     if (!unloaded || !stock)

@@ -25,6 +25,12 @@ inline const QString kAboveStockWarning = QStringLiteral(
     "Indicare una quantità inferiore oppure utilizzare il pulsante per importare l'articolo senza "
     "aggiornare la giacenza.");
 
+// "Importa articolo e aggiorna giacenza" found the item changed since its
+// line was clicked (another workstation unloaded it, or changed its price):
+// nothing was unloaded or imported. Names the item by its code as clicked
+// and gives the stock stored now; an empty stock is 0.
+QString ChangedItemWarning(const QString &code, const QString &storedStock);
+
 // The 90 caller keys in the order they are compared: "fat_art_01" to
 // "fat_art_30", "ric_art_01" to "ric_art_30", "pre_art_01" to "pre_art_30".
 const QStringList &CallerKeys();
@@ -60,12 +66,13 @@ struct Unload {
     enum class Outcome {
         Unloaded,     // write `record` back in place, then import the item into the row
         AboveStock,   // the quantity is above the stock stored now: the warning, the picker stays open
-        LineChanged,  // the record no longer gives the clicked line: close, writing nothing
+        LineChanged,  // the record no longer gives the clicked line: nothing written, the warning
         NotANumber,   // quantity, stock or cost do not read (an empty quantity): close, writing nothing
     };
     Outcome outcome = Outcome::NotANumber;
     QByteArray record;     // Unloaded: the stored record with only Giacenza and Valore rewritten
-    TSchedaArticolo item;  // Unloaded: the item as it now stands, for the row and lblGiacenza
+    TSchedaArticolo item;  // Unloaded: the item as it now stands, for the row and lblGiacenza;
+                           // LineChanged: the item as stored, for the warning
 };
 
 // Reads the stored record again: when its finder line still equals the

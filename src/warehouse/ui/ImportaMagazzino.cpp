@@ -152,8 +152,10 @@ void TfrmImportaMagazzino::clearSelection()
 }
 
 // The item of the line clicked: its own record, read again, while it still
-// gives that line; otherwise the area is emptied, so that no import works
-// on an item the list no longer shows.
+// gives that line. Otherwise the area stays empty, so that no import works
+// on an item the list no longer shows, but the click is kept: a press on
+// "Importa articolo e aggiorna giacenza" then finds the item changed and
+// says so.
 void TfrmImportaMagazzino::lstRecordsClick()
 {
     const int row = selectedRow();
@@ -162,6 +164,8 @@ void TfrmImportaMagazzino::lstRecordsClick()
     const QString line = lines().at(row);
     const qint64 number = recordOf(row);
     clearSelection();
+    m_clickedLine = line;
+    lblPosizione->setText(QString::number(number));
     ArchiveGuard::run(kWindowClass, QStringLiteral("lstRecordsClick"), [&] {
         RecordFile file(TSchedaArticolo::FileName, TSchedaArticolo::Size);
         const std::optional<QByteArray> record = ReadRecord(file, number);
@@ -171,7 +175,6 @@ void TfrmImportaMagazzino::lstRecordsClick()
         for (const ListLines::ControlWrite &write :
              ItemPicker::SelectionArea(TSchedaArticolo::fromRecord(*record), number))
             findChild<QLabel *>(write.control)->setText(write.text);
-        m_clickedLine = line;
     });
 }
 
@@ -207,6 +210,17 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         return;
     if (unload && unload->outcome == Outcome::AboveStock) {
         Messages::warning(ItemPicker::kAboveStockWarning);
+        return;
+    }
+    if (unload && unload->outcome == Outcome::LineChanged) {
+        // Changed since its click: the search is made again, so the lines
+        // show the items as they now stand and the item is clicked afresh.
+        // The item is named as the area showed it, or, when it had changed
+        // already at the click, as it is stored.
+        const QString code = lblCodice->text().isEmpty() ? unload->item.Codice : lblCodice->text();
+        clearSelection();
+        btnCercaClick();
+        Messages::warning(ItemPicker::ChangedItemWarning(code, unload->item.Giacenza));
         return;
     }
     if (unload && unload->outcome == Outcome::Unloaded) {

@@ -4,6 +4,7 @@
 #include "support/AnotherCopysLock.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
+#include "support/RefusedLockTimer.h"
 #include "support/TempProgramFolder.h"
 
 #include "RecordFileAppender.h"
@@ -17,8 +18,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -548,6 +551,104 @@ TEST_F(RecordFileTest, AnOperationThatCannotTakeTheLockGivesUpAndChangesNothing)
     }
     otherRead.release();
     EXPECT_EQ(file.append(recordOf('n')), 1);
+}
+
+namespace {
+
+// A lock wait whose timer is refused, and how: by the gate at one step, or
+// by the system when no signal may be pending. The first waits with its
+// timer.
+struct TimerRefusal {
+    const char *what;
+    std::optional<RecordFile::TimerStep> gated;
+    bool noPendingSignals = false;
+};
+
+const TimerRefusal kTimerRefusals[] = {
+    {"with its timer", std::nullopt},
+    {"the timer cannot be made", RecordFile::TimerStep::Create},
+    {"the timer cannot be armed", RecordFile::TimerStep::Arm},
+    {"no signal may be pending", std::nullopt, true},
+};
+
+}  // namespace
+
+// Without its timer a wait tries the lock again until its deadline: it
+// neither fails at once nor waits past the deadline, says the deadline as
+// the timed wait does, and takes the lock let go before the deadline.
+TEST_F(RecordFileTest, ALockWaitWithoutItsTimerStillEndsAtItsDeadline)
+{
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const QString path = folder.file("Prova.pro");
+    for (const TimerRefusal &c : kTimerRefusals) {
+        SCOPED_TRACE(c.what);
+        folder.write("Prova.pro", recordOf('a'));
+        std::optional<RefusedLockTimer> gate;
+        if (c.gated)
+            gate.emplace(*c.gated);
+        std::optional<NoPendingSignals> noSignals;
+        if (c.noPendingSignals && !noSignals.emplace().refusesTimers()) {
+            ADD_FAILURE() << "the system still makes timers with no signal pending";
+            continue;
+        }
+
+        RecordFile::setLockWait(300ms);
+        {
+            AnotherCopysLock other(path, F_WRLCK);
+            // A wait left without a deadline ends only when the other copy
+            // lets go: here after ten seconds, and the checks below fail.
+            std::mutex ending;
+            std::condition_variable ended;
+            bool waitEnded = false;
+            std::thread lateRelease([&] {
+                std::unique_lock hold(ending);
+                if (!ended.wait_for(hold, 10s, [&] { return waitEnded; }))
+                    other.release();
+            });
+            RecordFile file("Prova.pro", S);
+            const Clock::time_point start = Clock::now();
+            std::string said;
+            try {
+                file.append(recordOf('n'));
+            } catch (const ArchiveError &error) {
+                said = error.what();
+            }
+            const Clock::duration waited = Clock::now() - start;
+            {
+                const std::lock_guard hold(ending);
+                waitEnded = true;
+            }
+            ended.notify_one();
+            lateRelease.join();
+            EXPECT_GE(waited, 300ms) << "it gave up before its deadline";
+            EXPECT_LT(waited, 3s) << "it waited past its deadline";
+            EXPECT_EQ(said, path.toStdString() + ": lock: another copy of the program kept the archive busy for 300 ms");
+            EXPECT_FALSE(file.isOpen());
+        }
+        EXPECT_EQ(folder.read("Prova.pro"), recordOf('a'));
+
+        RecordFile::setLockWait(30s);
+        {
+            AnotherCopysLock other(path, F_WRLCK);
+            std::atomic<bool> released = false;
+            std::thread otherCopy([&] {
+                std::this_thread::sleep_for(200ms);
+                released = true;
+                other.release();
+            });
+            RecordFile file("Prova.pro", S);
+            const Clock::time_point start = Clock::now();
+            EXPECT_NO_THROW(EXPECT_EQ(file.append(recordOf('n')), 1));
+            EXPECT_TRUE(released) << "it did not wait for the lock";
+            EXPECT_LT(Clock::now() - start, 3s) << "it did not take the lock as it was let go";
+            otherCopy.join();
+        }
+        EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + recordOf('n'));
+        if (gate) {
+            EXPECT_EQ(gate->refusals(), 2) << "each wait asked for its timer once";
+        }
+    }
 }
 
 // A read holds the shared lock only while it reads; a ReadLock holds it from

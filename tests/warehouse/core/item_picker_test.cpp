@@ -157,9 +157,13 @@ TEST(ItemPicker, ARecordThatNoLongerGivesTheClickedLineIsNotUnloaded)
     const QByteArray clickedRecord = Item("5", "2,00").toRecord();
     const QString clicked = ItemLists::FinderLine(clickedRecord);
 
-    // Another workstation unloaded two pieces after the click.
+    // Another workstation unloaded two pieces after the click: the stock
+    // stored now is given for the warning, and no record to write.
     const QByteArray unloadedElsewhere = Item("3", "2,00").toRecord();
-    EXPECT_EQ(UnloadStock(unloadedElsewhere, clicked, "1").outcome, Outcome::LineChanged);
+    const Unload overtaken = UnloadStock(unloadedElsewhere, clicked, "1");
+    EXPECT_EQ(overtaken.outcome, Outcome::LineChanged);
+    EXPECT_EQ(overtaken.item.Giacenza, "3");
+    EXPECT_TRUE(overtaken.record.isEmpty());
 
     // The card was deleted, or its price changed.
     EXPECT_EQ(UnloadStock(TSchedaArticolo::blankCard().toRecord(), clicked, "1").outcome,

@@ -1,3 +1,4 @@
+#include "warehouse/core/ItemLists.h"
 #include "warehouse/core/ItemPicker.h"
 #include "warehouse/ui/ImportaMagazzino.h"
 #include "documents/ui/Preventivi.h"
@@ -303,30 +304,90 @@ TEST_F(ItemPickerTest, EqualLines)
     EXPECT_EQ(archive(), before);
 }
 
-// Another workstation changes the item after the click: the update tests
-// the stock stored now; a record that no longer gives the line closes the
-// picker writing nothing.
-TEST_F(ItemPickerTest, TheStockStoredNowCounts)
+// Another workstation changes the item between the click on its line and
+// the press (unloads it, reprices it, deletes its card), or between the
+// search and the click (the click then shows no item): nothing is unloaded
+// or imported, a warning names the item and the stock stored now, and the
+// picker stays open with its lines read again and no item chosen.
+TEST_F(ItemPickerTest, AnItemChangedMeanwhileIsSaidAndNotUnloaded)
 {
-    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
-    auto picker = searched("fat_art_01", "ART-1", "2");
+    TSchedaArticolo unloaded = Stocked("ART-1", "1");
+    unloaded.Note = "scaricato altrove";
+    TSchedaArticolo repriced = Stocked("ART-1", "5");
+    repriced.Prezzo_con_Iva = "130,00";
+    struct Case {
+        const char *what;
+        TSchedaArticolo storedNow;
+        QString stockSaid;
+        bool listed;  // the search still finds it
+        bool beforeTheClick = false;
+    };
+    const Case cases[] = {
+        {"unloaded elsewhere", unloaded, "1", true},
+        {"repriced", repriced, "5", true},
+        {"deleted", TSchedaArticolo::blankCard(), "0", false},
+        {"unloaded before the click", unloaded, "1", true, true},
+    };
+    const auto said = [](const QString &stock) {
+        return QStringLiteral("Attenzione: la scheda dell'articolo ART-1 è stata modificata da un'altra postazione "
+                              "dopo la selezione; la giacenza in magazzino è ora %1.\n\r\n\rL'articolo non è stato "
+                              "importato e la giacenza non è stata aggiornata: selezionare di nuovo l'articolo "
+                              "dall'elenco aggiornato prima di premere il pulsante di importazione.")
+            .arg(stock);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), Stocked("ART-1", "5")}));
+        auto picker = searched("fat_art_01", "ART-1", "2");
+        if (!c.beforeTheClick)
+            click(*picker, 0);
+        folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), c.storedNow}));
+        if (c.beforeTheClick)
+            click(*picker, 0);
+        EXPECT_EQ(picker->lblGiacenza->text(), c.beforeTheClick ? "" : "5");
+        const QByteArray before = archive();
+        picker->btnAggiornaClick();
+
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+        EXPECT_EQ(messages.texts(), QStringList{said(c.stockSaid)});
+        EXPECT_EQ(archive(), before);
+        EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "prima");
+        EXPECT_TRUE(picker->isVisible());
+        const QStringList fresh = c.listed ? QStringList{ItemLists::FinderLine(c.storedNow.toRecord())} : QStringList{};
+        EXPECT_EQ(picker->lines(), fresh);
+        EXPECT_EQ(picker->selectedRow(), -1);
+        EXPECT_EQ(picker->lblCodice->text(), "");
+        EXPECT_EQ(picker->lblGiacenza->text(), "");
+        EXPECT_EQ(picker->lblPosizione->text(), "0");
+    }
+
+    // The fresh line clicked and the press made again: the stock stored now
+    // is unloaded.
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), Stocked("ART-1", "5")}));
+    auto picker = searched("fat_art_01", "ART-1", "1");
     click(*picker, 0);
-    TSchedaArticolo changed = Stocked("ART-1", "5");
-    changed.Note = "scaricato altrove";
-    changed.Giacenza = "1";
-    // The line shows the stock, so a new stock is another line.
-    folder.write(TSchedaArticolo::FileName, Archive({changed}));
-    QByteArray before = archive();
+    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), unloaded}));
+    messages.clear();
+    picker->btnAggiornaClick();
+    click(*picker, 0);
+    EXPECT_EQ(picker->lblGiacenza->text(), "1");
     picker->btnAggiornaClick();
     EXPECT_FALSE(picker->isVisible());
-    EXPECT_EQ(archive(), before);
-    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "prima");
-    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{said("1")});
+    EXPECT_EQ(stored(2).Giacenza, "0");
+    EXPECT_EQ(stored(2).Note, "scaricato altrove");
+    EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "ART-1");
+}
 
+// The update tests the stock and the cost stored now; a record the archive
+// no longer has closes the picker writing nothing.
+TEST_F(ItemPickerTest, TheStockStoredNowCounts)
+{
     // The same line, the cost changed meanwhile: the stock and the cost
     // stored now make the new value.
     folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
-    picker = searched("fat_art_01", "ART-1", "2");
+    auto picker = searched("fat_art_01", "ART-1", "2");
     click(*picker, 0);
     folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5", "10,00")}));
     picker->btnAggiornaClick();
@@ -338,7 +399,7 @@ TEST_F(ItemPickerTest, TheStockStoredNowCounts)
     picker = searched("fat_art_02", "ART-1", "1");
     click(*picker, 0);
     folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "5")}));
-    before = archive();
+    const QByteArray before = archive();
     picker->btnAggiornaClick();
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(archive(), before);
@@ -403,23 +464,35 @@ TEST_F(ItemPickerTest, AnArchiveThatCannotBeWrittenIsToldAndFillsNoRow)
     }
 }
 
-// Two workstations unload the same item through their pickers, 100 pieces
-// each, at the same time: no unload is lost.
-TEST_F(ItemPickerTest, TwoWorkstationsUnloadingTheSameItemLoseNoUnload)
+// Four workstations unload the same item through their pickers, 100 pieces
+// each, at the same time: every press either unloads or says that another
+// workstation changed the item (none does nothing in silence; item_unloader
+// checks each), and no unload is lost.
+TEST_F(ItemPickerTest, FourWorkstationsUnloadingTheSameItemLoseNoUnloadAndEveryPressIsSaid)
 {
     folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), Stocked("ART-1", "1000")}));
-    QProcess copies[2];
+    QProcess copies[4];
     for (QProcess &copy : copies) {
-        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.setProcessChannelMode(QProcess::SeparateChannels);
+        copy.setReadChannel(QProcess::StandardOutput);
         copy.start(ITEM_UNLOADER, {folder.path(), "ART-1", "100"});
     }
+    int warnings = 0;
     for (QProcess &copy : copies) {
         ASSERT_TRUE(copy.waitForFinished(300'000));
         EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(copy.exitCode(), 0) << "an unload failed, or a box appeared";
+        EXPECT_EQ(copy.exitCode(), 0) << "a press neither unloaded nor warned:\n"
+                                      << copy.readAllStandardError().toStdString();
+        const QStringList counts = QString::fromLatin1(copy.readAllStandardOutput()).split(u' ');
+        ASSERT_EQ(counts.size(), 3) << counts.join(u' ').toStdString();
+        const int presses = counts[0].toInt();
+        EXPECT_EQ(counts[1].toInt(), 100);
+        EXPECT_EQ(presses, counts[1].toInt() + counts[2].toInt());
+        warnings += counts[2].toInt();
     }
-    EXPECT_EQ(stored(2).Giacenza, "800");
-    EXPECT_EQ(stored(2).Valore, "2000,00");
+    RecordProperty("warnings", warnings);
+    EXPECT_EQ(stored(2).Giacenza, "600");
+    EXPECT_EQ(stored(2).Valore, "1500,00");
     EXPECT_EQ(stored(1).Giacenza, "7");
 }
 

@@ -2,16 +2,20 @@
 // item picker of an invoice row, as a user does it: open the picker, search
 // the item's code, click its line, keep the quantity 1 and press "Importa
 // articolo e aggiorna giacenza". When another workstation unloaded the item
-// between the click and the press, its line (which shows the stock) is no
-// longer the one clicked and the picker closes writing nothing; the user
-// opens it again. The picker's test starts two of these at once on one
+// after the search or the click, the press says so in a warning and the
+// picker stays open with its line read again: the user clicks the line and
+// presses again. The picker's test starts several of these at once on one
 // warehouse.
 //
 //   item_unloader <program folder> <item code> <count>
 //
-// Exits with 0 when `count` unloads each filled the row, and no message box
-// appeared.
+// Prints "<presses> <unloads> <warnings>" and exits with 0 once `count`
+// presses unloaded, each closing the picker with the row filled, and every
+// other press gave that warning. A press that did neither (closed the picker
+// without filling the row, showed another box, left the picker open in
+// silence) ends it with 1.
 
+#include "warehouse/core/ItemPicker.h"
 #include "warehouse/ui/ImportaMagazzino.h"
 #include "invoices/ui/Fatture.h"
 #include "shared/core/ProgramFolder.h"
@@ -23,9 +27,25 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// The warning of an item changed since its line was shown, naming the item
+// and a stock.
+bool IsChangedItemWarning(const ScriptedMessages::Shown &box, const QString &code)
+{
+    static const QString stockMark = QStringLiteral("STOCKNOW");
+    QString form = QRegularExpression::escape(ItemPicker::ChangedItemWarning(code, stockMark));
+    form.replace(stockMark, QStringLiteral("[0-9]+"));
+    return box.kind == MessageKind::Warning
+           && QRegularExpression(QRegularExpression::anchoredPattern(form)).match(box.text).hasMatch();
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -42,8 +62,10 @@ int main(int argc, char *argv[])
     Forms::createGlobal(frmFatture);
     QWidget *row = Forms::control(u"frmFatture", QStringLiteral("txtCodice01"));
 
-    int unloaded = 0;
-    for (int attempt = 0; unloaded < count && attempt < 50 * count; ++attempt) {
+    int presses = 0;
+    int unloads = 0;
+    int warnings = 0;
+    while (unloads < count) {
         RecordEditor::setTextOf(row, QString());
         TfrmImportaMagazzino picker;
         picker.lblMemory->setText(QStringLiteral("fat_art_01"));
@@ -51,19 +73,38 @@ int main(int argc, char *argv[])
         picker.show();
         picker.findChild<QLineEdit *>(QStringLiteral("txtCodice"))->setText(code);
         picker.btnCercaClick();
-        if (picker.lines().size() != 1) {
-            std::fprintf(stderr, "the search found %lld lines\n", static_cast<long long>(picker.lines().size()));
+        for (;;) {
+            if (picker.lines().size() != 1) {
+                std::fprintf(stderr, "the search found %lld lines\n", static_cast<long long>(picker.lines().size()));
+                return 1;
+            }
+            if (presses == 50 * count) {
+                std::fprintf(stderr, "%d presses made only %d unloads\n", presses, unloads);
+                return 1;
+            }
+            picker.selectRow(0);
+            picker.lstRecordsClick();
+            const qsizetype boxes = messages.shown().size();
+            picker.btnAggiornaClick();
+            ++presses;
+            const QList<ScriptedMessages::Shown> shown = messages.shown().mid(boxes);
+            if (!picker.isVisible() && shown.isEmpty() && RecordEditor::textOf(row) == code) {
+                ++unloads;
+                break;
+            }
+            if (picker.isVisible() && shown.size() == 1 && IsChangedItemWarning(shown.first(), code)
+                && RecordEditor::textOf(row).isEmpty()) {
+                ++warnings;
+                continue;  // the line read again is clicked afresh
+            }
+            std::fprintf(stderr, "press %d neither unloaded nor warned: picker %s, row \"%s\"\n", presses,
+                         picker.isVisible() ? "open" : "closed", qPrintable(RecordEditor::textOf(row)));
+            for (const ScriptedMessages::Shown &box : shown)
+                std::fprintf(stderr, "box: %s\n", qPrintable(box.text));
             return 1;
         }
-        picker.selectRow(0);
-        picker.lstRecordsClick();
-        picker.btnAggiornaClick();
-        if (RecordEditor::textOf(row) == code)
-            ++unloaded;
     }
-    for (const ScriptedMessages::Shown &box : messages.shown())
-        std::fprintf(stderr, "box: %s\n", qPrintable(box.text));
-    std::fprintf(stderr, "%d unloads\n", unloaded);
+    std::printf("%d %d %d\n", presses, unloads, warnings);
     Forms::destroyGlobals();
-    return unloaded == count && messages.shown().isEmpty() ? 0 : 1;
+    return 0;
 }
