@@ -9,7 +9,6 @@
 #include "computers/ui/TrovaComputer.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CardPrint.h"
-#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
@@ -141,7 +140,6 @@ RecordEditorSpec ComputerSpec()
 
     config.card = Card();
     config.cardColumns = 2;
-    config.wholeContent = {{"txtPrezzo", FieldWidth::Amount}};
     config.firstField = QStringLiteral("txtTipologia");
 
     config.commands = {

@@ -15,7 +15,6 @@
 #include "shared/core/Province.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CheckerButtons.h"
-#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
@@ -163,14 +162,6 @@ RecordEditorSpec ContractSpec()
     config.hiddenLabels = ContractAttachmentLabels();
     config.card = Card();
     config.cardColumns = 2;
-    config.wholeContent = {
-        {"txtData", FieldWidth::Date},        {"txtScadenza", FieldWidth::Date},
-        {"txtCodFisc", FieldWidth::TaxCode},  {"txtPartitaIva", FieldWidth::VatNumber},
-        {"txtCitta", FieldWidth::Town},       {"txtProv", FieldWidth::Province},
-        {"txtCap", FieldWidth::Postcode},     {"txtEmail", FieldWidth::Email},
-        {"txtOre", FieldWidth::Hours},        {"txtLavorate", FieldWidth::Hours},
-        {"txtRimanenti", FieldWidth::Hours},  {"txtCorrispettivo", FieldWidth::Amount},
-    };
     config.firstField = ContractRules::kDuplicateFocus;
     config.newCardField = ContractRules::kNewCardFocus;
 

@@ -11,7 +11,6 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/CheckerButtons.h"
-#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/LinkLabel.h"
 #include "shared/ui/Opener.h"
@@ -157,12 +156,6 @@ RecordEditorSpec CustomerSpec()
     config.fieldFont = [] {
         static const QFont font = VerdanaFont(12, true);
         return font;
-    };
-    config.wholeContent = {
-        {"txtCap", FieldWidth::Postcode},      {"txtCitta", FieldWidth::Town},
-        {"txtProv", FieldWidth::Province},     {"txtEmail", FieldWidth::Email},
-        {"txtCodFisc", FieldWidth::TaxCode},   {"txtScadeCarta", FieldWidth::Date},
-        {"txtPartitaIva", FieldWidth::VatNumber},
     };
 
     config.commands = {

@@ -536,12 +536,6 @@ QWidget *TDocumentEditor::buildHeader()
         grid->setColumnStretch(3, 1);
         return std::pair{panel, grid};
     };
-    // A tax code's field, wide enough to show one whole.
-    const auto TaxCodeEdit = [](const QString &name) {
-        QLineEdit *edit = Edit(name);
-        FieldWidth::ShowWhole(edit, FieldWidth::TaxCode);
-        return edit;
-    };
     // A labelled field across the line, with the buttons after it.
     const auto line = [](QGridLayout *grid, int row, const QString &label, QWidget *field,
                          std::initializer_list<QWidget *> after = {}) {
@@ -557,7 +551,6 @@ QWidget *TDocumentEditor::buildHeader()
         QLineEdit *cap = Edit(u"txtCap"_s + suffix);
         cap->setFixedWidth(QFontMetrics(cap->font()).horizontalAdvance(u"0000000"_s) + 12);
         QLineEdit *citta = Edit(u"txtCitta"_s + suffix);
-        FieldWidth::ShowWhole(citta, FieldWidth::Town);
         QComboBox *prov = ProvinceEdit(u"txtProv"_s + suffix);
         grid->addWidget(Caption(u"CAP:"_s, cap), row, 0);
         auto *line = new QHBoxLayout;
@@ -578,7 +571,7 @@ QWidget *TDocumentEditor::buildHeader()
     line(dittaGrid, 1, u"Via e numero civico:"_s, Edit(u"txtViaDitta"_s));
     place(dittaGrid, 2, u"Ditta"_s);
     line(dittaGrid, 4, u"Partita IVA:"_s, Edit(u"txtIvaDitta"_s), {Button(u"btnIvaDitta"_s, u"Controlla P. IVA"_s)});
-    line(dittaGrid, 5, u"Codice fiscale:"_s, TaxCodeEdit(u"txtCodFiscDitta"_s),
+    line(dittaGrid, 5, u"Codice fiscale:"_s, Edit(u"txtCodFiscDitta"_s),
          {Button(u"btnCodFiscDitta"_s, u"Controlla C.F."_s)});
     line(dittaGrid, 6, u"Campo libero 1:"_s, Edit(u"txtLibero01"_s));
     line(dittaGrid, 7, u"Campo libero 2:"_s, Edit(u"txtLibero02"_s));
@@ -605,7 +598,7 @@ QWidget *TDocumentEditor::buildHeader()
     place(clienteGrid, 3, u"Cliente"_s);
     line(clienteGrid, 5, u"Partita IVA:"_s, Edit(u"txtIvaCliente"_s),
          {Button(u"btnIvaCliente"_s, u"Controlla P. IVA"_s)});
-    line(clienteGrid, 6, u"Codice fiscale:"_s, TaxCodeEdit(u"txtCodFiscCliente"_s),
+    line(clienteGrid, 6, u"Codice fiscale:"_s, Edit(u"txtCodFiscCliente"_s),
          {Button(u"btnCodFiscCliente"_s, u"Controlla C.F."_s)});
     line(clienteGrid, 7, u"Riferimenti:"_s, Edit(u"txtRiferimenti"_s));
     QPushButton *computer = Button(u"cmdDatiComputer"_s, u"Dati computer"_s);

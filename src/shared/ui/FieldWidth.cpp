@@ -9,6 +9,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <array>
 
 namespace FieldWidth {
 
@@ -24,7 +25,70 @@ int TextWidth(const QWidget &field, const QString &content)
     return field.fontMetrics().horizontalAdvance(content) + 2 * kLineEditMargin + kCaret;
 }
 
+struct UsualField {
+    QLatin1StringView stem;
+    const QString &content;
+    QLatin1StringView window = {};  // only in the windows of this class; empty: in every one
+};
+
+// The fields' stems and their usual contents. The hours of a contract are
+// its own: the work sheet's "txtOre" is the time a repair takes, in words.
+const std::array kUsualFields{
+    UsualField{QLatin1StringView("txtCap"), Postcode},
+    UsualField{QLatin1StringView("txtProv"), Province},
+    UsualField{QLatin1StringView("txtCitta"), Town},
+    UsualField{QLatin1StringView("txtIva"), VatNumber},
+    UsualField{QLatin1StringView("txtPartitaIva"), VatNumber},
+    UsualField{QLatin1StringView("txtCodFisc"), TaxCode},
+    UsualField{QLatin1StringView("txtEmail"), Email},
+    UsualField{QLatin1StringView("txtData"), Date},
+    UsualField{QLatin1StringView("txtScadenza"), Date},
+    UsualField{QLatin1StringView("txtScadeCarta"), Date},
+    UsualField{QLatin1StringView("txtPrezzo"), Amount},
+    UsualField{QLatin1StringView("txtPrezzo_con_Iva"), Amount},
+    UsualField{QLatin1StringView("txtCosto"), Amount},
+    UsualField{QLatin1StringView("txtValore"), Amount},
+    UsualField{QLatin1StringView("txtCorrispettivo"), Amount},
+    UsualField{QLatin1StringView("txtGiacenza"), Hours},
+    UsualField{QLatin1StringView("txtOre"), Hours, QLatin1StringView("TfrmContratti")},
+    UsualField{QLatin1StringView("txtLavorate"), Hours, QLatin1StringView("TfrmContratti")},
+    UsualField{QLatin1StringView("txtRimanenti"), Hours, QLatin1StringView("TfrmContratti")},
+};
+
+// The parties a field may describe, after its stem.
+constexpr std::array<QLatin1StringView, 3> kParties{QLatin1StringView(""), QLatin1StringView("Ditta"),
+                                                    QLatin1StringView("Cliente")};
+
+bool Names(const UsualField &usual, const QString &field)
+{
+    if (!field.startsWith(usual.stem))
+        return false;
+    const QStringView party = QStringView(field).mid(usual.stem.size());
+    return std::ranges::any_of(kParties, [&](QLatin1StringView p) { return party == p; });
+}
+
 }  // namespace
+
+QString UsualContent(const QString &window, const QString &field)
+{
+    for (const UsualField &usual : kUsualFields) {
+        if (Names(usual, field) && (usual.window.isEmpty() || usual.window == window))
+            return usual.content;
+    }
+    return {};
+}
+
+void ShowUsualContent(QWidget *area, const QString &window)
+{
+    for (QWidget *field : area->findChildren<QWidget *>()) {
+        const bool shows = qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field)
+                           || qobject_cast<QLabel *>(field);
+        if (!shows || field->objectName().isEmpty())
+            continue;
+        if (const QString content = UsualContent(window, field->objectName()); !content.isEmpty())
+            ShowWhole(field, content);
+    }
+}
 
 void ShowWhole(QWidget *field, const QString &content)
 {

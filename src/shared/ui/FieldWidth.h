@@ -23,6 +23,20 @@ inline const QString Email = QStringLiteral("massimo.moretti@gmail.com");  // 25
 // A town's name, readable: most Italian towns are this long or shorter.
 inline const QString Town = QStringLiteral("Reggio nell'Emilia");
 
+// The usual content of a field of the record editors, known by the field's
+// name in the window of class `window` ("TfrmContratti"); empty for a field
+// of no such content. A name is a kind's stem ("txtCap"), alone or followed
+// by the party the field describes: "Ditta" (the issuing shop) or "Cliente"
+// ("txtCapCliente"). Nothing else after the stem matches: "txtData" is a
+// date, "txtDati" is not; "txtPrezzo" is an amount, a row's "txtPrezzo01"
+// keeps the width of its column.
+QString UsualContent(const QString &window, const QString &field);
+
+// Makes every line edit, combo edit and label in `area` named for a usual
+// content (UsualContent) wide enough to show that content whole, as
+// ShowWhole does. Set the fields' fonts first.
+void ShowUsualContent(QWidget *area, const QString &window);
+
 // Makes `field`, a line edit, a combo edit or a label that shows a figure,
 // at least wide enough to show `content` whole in its own font, frame,
 // margins and drop-down arrow included. Set the field's font (and a

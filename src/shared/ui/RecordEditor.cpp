@@ -6,6 +6,7 @@
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
+#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Messages.h"
 
 #include <QAbstractButton>
@@ -318,6 +319,9 @@ void RecordEditor::buildControls()
     m_workPanel->setObjectName(QStringLiteral("panContainer"));
     auto *root = new QVBoxLayout(m_workPanel);
     QWidget *cardArea = m_spec.workArea ? buildWorkArea() : buildCard();
+    // The fields that hold codes, dates and amounts, whether the card table
+    // or the editor's own work area put them up, show their usual content.
+    FieldWidth::ShowUsualContent(cardArea, m_spec.windowClass);
     if (m_spec.toolbar.empty()) {
         auto *body = new QHBoxLayout;
         body->addWidget(cardArea, 1);

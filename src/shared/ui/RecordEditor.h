@@ -253,9 +253,6 @@ struct RecordEditorSpec {
     // The font of the card's text fields, where the editor gives one
     // (asked when the card is put up, not at start-up); else the window's.
     std::function<QFont()> fieldFont;
-    // Fields that show their usual content whole, by name, with that
-    // content (FieldWidth): a postcode, a province, a date, an amount.
-    std::vector<std::pair<QString, QString>> wholeContent;
     QString firstField;  // empty: the first text field of the card
     // The field a new card (New, showing the window) puts the focus on;
     // empty: firstField. Duplicate and Delete focus firstField.

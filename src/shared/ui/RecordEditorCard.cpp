@@ -1,6 +1,5 @@
 #include "shared/ui/RecordEditor.h"
 
-#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Logo.h"
 
 #include <QAbstractButton>
@@ -174,10 +173,6 @@ CardControls::Entry RecordEditor::buildEntry(const CardEntry &entry, std::vector
     field->setObjectName(entry.field.name);
     if (m_spec.fieldFont)
         field->setFont(m_spec.fieldFont());
-    for (const auto &[name, content] : m_spec.wholeContent) {
-        if (name == entry.field.name)
-            FieldWidth::ShowWhole(field, content);
-    }
     built.control = built.line = field;
     built.label = new QLabel(entry.field.label);
     built.label->setBuddy(field);

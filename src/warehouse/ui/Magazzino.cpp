@@ -4,7 +4,6 @@
 #include "computers/ui/TrovaComputer.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CardPrint.h"
-#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
@@ -148,11 +147,6 @@ RecordEditorSpec ItemSpec()
 
     config.card = Card();
     config.cardColumns = 2;
-    config.wholeContent = {
-        {"txtData", FieldWidth::Date},    {"txtGiacenza", FieldWidth::Hours}, {"txtCosto", FieldWidth::Amount},
-        {"txtValore", FieldWidth::Amount}, {"txtPrezzo", FieldWidth::Amount},
-        {"txtPrezzo_con_Iva", FieldWidth::Amount},
-    };
     config.firstField = QStringLiteral("txtCodice");
 
     config.commands = {

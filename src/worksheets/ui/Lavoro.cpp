@@ -9,7 +9,6 @@
 #include "shared/core/Province.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CheckerButtons.h"
-#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Logo.h"
 #include "shared/ui/Opener.h"
@@ -263,14 +262,6 @@ RecordEditorSpec WorkSheetSpec()
     config.card = Card();
     config.workArea = BuildWorkArea;
     config.firstField = FirstField;
-    config.wholeContent = {
-        {"txtCapDitta", FieldWidth::Postcode},    {"txtCittaDitta", FieldWidth::Town},
-        {"txtProvDitta", FieldWidth::Province},   {"txtIvaDitta", FieldWidth::VatNumber},
-        {"txtCodFiscDitta", FieldWidth::TaxCode}, {"txtCapCliente", FieldWidth::Postcode},
-        {"txtCittaCliente", FieldWidth::Town},    {"txtProvCliente", FieldWidth::Province},
-        {"txtIvaCliente", FieldWidth::VatNumber}, {"txtCodFiscCliente", FieldWidth::TaxCode},
-        {"txtEmail", FieldWidth::Email},          {"txtData", FieldWidth::Date},
-    };
     config.newCountsArchive = true;
     config.duplicates = false;
 

@@ -36,12 +36,14 @@
 #include "shared/ui/Carta.h"
 #include "shared/ui/CodFisc.h"
 #include "shared/ui/DatiComputer.h"
+#include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/Iban.h"
 #include "shared/ui/Logo.h"
 #include "shared/ui/Numerazione.h"
 #include "shared/ui/PartitaIva.h"
+#include "shared/ui/RecordEditor.h"
 #include "warehouse/ui/ExpMagazzino.h"
 #include "warehouse/ui/Giacenza.h"
 #include "warehouse/ui/ImportaMagazzino.h"
@@ -70,6 +72,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 // Every window at work on a 1024 x 768 screen, the smallest a shop runs the
@@ -278,16 +281,72 @@ int TextRoom(QWidget *field)
 }
 
 // The usual content of the fields that hold codes, dates and amounts, as
-// long as it runs.
+// long as it runs, each for the kind of content the editors know a field
+// by (FieldWidth::UsualContent).
 const QString kPostcode = u"00100"_s;
 const QString kProvince = u"MM"_s;  // the widest two capitals
 const QString kDate = u"28/12/2026"_s;
 const QString kAmount = u"9999999,99"_s;
+const QString kHours = u"999999"_s;
 const QString kVatNumber = u"01234567890"_s;
 const QString kTaxCode = u"MRNGNN85M41H501W"_s;
 const QString kEmail = u"giovanna.moretti@posta.it"_s;  // 25 characters
 const QString kTown = u"Reggio nell'Emilia"_s;
 const QString kShop = u"Tecnodesk Riparazioni Srl"_s;  // a shop's name, 25 characters
+
+const std::pair<const QString &, const QString &> kUsualContents[] = {
+    {FieldWidth::Postcode, kPostcode}, {FieldWidth::Province, kProvince},   {FieldWidth::Date, kDate},
+    {FieldWidth::Amount, kAmount},     {FieldWidth::Hours, kHours},         {FieldWidth::VatNumber, kVatNumber},
+    {FieldWidth::TaxCode, kTaxCode},   {FieldWidth::Email, kEmail},         {FieldWidth::Town, kTown},
+};
+
+// An editor shown and laid out in its maximised window on the small
+// screen, a yearly one with a year open.
+void ShowAtWorkArea(GlobalWindow &window)
+{
+    window.showWindow();
+    if (auto *open = window.findChild<QAbstractButton *>(u"btnApri"_s); open && open->isVisible()) {
+        window.findChild<QLineEdit *>(u"txtAnno"_s)->setText(u"2026"_s);
+        open->click();
+    }
+    LayOutAtWorkArea(window);
+}
+
+// The field has room for `content` in its own font.
+void ExpectShowsWhole(QWidget *field, const QString &content)
+{
+    const int needed = TextOf(field)->fontMetrics().horizontalAdvance(content);
+    EXPECT_GE(TextRoom(field), needed) << content.toStdString() << " in " << field->width() << " px";
+}
+
+// Every field of every editor known for a usual content, laid out in its
+// maximised window on the small screen, has room for that content in its
+// own font; each editor has some.
+TEST_F(WindowFitTest, FieldsShowTheirUsualContentWholeOnA1024x768Screen)
+{
+    for (GlobalWindow *window : Forms::globals()) {
+        auto *editor = qobject_cast<RecordEditor *>(window);
+        if (!editor)
+            continue;
+        SCOPED_TRACE(editor->objectName().toStdString());
+        ShowAtWorkArea(*editor);
+        int fields = 0;
+        for (QWidget *field : editor->findChildren<QWidget *>()) {
+            const bool shows = qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field)
+                               || qobject_cast<QLabel *>(field);
+            const QString usual = FieldWidth::UsualContent(editor->config().windowClass, field->objectName());
+            if (!shows || usual.isEmpty() || !field->isVisibleTo(editor))
+                continue;
+            SCOPED_TRACE(field->objectName().toStdString());
+            const auto sample = std::ranges::find_if(kUsualContents, [&](const auto &c) { return c.first == usual; });
+            ASSERT_NE(sample, std::end(kUsualContents)) << usual.toStdString();
+            ExpectShowsWhole(field, sample->second);
+            ++fields;
+        }
+        EXPECT_GT(fields, 0);
+        editor->hide();
+    }
+}
 
 struct FieldCase {
     const char *window;
@@ -295,86 +354,29 @@ struct FieldCase {
     const QString &content;
 };
 
+// Fields that take their widths from their places: a shop's name, and a
+// document's row and total amounts in their columns.
 const FieldCase kFields[] = {
-    {"frmComputer", "txtPrezzo", kAmount},
-    {"frmAnagrafica", "txtCap", kPostcode},
-    {"frmAnagrafica", "txtCitta", kTown},
-    {"frmAnagrafica", "txtProv", kProvince},
-    {"frmAnagrafica", "txtEmail", kEmail},
-    {"frmAnagrafica", "txtCodFisc", kTaxCode},
-    {"frmAnagrafica", "txtPartitaIva", kVatNumber},
-    {"frmMagazzino", "txtData", kDate},
-    {"frmMagazzino", "txtCosto", kAmount},
-    {"frmMagazzino", "txtValore", kAmount},
-    {"frmMagazzino", "txtPrezzo", kAmount},
-    {"frmMagazzino", "txtPrezzo_con_Iva", kAmount},
     {"frmLavoro", "txtDitta", kShop},
-    {"frmLavoro", "txtCapDitta", kPostcode},
-    {"frmLavoro", "txtCittaDitta", kTown},
-    {"frmLavoro", "txtProvDitta", kProvince},
-    {"frmLavoro", "txtIvaDitta", kVatNumber},
-    {"frmLavoro", "txtCodFiscDitta", kTaxCode},
-    {"frmLavoro", "txtCapCliente", kPostcode},
-    {"frmLavoro", "txtCittaCliente", kTown},
-    {"frmLavoro", "txtProvCliente", kProvince},
-    {"frmLavoro", "txtIvaCliente", kVatNumber},
-    {"frmLavoro", "txtCodFiscCliente", kTaxCode},
-    {"frmLavoro", "txtEmail", kEmail},
-    {"frmLavoro", "txtData", kDate},
-    {"frmContratti", "txtData", kDate},
-    {"frmContratti", "txtScadenza", kDate},
-    {"frmContratti", "txtCodFisc", kTaxCode},
-    {"frmContratti", "txtPartitaIva", kVatNumber},
-    {"frmContratti", "txtCitta", kTown},
-    {"frmContratti", "txtProv", kProvince},
-    {"frmContratti", "txtCap", kPostcode},
-    {"frmContratti", "txtEmail", kEmail},
-    {"frmContratti", "txtCorrispettivo", kAmount},
     {"frmPreventivi", "txtDitta", kShop},
-    {"frmPreventivi", "txtCapDitta", kPostcode},
-    {"frmPreventivi", "txtProvDitta", kProvince},
-    {"frmPreventivi", "txtIvaDitta", kVatNumber},
-    {"frmPreventivi", "txtCodFiscDitta", kTaxCode},
-    {"frmPreventivi", "txtCapCliente", kPostcode},
-    {"frmPreventivi", "txtCittaCliente", kTown},
-    {"frmPreventivi", "txtProvCliente", kProvince},
-    {"frmPreventivi", "txtIvaCliente", kVatNumber},
-    {"frmPreventivi", "txtCodFiscCliente", kTaxCode},
-    {"frmPreventivi", "txtData", kDate},
     {"frmPreventivi", "txtPrezzo01", kAmount},
     {"frmPreventivi", "txtImporto01", kAmount},
     {"frmPreventivi", "txtTotFattura", kAmount},
-    {"frmFatture", "txtCapCliente", kPostcode},
-    {"frmFatture", "txtCittaCliente", kTown},
-    {"frmFatture", "txtProvCliente", kProvince},
-    {"frmFatture", "txtData", kDate},
     {"frmFatture", "txtTotFattura", kAmount},
-    {"frmRicevute", "txtCapCliente", kPostcode},
-    {"frmRicevute", "txtCittaCliente", kTown},
-    {"frmRicevute", "txtProvCliente", kProvince},
-    {"frmRicevute", "txtData", kDate},
     {"frmRicevute", "txtTotFattura", kAmount},
 };
 
-// Each field, laid out in its maximised window on the small screen, has
-// room for its usual content in its own font.
-TEST_F(WindowFitTest, FieldsShowTheirUsualContentWholeOnA1024x768Screen)
+TEST_F(WindowFitTest, FieldsShowTheContentOfTheirPlacesWholeOnA1024x768Screen)
 {
     for (const FieldCase &c : kFields) {
         SCOPED_TRACE(std::string(c.window) + "." + c.field);
         GlobalWindow *window = Forms::global(QString::fromLatin1(c.window));
         ASSERT_NE(window, nullptr);
-        window->showWindow();
-        if (auto *open = window->findChild<QAbstractButton *>(u"btnApri"_s); open && open->isVisible()) {
-            window->findChild<QLineEdit *>(u"txtAnno"_s)->setText(u"2026"_s);
-            open->click();
-        }
-        LayOutAtWorkArea(*window);
+        ShowAtWorkArea(*window);
         auto *field = window->findChild<QWidget *>(QString::fromLatin1(c.field));
         ASSERT_NE(field, nullptr);
         EXPECT_TRUE(field->isVisibleTo(window));
-        const int needed = TextOf(field)->fontMetrics().horizontalAdvance(c.content);
-        EXPECT_GE(TextRoom(field), needed) << c.content.toStdString() << " in " << field->width() << " px";
+        ExpectShowsWhole(field, c.content);
         window->hide();
     }
 }
