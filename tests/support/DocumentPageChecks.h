@@ -1,7 +1,11 @@
 #pragma once
 
 #include "shared/core/DocumentPageLayout.h"
+#include "support/PdfPage.h"
 #include "support/RecordingCanvas.h"
+
+#include <QList>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -31,3 +35,24 @@ void ExpectDrawings(const RecordingCanvas &canvas, std::size_t first, const std:
 
 // The text drawn from the point (x, y); nullptr when none is.
 const RecordingCanvas::Call *TextAt(const RecordingCanvas &canvas, double x, double y);
+
+// A header text as the page's layout draws it, in page units: its text, its
+// top left corner, its size, and the x it is fitted before.
+struct HeaderLine {
+    QString text;
+    double x, y, size, right;
+};
+// The header texts a recording of the page drew, in drawing order.
+QList<HeaderLine> HeaderLines(const RecordingCanvas &recording);
+
+// Each header line stands on the printed page whole: all its words, in
+// order, at its place, at its size or smaller, ending before its right.
+// `cut` names the lines left out, too long to fit even at six points, by
+// the start of their texts.
+void ExpectWholeHeaderLines(const PdfPage &pdf, const QList<HeaderLine> &lines, const QStringList &cut = {});
+
+// A header value of a shop in wide capitals (W and M, a company's name and
+// address, tax numbers), as long as its field allows: the words the control
+// takes, repeated as need be and cut at the length, with no blank at either
+// end.
+QString WideHeaderValue(const QString &control, int length);

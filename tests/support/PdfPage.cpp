@@ -170,25 +170,27 @@ void ExpectWordsInBoxes(const PdfPage &pdf, double top, double bottom, const std
     EXPECT_GT(looked, 0) << "no word between y " << top << " and " << bottom;
 }
 
+QList<PdfPage::Word> HeaderLineWords(const PdfPage &pdf, double x, double y, double size, double edge)
+{
+    // A point in page units (a unit is about a millimetre); a face's top
+    // stands at most its size above the baseline.
+    constexpr double PointUnits = 25.4 / 72;
+    const double lowest = y + std::max(0.0, size - 6) * PointUnits + 0.3;
+    QList<PdfPage::Word> line;
+    for (const PdfPage::Word &word : pdf.words()) {
+        if (word.top > y - 0.7 && word.top < lowest && word.left > x - 1 && word.left < edge)
+            line.append(word);
+    }
+    return line;
+}
+
 void ExpectCutAtTheEdge(const PdfPage &pdf, const std::vector<CutLine> &lines)
 {
     for (const CutLine &line : lines) {
         double end = 0;
-        for (const PdfPage::Word &word : pdf.words()) {
-            if (std::abs(word.top - line.y) < 1.0 && word.left > line.x - 1 && word.left < line.edge)
-                end = std::max(end, word.right);
-        }
+        for (const PdfPage::Word &word : HeaderLineWords(pdf, line.x, line.y, line.size, line.edge))
+            end = std::max(end, word.right);
         EXPECT_LE(end, line.edge) << line.what;
         EXPECT_GT(end, line.edge - 5) << line.what << " is cut short of its box's edge";
     }
-}
-
-QString FullLengthText(int length)
-{
-    QString text;
-    while (text.size() < length)
-        text += (text.size() % 5 == 4) ? u' ' : (text.size() % 2 ? u'W' : u'M');
-    if (text.endsWith(u' '))
-        text.back() = u'W';
-    return text;
 }

@@ -93,15 +93,17 @@ const std::vector<PageBox> &HeaderBoxes();
 // of the boxes.
 void ExpectWordsInBoxes(const PdfPage &pdf, double top, double bottom, const std::vector<PageBox> &boxes);
 
-// A line too long for its box, cut at its edge: the words that begin from x
-// to the edge at y end before the edge, the last within a wide character of
+// The words of a header line drawn with its top left corner at (x, y) at
+// `size` points or smaller, on the baseline of `size`: the words that begin
+// from x to `edge` and whose tops lie from y down to where the top of the
+// same line at six points would be.
+QList<PdfPage::Word> HeaderLineWords(const PdfPage &pdf, double x, double y, double size, double edge);
+
+// A header line too long for its box even at six points, cut at the box's
+// edge: its words end before the edge, the last within a wide character of
 // it.
 struct CutLine {
     const char *what;
-    double x, y, edge;
+    double x, y, size, edge;
 };
 void ExpectCutAtTheEdge(const PdfPage &pdf, const std::vector<CutLine> &lines);
-
-// A value as long as its field allows: words of four wide capitals, the
-// widest text a field of that length holds, with no blank at either end.
-QString FullLengthText(int length);

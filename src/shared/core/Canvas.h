@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // What a page layout draws on: a printer page, a PDF page or, in tests, a
 // recording. Layouts are plain functions from the values to print into a
 // Canvas, so they hold no printer and no widget. Every length is in device
@@ -26,17 +28,35 @@ struct CanvasFont {
 // How a text sits in its rectangle: always at the top; left, centred or
 // right-aligned across; on one line, or wrapped at word boundaries within
 // the rectangle's width. A text longer than its rectangle runs past it,
-// unless a text on one line is cut: then each of its lines keeps only its
+// unless a text on one line is shrunk or cut. Shrunk, a text wider than the
+// rectangle is drawn in the same face at the size FittingFontSize picks, the
+// largest at which its widest line fits, no smaller than SmallestFontSize;
+// its first line keeps its baseline, and the rectangle's left or right edge
+// or middle keeps its alignment. Cut, each of its lines keeps only its
 // leading characters that fit the rectangle's width whole, and nothing is
-// drawn past the rectangle's edge.
+// drawn past the rectangle's edge; a text both shrunk and cut is cut only
+// when it does not fit even at the smallest size.
 struct TextPlacement {
     enum class Align { Left, Centre, Right };
     Align align = Align::Left;
     bool wordWrap = false;
     bool cut = false;
+    bool shrink = false;
 
     friend bool operator==(const TextPlacement &, const TextPlacement &) = default;
 };
+
+// The smallest size a shrunk text is drawn at, in typographic points, and
+// the steps its size takes on the way down: tenths of a point.
+inline constexpr double SmallestFontSize = 6;
+inline constexpr int FontSizeStepsPerPoint = 10;
+
+// The size a shrunk text is drawn at in a room `room` wide, given
+// `widthAt(s)`, the width of its widest line at size s: `size` itself when
+// the text fits there (or `size` is already no larger than the smallest);
+// otherwise the largest whole number of steps below `size` at which it fits,
+// and SmallestFontSize when it fits at none. Widths grow with the size.
+double FittingFontSize(double size, double room, const std::function<double(double size)> &widthAt);
 
 namespace CanvasColour {
 // Colours as ARGB, the form the program's page layouts give them in.

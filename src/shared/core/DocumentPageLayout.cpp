@@ -34,10 +34,10 @@ void DocumentPage::spanText(double x1, double x2, double y, const QString &text,
     m_canvas.drawText(span, text, {.align = align});
 }
 
-void DocumentPage::cutText(double x, double y, double right, const QString &text)
+void DocumentPage::fitText(double x, double y, double right, const QString &text)
 {
     const QRectF box(QPointF(x * m_unit, y * m_unit), QPointF(right * m_unit, m_canvas.pageHeight()));
-    m_canvas.drawText(box, text, {.cut = true});
+    m_canvas.drawText(box, text, {.cut = true, .shrink = true});
 }
 
 void DocumentPage::box(double left, double top, double right, double bottom)
@@ -147,7 +147,7 @@ void DrawHeaderTexts(DocumentPage &page, const QString &family, const DocumentHe
         }
         const double x = place.text == &DocumentHeader::note ? header.noteX : place.slot.x;
         page.setFont(PrintLayout::Font(family, place.slot.size, place.slot.style));
-        page.cutText(x, place.slot.y, place.slot.right, text);
+        page.fitText(x, place.slot.y, place.slot.right, text);
     }
 }
 

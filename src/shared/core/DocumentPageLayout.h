@@ -50,9 +50,12 @@ public:
     // A text on one line between x1 and x2 from y down to the page's bottom
     // edge, centred between them or right-aligned at x2.
     void spanText(double x1, double x2, double y, const QString &text, TextPlacement::Align align);
-    // A text with its top left corner at (x, y), on one line, cut at `right`:
-    // only the characters that fit whole before it are drawn.
-    void cutText(double x, double y, double right, const QString &text);
+    // A text with its top left corner at (x, y), on one line, fitted before
+    // `right`: a text too wide for the room is drawn smaller, the largest
+    // size at which it fits whole, its baseline kept; one that does not fit
+    // even at the smallest size is drawn at that size and cut at `right`,
+    // only the characters that fit whole before it drawn.
+    void fitText(double x, double y, double right, const QString &text);
 
     // A box outlined with the canvas's thin black line.
     void box(double left, double top, double right, double bottom);
@@ -108,12 +111,12 @@ struct DocumentHeader {
     double noteX = 0;
 };
 
-// One place of the header: its point, size and style, and the x where its
-// text is cut. Every header text stays inside its own box, however long the
-// value its field holds: the issuer block is cut a unit before the
-// information box, the texts of the title box, the customer block, the
-// information box and the note line a unit before the right side of the
-// boxes (187).
+// One place of the header: its point, size and style, and the x its text is
+// fitted before. Every header text stays inside its own box, whole at its
+// own size or smaller however long the value its field holds: the issuer
+// block ends a unit before the information box, the texts of the title box,
+// the customer block, the information box and the note line a unit before
+// the right side of the boxes (187).
 struct HeaderSlot {
     double x;
     double y;
@@ -122,7 +125,7 @@ struct HeaderSlot {
     double right;
 };
 
-// Where the header's texts are cut: the issuer block's, and all the others'.
+// Where the header's texts end: the issuer block's, and all the others'.
 inline constexpr double IssuerRight = 93;
 inline constexpr double HeaderRight = 186;
 
@@ -137,8 +140,8 @@ const QList<HeaderSlot> &HeaderSlots();
 // black line from 12 to 187 at y 89.
 void DrawPageFrame(DocumentPage &page, const QString &family, const PageLogo &logo);
 
-// The header texts at their places, in the order of HeaderSlots(), each cut
-// at its place's right.
+// The header texts at their places, in the order of HeaderSlots(), each
+// fitted before its place's right.
 void DrawHeaderTexts(DocumentPage &page, const QString &family, const DocumentHeader &header);
 
 // A whole page: the frame, the printout's own boxes, the header texts, then

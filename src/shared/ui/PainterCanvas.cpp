@@ -105,8 +105,39 @@ QString PainterCanvas::cutTo(const QString &text, qreal width) const
     return lines.join(u'\n');
 }
 
+double PainterCanvas::widestLine(const QString &text, const CanvasFont &font) const
+{
+    const QFontMetricsF metrics(qtFont(font), &m_device);
+    double widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 void PainterCanvas::drawText(const QRectF &rect, const QString &text, TextPlacement placement)
 {
+    if (placement.shrink && !placement.wordWrap) {
+        placement.shrink = false;
+        const CanvasFont full = m_font;
+        CanvasFont fitting = full;
+        fitting.size = FittingFontSize(full.size, rect.width(), [&](double size) {
+            CanvasFont trial = full;
+            trial.size = size;
+            return widestLine(text, trial);
+        });
+        if (fitting.size >= full.size) {
+            drawText(rect, text, placement);
+            return;
+        }
+        // The smaller face hangs from a lower top, so that its baseline stays
+        // the full size's.
+        const double drop = QFontMetricsF(qtFont(full), &m_device).ascent() -
+                            QFontMetricsF(qtFont(fitting), &m_device).ascent();
+        setFont(fitting);
+        drawText(rect.adjusted(0, drop, 0, 0), text, placement);
+        setFont(full);
+        return;
+    }
     if (placement.cut && !placement.wordWrap) {
         // Whole characters only, and the painter's clip for any ink that
         // overhangs the last of them.

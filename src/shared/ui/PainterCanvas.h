@@ -37,6 +37,8 @@ public:
 
 private:
     void drawImage(const QRectF &rect, const QImage &image, const QRectF &source);
+    // The width of the widest line of the text in the font.
+    double widestLine(const QString &text, const CanvasFont &font) const;
     // Each line of the text cut to the characters that fit the width whole.
     QString cutTo(const QString &text, qreal width) const;
     qreal thinLine() const;

@@ -31,7 +31,7 @@ constexpr auto I = FontStyle::Italic;
 constexpr TTipoDocumento Quote = TTipoDocumento::tdPreventivo;
 
 // A text at a point when x2 is not given, otherwise in the span x-x2; a
-// cut text from its point, cut at x2.
+// header text from its point, fitted before x2.
 struct ExpectedText {
     QString text;
     double x, y;
@@ -40,7 +40,7 @@ struct ExpectedText {
     FontStyle style;
     std::optional<double> x2 = std::nullopt;
     Align align = Align::Left;
-    bool cut = false;
+    bool fitted = false;
 };
 
 // The drawings after the frame and before the texts: the document's boxes.
@@ -216,11 +216,13 @@ void ExpectText(const Call &call, const ExpectedText &e, const std::string &what
     EXPECT_NEAR(call.rect.left(), e.x * U, Tolerance) << what;
     EXPECT_NEAR(call.rect.top(), e.y * U, Tolerance) << what;
     // A point runs to the page's right edge; a span ends at its x2, and a
-    // header text is cut there. All run down to the page's bottom edge, on
-    // one line.
+    // header text is fitted before it (smaller, or cut when it fits at no
+    // size). All run down to the page's bottom edge, on one line.
     EXPECT_NEAR(call.rect.right(), e.x2 ? *e.x2 * U : RecordingCanvas::A4Width, Tolerance) << what;
     EXPECT_EQ(call.rect.bottom(), RecordingCanvas::A4Height) << what;
-    EXPECT_EQ(call.placement, (TextPlacement{.align = e.align, .wordWrap = false, .cut = e.cut})) << what;
+    EXPECT_EQ(call.placement,
+              (TextPlacement{.align = e.align, .wordWrap = false, .cut = e.fitted, .shrink = e.fitted}))
+        << what;
     EXPECT_EQ(call.font, PrintLayout::Font(e.family, e.size, e.style)) << what;
     EXPECT_EQ(call.fill, CanvasColour::Black) << what;
     EXPECT_EQ(call.page, 1) << what;

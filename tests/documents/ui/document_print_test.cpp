@@ -1,4 +1,5 @@
 #include "documents/core/DocumentPrintout.h"
+#include "documents/ui/DocumentEditor.h"
 #include "documents/ui/DocumentPrint.h"
 #include "documents/ui/Preventivi.h"
 #include "documents/ui/StampaFat.h"
@@ -11,6 +12,7 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "documents/Documents.h"
+#include "support/DocumentPageChecks.h"
 #include "support/EncodedImage.h"
 #include "support/PdfPage.h"
 #include "support/QStringPrinter.h"
@@ -269,16 +271,19 @@ TEST(DocumentPrintPdf, AFullQuoteOnPaper)
     pdf.keepForALook();
 }
 
-// A document whose header fields are as long as the fields allow: each
-// header text is cut at the edge of its box and stands over no other box or
-// line; the issuer block stops before the information box.
-TEST(DocumentPrintPdf, FullLengthHeaderTextsStayInTheirBoxes)
+// A quote, an invoice and a receipt whose header fields are as long as the
+// editor takes them, in wide capitals: every header text stands whole on the
+// page, drawn smaller where it would not fit its box at its own size, and
+// stands over no other box or line. The issuer's tax line holds a VAT number
+// as a card from elsewhere holds it, longer than the editor takes. Two texts
+// fit at no size: the note, two lines' worth even at six points, and the
+// issuer's town line with every field full (66 letters; at six points the
+// issuer block holds 63 of the page's fixed-width letters). Each is cut at
+// the box's edge, at six points.
+TEST(DocumentPrintPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
 {
     TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
     TempProgramFolder folder;
-    PdfPage pdf(folder.file("intestazione.pdf"));
-
-    QMap<QString, QString> shown = Shown();
     const char *const header[] = {
         "txtNumFatt",    "txtData",        "txtDitta",       "txtViaDitta",       "txtCapDitta",
         "txtCittaDitta", "txtProvDitta",   "txtIvaDitta",    "txtCodFiscDitta",   "txtLibero01",
@@ -286,29 +291,45 @@ TEST(DocumentPrintPdf, FullLengthHeaderTextsStayInTheirBoxes)
         "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti", "txtPagamento",
         "txtBanca",      "txtIban",        "txtNote",
     };
-    for (const char *control : header) {
-        const auto group = std::find_if(DocumentFieldGroups.begin(), DocumentFieldGroups.end(),
-                                        [&](const DocumentFieldGroup &g) { return qstrcmp(g.control, control) == 0; });
-        ASSERT_NE(group, DocumentFieldGroups.end()) << control;
-        shown[QString::fromLatin1(control)] = FullLengthText(group->capacity);
-    }
-    const ControlText controls = [&](const QString &name) { return shown.value(name); };
-    ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
-        DocumentPrintWindowSpec(TTipoDocumento::tdFattura).drawPage(canvas, {}, controls);
-    }));
+    for (const TTipoDocumento kind : {TTipoDocumento::tdPreventivo, TTipoDocumento::tdFattura,
+                                      TTipoDocumento::tdRicevuta}) {
+        const std::string what = KindValues(kind).printedNumber.toStdString();
+        PdfPage pdf(folder.file(QStringLiteral("intestazione_%1.pdf").arg(int(kind))));
+        QMap<QString, QString> shown = Shown();
+        const std::vector<FieldSpec> fields = DocumentHeaderFields(kind);
+        for (const char *control : header) {
+            const auto field = std::find_if(fields.begin(), fields.end(),
+                                            [&](const FieldSpec &f) { return f.name == QLatin1String(control); });
+            ASSERT_NE(field, fields.end()) << control;
+            shown[QString::fromLatin1(control)] = WideHeaderValue(field->name, field->length);
+        }
+        shown["txtIvaDitta"] = "IT 012 345 678 90";
+        const ControlText controls = [&](const QString &name) { return shown.value(name); };
+        const DocumentPrintSpec spec = DocumentPrintWindowSpec(kind);
+        ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait,
+                                          [&](Canvas &canvas) { spec.drawPage(canvas, {}, controls); }))
+            << what;
+        RecordingCanvas expected;
+        spec.drawPage(expected, {}, controls);
 
-    ExpectWordsInBoxes(pdf, 10, 94, HeaderBoxes());
-    ExpectPlaced(pdf, {{"FATTURA", 96, 15}, {"MWMW", 12, 84}, {"Pagamento:", 96, 69}, {"IBAN:", 96, 82},
-                       {"MWMW", 24, 90.5}});
-    // The texts longer than their boxes; the number, the payment and the
-    // bank fit whole.
-    ExpectCutAtTheEdge(pdf, {
-        {"the issuer", 12, 64, 94},       {"Campo libero 1", 12, 80, 94},         {"Campo libero 2", 12, 84, 94},
-        {"the customer", 94, 33, 187},    {"the customer's town", 94, 41, 187},   {"the references", 94, 61, 187},
-        {"the note", 24, 90.5, 187},
-    });
-    for (const auto &[word, y] : {std::pair{"FATTURA", 15.0}, {"Pagamento:", 69.0}, {"Banca", 76.0}}) {
-        ASSERT_TRUE(pdf.word(word, y).has_value()) << word;
+        ExpectWholeHeaderLines(pdf, HeaderLines(expected), {"CONSEGNA", "I-20121"});
+        ExpectWordsInBoxes(pdf, 10, 94, HeaderBoxes());
+        ASSERT_TRUE(pdf.text().contains("P.I. IT 012 345 678 90 C.F. TCNSRV80A01F205Z")) << what;
+        ExpectCutAtTheEdge(pdf, {
+            {"the issuer's town", 12, 72, 9, IssuerRight},
+            {"the note", 24, 90.5, 7.5, HeaderRight},
+        });
+        // The note at six points, its heading at its own size (10, which is
+        // 7.5 points): in a face of one width for every letter, their letters
+        // are as wide as their sizes.
+        const std::optional<PdfPage::Word> heading = pdf.word("Note:", 90.5);
+        const QList<PdfPage::Word> note = HeaderLineWords(pdf, 24, 90.5, 7.5, HeaderRight);
+        ASSERT_TRUE(heading.has_value()) << what;
+        ASSERT_FALSE(note.isEmpty()) << what;
+        const auto letterWidth = [](const PdfPage::Word &word) { return (word.right - word.left) / word.text.size(); };
+        const double headingSize = PrintLayout::Font("Courier New", 10, PrintLayout::FontStyle::Bold).size;
+        EXPECT_NEAR(letterWidth(note[0]) / letterWidth(*heading), SmallestFontSize / headingSize, 0.01) << what;
+        EXPECT_NEAR(note[0].left, 24, 1.0) << what;
+        pdf.keepForALook();
     }
-    pdf.keepForALook();
 }

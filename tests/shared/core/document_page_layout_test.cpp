@@ -214,7 +214,7 @@ TEST(DocumentPageHeader, TwentyThreePlacesFromOneHeader)
 
     constexpr auto B = FontStyle::Bold;
     constexpr auto R = FontStyle::Regular;
-    // The issuer block is cut before the information box (94), the other
+    // The issuer block ends before the information box (94), the other
     // texts before the right side of the boxes (187).
     constexpr double Issuer = 93;
     constexpr double Column = 186;
@@ -248,10 +248,12 @@ TEST(DocumentPageHeader, TwentyThreePlacesFromOneHeader)
         EXPECT_NEAR(texts[i].rect.top(), e.y * u, Tolerance) << e.text.toStdString();
         EXPECT_EQ(texts[i].font, PrintLayout::Font("Tahoma", e.size, e.style)) << e.text.toStdString();
         EXPECT_EQ(texts[i].fill, CanvasColour::Black);
-        // Cut at the right of its box, down to the page's bottom edge.
+        // Fitted before the right of its box: drawn smaller where it would
+        // not fit, cut only when it fits at no size; down to the page's
+        // bottom edge.
         EXPECT_NEAR(texts[i].rect.right(), e.right * u, Tolerance) << e.text.toStdString();
         EXPECT_EQ(texts[i].rect.bottom(), RecordingCanvas::A4Height) << e.text.toStdString();
-        EXPECT_EQ(texts[i].placement, TextPlacement{.cut = true}) << e.text.toStdString();
+        EXPECT_EQ(texts[i].placement, (TextPlacement{.cut = true, .shrink = true})) << e.text.toStdString();
         EXPECT_EQ(HeaderSlots()[qsizetype(i)].right, e.right);
         if (i < 22) {
             EXPECT_EQ(HeaderSlots()[qsizetype(i)].x, e.x);

@@ -261,6 +261,28 @@ TEST(RecordingPrinter, RecordsEveryJobOnItsOwnPage)
 
 }  // namespace
 
+namespace {
+
+// The bounds of the dark pixels of the picture between two rows; an empty
+// rectangle when there are none.
+QRect InkBetween(const QImage &picture, int top, int bottom)
+{
+    int left = picture.width(), right = -1, inkTop = bottom, inkBottom = top - 1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, inkTop), QPoint(right, inkBottom));
+}
+
+}  // namespace
+
 // A cut text keeps the characters that fit its rectangle whole, in each
 // alignment, and draws nothing past the rectangle; a text that fits is
 // drawn whole.
@@ -298,21 +320,81 @@ TEST(PainterCanvas, ACutTextKeepsTheCharactersThatFitWhole)
     }
     double top = 10;
     for (const auto &c : cases) {
-        int inkLeft = page.width();
-        int inkRight = -1;
-        for (int y = int(top); y < int(top) + 50; ++y) {
-            for (int x = 0; x < page.width(); ++x) {
-                if (qGray(page.pixel(x, y)) < 128) {
-                    inkLeft = std::min(inkLeft, x);
-                    inkRight = std::max(inkRight, x);
-                }
-            }
-        }
+        const QRect ink = InkBetween(page, int(top), int(top) + 50);
         const std::string what = std::to_string(int(c.align)) + " " + c.text.toStdString();
-        EXPECT_GE(inkLeft, left) << what;
-        EXPECT_LE(inkRight, right) << what;
-        EXPECT_LE(inkLeft, c.inkFrom) << what;
-        EXPECT_GE(inkRight, c.inkTo) << what;
+        EXPECT_GE(ink.left(), left) << what;
+        EXPECT_LE(ink.right(), right) << what;
+        EXPECT_LE(ink.left(), c.inkFrom) << what;
+        EXPECT_GE(ink.right(), c.inkTo) << what;
         top += 55;
+    }
+}
+
+// A shrunk text too wide for its rectangle is drawn whole at the largest
+// size that fits, inside the rectangle in each alignment, on the baseline of
+// its own size; down to six points, where a text still too wide is cut.
+TEST(PainterCanvas, AShrunkTextFitsWholeOnItsBaseline)
+{
+    QImage page(1400, 600, QImage::Format_RGB32);
+    // 300 dots per inch: a point is about four dots.
+    page.setDotsPerMeterX(11811);
+    page.setDotsPerMeterY(11811);
+    page.fill(Qt::white);
+    const CanvasFont font{.family = "Tahoma", .size = 12, .bold = true};
+    const QString text = QStringLiteral("MEGAWATT MULTIMEDIA");
+    const double full = QFontMetricsF(PainterCanvas::qtFont(font), &page).horizontalAdvance(text);
+    ASSERT_GT(full, 500);
+    ASSERT_LT(full, 1300);
+    const double left = 50;
+    using Align = TextPlacement::Align;
+    const struct {
+        const char *what;
+        double room;  // as a share of the text's width at its own size
+        Align align;
+        double size;  // about the size it is drawn at
+        bool whole;   // false: cut at the rectangle's edge
+    } cases[] = {
+        {"fits at its own size", 1.02, Align::Left, 12, true},
+        {"three quarters", 0.75, Align::Left, 9, true},
+        {"three quarters, right-aligned", 0.75, Align::Right, 9, true},
+        {"just over six points", 0.52, Align::Centre, 6.2, true},
+        {"not even at six points", 0.35, Align::Left, 6, false},
+    };
+    const int rowHeight = 110;
+    {
+        QPainter painter(&page);
+        PainterCanvas canvas(painter, page);
+        canvas.setFont(font);
+        int top = 10;
+        for (const auto &c : cases) {
+            canvas.drawText(QRectF(left, top, c.room * full, 100), text,
+                            {.align = c.align, .cut = true, .shrink = true});
+            EXPECT_EQ(canvas.font(), font) << c.what << ": the canvas keeps its font";
+            top += rowHeight;
+        }
+    }
+    // Capitals only: the ink runs from the top of the capitals down to the
+    // baseline, both in proportion to the size.
+    const QRect ownSize = InkBetween(page, 10, 10 + rowHeight);
+    ASSERT_FALSE(ownSize.isEmpty());
+    int top = 10;
+    for (const auto &c : cases) {
+        const QRect ink = InkBetween(page, top, top + rowHeight).translated(0, -(top - 10));
+        const double right = left + c.room * full;
+        ASSERT_FALSE(ink.isEmpty()) << c.what;
+        EXPECT_GE(ink.left(), left - 1) << c.what;
+        EXPECT_LE(ink.right(), right + 1) << c.what;
+        EXPECT_NEAR(ink.bottom(), ownSize.bottom(), 1.5) << c.what << ": the baseline stays";
+        EXPECT_NEAR(ink.height(), ownSize.height() * c.size / 12, 2.5) << c.what;
+        if (c.whole) {
+            // Whole: as wide as the text at that size, which is the largest
+            // that fits, so it fills the room but for a tenth of a point.
+            EXPECT_GE(ink.width(), ownSize.width() * std::min(c.room, 1.0) * 0.97) << c.what;
+        } else {
+            // Cut at six points: fewer letters than the whole text at six.
+            EXPECT_LT(ink.width(), ownSize.width() * 0.5 * 0.97) << c.what;
+            EXPECT_GT(ink.right(), right - full / text.size()) << c.what << " is cut short of the edge";
+        }
+        top += rowHeight;
     }
 }

@@ -30,7 +30,7 @@ struct ExpectedText {
     double x, y;
     double size;
     FontStyle style;
-    double cutAt = 0;  // a header text is cut at this x; 0: runs to the page's edge
+    double fitAt = 0;  // a header text is fitted before this x; 0: runs to the page's edge
 };
 
 // The drawings after the frame and before the texts: the sheet's boxes.
@@ -195,11 +195,12 @@ TEST(WorkSheetPrintout, TheWholePageInItsOrder)
         EXPECT_EQ(call.text, e.text);
         EXPECT_NEAR(call.rect.left(), e.x * u, Tolerance) << what;
         EXPECT_NEAR(call.rect.top(), e.y * u, Tolerance) << what;
-        // To the page's bottom edge, on one line; a header text cut at the
-        // right of its box, the others running to the page's right edge.
-        EXPECT_NEAR(call.rect.right(), e.cutAt ? e.cutAt * u : RecordingCanvas::A4Width, Tolerance) << what;
+        // To the page's bottom edge, on one line; a header text fitted
+        // before the right of its box (smaller, or cut when it fits at no
+        // size), the others running to the page's right edge.
+        EXPECT_NEAR(call.rect.right(), e.fitAt ? e.fitAt * u : RecordingCanvas::A4Width, Tolerance) << what;
         EXPECT_EQ(call.rect.bottom(), RecordingCanvas::A4Height) << what;
-        EXPECT_EQ(call.placement, TextPlacement{.cut = e.cutAt != 0}) << what;
+        EXPECT_EQ(call.placement, (TextPlacement{.cut = e.fitAt != 0, .shrink = e.fitAt != 0})) << what;
         EXPECT_EQ(call.font, PrintLayout::Font("Tahoma", e.size, e.style)) << what;
         EXPECT_EQ(call.fill, CanvasColour::Black) << what;
     }
@@ -335,9 +336,9 @@ TEST(WorkSheetPrintout, ThePageScalesWithItsWidthOnly)
         EXPECT_NEAR(large.rect.left(), factor * small.rect.left(), 1e-6) << what;
         EXPECT_NEAR(large.rect.top(), factor * small.rect.top(), 1e-6) << what;
         if (small.op == Op::Text) {
-            // A header text is cut at the right of its box, which scales;
-            // the others run to the page's edge.
-            if (small.placement.cut) {
+            // A header text is fitted before the right of its box, which
+            // scales; the others run to the page's edge.
+            if (small.placement.shrink) {
                 EXPECT_NEAR(large.rect.right(), factor * small.rect.right(), 1e-6) << what;
             } else {
                 EXPECT_EQ(large.rect.right(), wide.pageWidth()) << what;

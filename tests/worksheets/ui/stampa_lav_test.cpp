@@ -8,8 +8,10 @@
 #include "shared/ui/PrintService.h"
 #include "worksheets/core/SchedaLavoro.h"
 #include "worksheets/core/WorkSheetPrintout.h"
+#include "worksheets/core/WorkSheetRules.h"
 #include "worksheets/ui/Lavoro.h"
 
+#include "support/DocumentPageChecks.h"
 #include "support/EncodedImage.h"
 #include "support/FixedClock.h"
 #include "support/PdfPage.h"
@@ -479,10 +481,14 @@ TEST(StampaLavPdf, ThePageOnPaper)
     pdf.keepForALook();
 }
 
-// A work sheet whose header fields are as long as the fields allow: each
-// header text is cut at the edge of its box and stands over no other box or
-// line; the issuer block stops before the information box.
-TEST(StampaLavPdf, FullLengthHeaderTextsStayInTheirBoxes)
+// A work sheet whose header fields are as long as the editor takes them, in
+// wide capitals: every header text stands whole on the page, drawn smaller
+// where it would not fit its box at its own size, and stands over no other
+// box or line. The issuer's tax line holds a VAT number as a card from
+// elsewhere holds it, longer than the editor takes. The issuer's town line
+// with every field full (66 wide capitals) fits at no size: it is cut at the
+// block's edge, at six points.
+TEST(StampaLavPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
 {
     TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
     TempProgramFolder folder;
@@ -490,29 +496,33 @@ TEST(StampaLavPdf, FullLengthHeaderTextsStayInTheirBoxes)
 
     QMap<QString, QString> card = kCard;
     const char *const header[] = {
-        "NumScheda", "Data",       "Ditta",      "ViaDitta",    "CapDitta",   "CittaDitta", "ProvDitta",
-        "IvaDitta",  "CodFiscDitta", "Libero01", "Libero02",    "Cliente",    "ViaCliente", "CapCliente",
-        "CittaCliente", "ProvCliente", "IvaCliente", "CodFiscCliente", "Stato", "Pagamento", "Recapito",
-        "Email",     "Fattura",
+        "txtNumScheda", "txtData",      "txtDitta",      "txtViaDitta",   "txtCapDitta",       "txtCittaDitta",
+        "txtProvDitta", "txtIvaDitta",  "txtCodFiscDitta", "txtLibero01", "txtLibero02",       "txtCliente",
+        "txtViaCliente", "txtCapCliente", "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente",
+        "txtStato",     "txtPagamento", "txtRecapito",   "txtEmail",      "txtFattura",
     };
-    for (const char *field : header) {
-        const auto found = std::find_if(WorkSheetFields.begin(), WorkSheetFields.end(),
-                                        [&](const auto &f) { return qstrcmp(f.name, field) == 0; });
-        ASSERT_NE(found, WorkSheetFields.end()) << field;
-        card["txt" + QString::fromLatin1(field)] = FullLengthText(found->capacity);
+    const auto &entries = WorkSheetRules::EditorEntries();
+    for (const char *control : header) {
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const WorkSheetRules::EditorEntry &e) {
+            return e.control == QLatin1String(control);
+        });
+        ASSERT_NE(entry, entries.end()) << control;
+        card[entry->control] = WideHeaderValue(entry->control, entry->length);
     }
+    card["txtIvaDitta"] = "IT 012 345 678 90";
     ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
         TfrmStampaLav::Printout().drawPage(canvas, {}, CardText(card));
     }));
+    RecordingCanvas expected;
+    TfrmStampaLav::Printout().drawPage(expected, {}, CardText(card));
 
+    const QList<HeaderLine> lines = HeaderLines(expected);
+    ASSERT_EQ(lines.size(), HeaderSlots().size());
+    ExpectWholeHeaderLines(pdf, lines, {"I-20121"});
+    ExpectCutAtTheEdge(pdf, {{"the issuer's town", 12, 72, 9, IssuerRight}});
     ExpectWordsInBoxes(pdf, 10, 94, HeaderBoxes());
-    ExpectPlaced(pdf, {{"SCHEDA", 96, 15}, {"MWMW", 12, 84}, {"Pagamento:", 96, 69}, {"Estremi", 12, 90.5}});
-    // The texts longer than their boxes; the invoice's reference fits whole.
-    ExpectCutAtTheEdge(pdf, {
-        {"the issuer", 12, 64, 94},      {"Campo libero 1", 12, 80, 94}, {"Campo libero 2", 12, 84, 94},
-        {"the number", 96, 15, 187},     {"the customer", 94, 33, 187},  {"the customer's town", 94, 41, 187},
-        {"the state", 94, 61, 187},      {"the payment", 96, 72, 187},   {"the telephone", 96, 79, 187},
-        {"the e-mail", 96, 82, 187},
-    });
+    EXPECT_TRUE(pdf.text().contains("P.I. IT 012 345 678 90 C.F. TCNSRV80A01F205Z"));
+    // The texts that fit keep their places and sizes.
+    ExpectPlaced(pdf, {{"Spettabile", 94, 29}, {"Pagamento:", 96, 69}, {"Estremi", 12, 90.5}});
     pdf.keepForALook();
 }
