@@ -293,7 +293,7 @@ TEST(WholeFile, LinksAreFollowedToTheEnd)
 struct Saver {
     const char *what;
     QString file;
-    QByteArray old;
+    QByteArray old;  // null where there is no file yet
     std::function<bool(const TempProgramFolder &)> save;
     // The bytes of the new file the save writes.
     std::function<QByteArray(const TempProgramFolder &)> saved;
@@ -330,6 +330,9 @@ std::vector<Saver> Savers()
 {
     return {
         {"settings", "Tecnodesk.ini", "[Avvio]\r\nMenu=1\r\n",
+         [](const TempProgramFolder &folder) { return NewSettings(folder).save(); },
+         [](const TempProgramFolder &folder) { return NewSettings(folder).toBytes(); }},
+        {"first settings", "Tecnodesk.ini", QByteArray(),
          [](const TempProgramFolder &folder) { return NewSettings(folder).save(); },
          [](const TempProgramFolder &folder) { return NewSettings(folder).toBytes(); }},
         {"logo", "Logo.bmp", "BM" + QByteArray(2000, 'o'),
@@ -374,9 +377,11 @@ bool KilledAt(const Saver &saver, const TempProgramFolder &folder, Step step)
 }
 
 // A save killed at each of its steps leaves the whole old file or the whole
-// new one. Before the new file is named, nothing else; where unnamed files
-// are at hand, nothing else until the commit. What a kill leaves beside the
-// file goes at the next save of it, or at the next start of the program.
+// new one (or none, at a first save). Before the new file is named, nothing
+// else; where unnamed files are at hand, nothing else until the commit, and
+// a first save puts its file straight in its place. What a kill leaves
+// beside the file goes at the next save of it, or at the next start of the
+// program.
 TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwards)
 {
     const Step steps[] = {Step::Made, Step::Wrote, Step::Synced, Step::Linked, Step::Placed, Step::FolderSynced};
@@ -388,29 +393,34 @@ TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwar
                     SCOPED_TRACE(std::string(way.what) + ", " + saver.what + ", step " + std::to_string(int(step))
                                  + (nextSave ? ", then saved again" : ", then the program started"));
                     TempProgramFolder folder;
-                    folder.write(saver.file, saver.old);
+                    const bool first = saver.old.isNull();
+                    if (!first)
+                        folder.write(saver.file, saver.old);
                     const QByteArray saved = saver.saved(folder);
-                    EXPECT_TRUE(KilledAt(saver, folder, step));
-                    const QByteArray left = folder.read(saver.file);
-                    EXPECT_EQ(left, step >= Step::Placed ? saved : saver.old);
+                    // A first save from a named file links nothing: it ends.
+                    const bool passed = first && !way.abilities.unnamedFiles && step == Step::Linked;
+                    EXPECT_EQ(KilledAt(saver, folder, step), !passed);
+                    const bool placed = step >= Step::Placed || passed || (first && step == Step::Linked);
+                    const QStringList file = placed || !first ? QStringList{saver.file} : QStringList{};
+                    EXPECT_EQ(folder.read(saver.file), placed ? saved : saver.old);
                     const QStringList present = FilesIn(folder);
-                    EXPECT_TRUE(present.contains(saver.file));
                     if (way.abilities.unnamedFiles && step < Step::Linked) {
-                        EXPECT_EQ(present, QStringList{saver.file});
+                        EXPECT_EQ(present, file);
                     }
                     for (const QString &name : present) {
-                        EXPECT_TRUE(name == saver.file || name.startsWith("." + saver.file + "."))
+                        EXPECT_TRUE(file.contains(name) || name.startsWith("." + saver.file + "."))
                             << qPrintable(name);
                     }
 
                     if (nextSave) {
                         ASSERT_TRUE(saver.save(folder));
                         EXPECT_EQ(folder.read(saver.file), saved);
+                        EXPECT_EQ(FilesIn(folder), QStringList{saver.file});
                     } else {
                         WholeFile::ClearLeftovers(folder.path());
-                        EXPECT_EQ(folder.read(saver.file), left);
+                        EXPECT_EQ(folder.read(saver.file), placed ? saved : saver.old);
+                        EXPECT_EQ(FilesIn(folder), file);
                     }
-                    EXPECT_EQ(FilesIn(folder), QStringList{saver.file});
                 }
             }
         }
