@@ -211,9 +211,9 @@ bool CannotSwap(int error)
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
-// The new file in the old one's place, the old file being kept under the
-// temporary name (where the swap is at hand) or under a link of its own
-// (where it is not), until the folder is synced.
+// Swaps the new file, under its temporary name, and the old one in one
+// step, so that the old file is kept under the temporary name until the
+// folder is synced: 0, or the errno of the refusal.
 int Swap(const QByteArray &temporary, const QByteArray &target)
 {
     return ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0 ? 0
