@@ -9,6 +9,8 @@
 #include "documents/ui/Preventivi.h"
 #include "invoices/ui/Fatture.h"
 #include "receipts/ui/Ricevute.h"
+#include "shared/core/ProgramFolder.h"
+#include "shared/core/WholeFile.h"
 #include "shared/ui/Forms.h"
 #include "statistics/ui/MenuStats.h"
 #include "statistics/ui/Statistiche.h"
@@ -48,6 +50,9 @@ Startup::Startup() : m_quitOnLastWindowClosed(QApplication::quitOnLastWindowClos
     // handler may show nothing for a moment; only the login window and the
     // start menu end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // What saves cut short by a kill or a power cut left in the folder goes
+    // (never what another copy is still saving).
+    WholeFile::ClearLeftovers(ProgramFolder::path());
     createGlobalWindows();
 }
 

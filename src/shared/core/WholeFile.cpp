@@ -5,9 +5,12 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,22 +19,47 @@ namespace WholeFile {
 
 namespace {
 
-std::mutex syncMutex;
+// The seams tests set, each read under the lock into a copy of its own.
+std::mutex seamMutex;
 SyncFunction &replacedSync()
 {
     static SyncFunction sync;
     return sync;
 }
+StepFunction &toldSteps()
+{
+    static StepFunction steps;
+    return steps;
+}
+Abilities &usedAbilities()
+{
+    static Abilities abilities;
+    return abilities;
+}
+
+template <typename T>
+T Seam(T &seam)
+{
+    const std::lock_guard lock(seamMutex);
+    return seam;
+}
 
 int Sync(SyncStep step, int fd)
 {
-    SyncFunction sync;
-    {
-        const std::lock_guard lock(syncMutex);
-        sync = replacedSync();
-    }
+    const SyncFunction sync = Seam(replacedSync());
     return sync ? sync(step, fd) : SystemSync(step, fd);
 }
+
+void Reached(Step step)
+{
+    if (const StepFunction steps = Seam(toldSteps()))
+        steps(step);
+}
+
+const char kTemporaryEnding[] = ".tmp";
+const char kKeptEnding[] = ".old";
+constexpr int kRandomLetters = 8;
+const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 // A name beside the file that no one else uses: ".Tecnodesk.ini.k3v9q2x1" and
 // the ending given.
@@ -40,10 +68,9 @@ QByteArray Beside(const QByteArray &target, const char *ending)
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = target.first(slash + 1);
     const QByteArray name = target.sliced(slash + 1);
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray random(8, 'x');
+    QByteArray random(kRandomLetters, 'x');
     for (char &c : random)
-        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
     return folder + '.' + name + '.' + random + ending;
 }
 
@@ -51,6 +78,146 @@ QByteArray FolderOf(const QByteArray &target)
 {
     const qsizetype slash = target.lastIndexOf('/');
     return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : target.first(slash);
+}
+
+// The file a path leads to, every link on the way followed; empty when the
+// links go round in a circle or too far.
+QByteArray FinalFile(const QString &path)
+{
+    QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    for (int link = 0; link <= 40; ++link) {
+        struct stat status;
+        if (::lstat(file.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return file;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(file.constData(), target, sizeof target);
+        if (length <= 0 || std::size_t(length) >= sizeof target)
+            return {};
+        const QByteArray next(target, length);
+        file = next.startsWith('/') ? next : FolderOf(file) + '/' + next;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+// Whether a hidden name is one a save gives its temporary or kept file:
+// ".NAME.XXXXXXXX.tmp" or ".NAME.XXXXXXXX.old", of the file `name` or, when
+// `name` is empty, of any file.
+bool IsLeftover(QByteArrayView entry, QByteArrayView name)
+{
+    constexpr qsizetype tail = 1 + kRandomLetters + 4;  // ".XXXXXXXX.tmp"
+    if (entry.size() < 2 + tail || !entry.startsWith('.'))
+        return false;
+    if (!entry.endsWith(kTemporaryEnding) && !entry.endsWith(kKeptEnding))
+        return false;
+    const QByteArrayView base = entry.sliced(1, entry.size() - 1 - tail);
+    if (!name.isEmpty() && base != name)
+        return false;
+    const QByteArrayView random = entry.sliced(entry.size() - tail + 1, kRandomLetters);
+    if (entry[entry.size() - tail] != '.')
+        return false;
+    for (const char c : random) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Takes a lock over the whole file without waiting: 0, or the errno of the
+// refusal (EAGAIN when someone holds the file). The lock belongs to the
+// open file, and goes when it is closed.
+int Hold(int fd, short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
+}
+
+bool HeldByOther(int error)
+{
+    return error == EAGAIN || error == EACCES;
+}
+
+// Removes a file left by a cut save, unless a running save holds it: the
+// file is taken under a lock of its own first, and removed only while that
+// lock is held and the name still leads to it. A disk that keeps no locks
+// keeps its leftovers.
+void RemoveUnheld(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held;
+    struct stat named;
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && Hold(fd, F_WRLCK) == 0
+        && ::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        ::unlink(path.constData());
+    ::close(fd);
+}
+
+// Removes the leftovers of the file `name` in the folder, or of any file
+// when `name` is empty.
+void ClearLeftoversOf(const QByteArray &folder, QByteArrayView name)
+{
+    DIR *entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (IsLeftover(entry->d_name, name))
+            RemoveUnheld(folder + '/' + entry->d_name);
+    }
+    ::closedir(entries);
+}
+
+// Whether the system lets an open file with no name be given one, through
+// /proc/self/fd.
+bool CanNameOpenFiles()
+{
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+// Gives the open file with no name the name `path`; false with errno
+// (EEXIST when the name is taken) when it could not.
+bool GiveName(int fd, const QByteArray &path)
+{
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    if (::linkat(AT_FDCWD, self, AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // Without /proc, only a user who may read any folder may name a file by
+    // its descriptor.
+    return ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0;
+}
+
+// Whether a sticky folder (as /tmp is) keeps the old file from being
+// renamed over by this user: only the file's owner, the folder's owner and
+// the superuser may.
+bool KeptBySticky(const QByteArray &folder, const struct stat &old)
+{
+    struct stat status;
+    const uid_t user = ::geteuid();
+    return ::stat(folder.constData(), &status) == 0 && (status.st_mode & S_ISVTX) != 0 && user != 0
+           && old.st_uid != user && status.st_uid != user;
+}
+
+// Whether the disk or the system cannot swap two files (not that it was
+// refused).
+bool CannotSwap(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// Swaps the new file, under its temporary name, and the old one in one
+// step, so that the old file is kept under the temporary name until the
+// folder is synced: 0, or the errno of the refusal.
+int Swap(const QByteArray &temporary, const QByteArray &target)
+{
+    return ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0 ? 0
+                                                                                                          : errno;
 }
 
 }  // namespace
@@ -62,36 +229,75 @@ int SystemSync(SyncStep step, int fd)
 
 SyncFunction SetSync(SyncFunction sync)
 {
-    const std::lock_guard lock(syncMutex);
+    const std::lock_guard lock(seamMutex);
     return std::exchange(replacedSync(), std::move(sync));
+}
+
+StepFunction SetSteps(StepFunction steps)
+{
+    const std::lock_guard lock(seamMutex);
+    return std::exchange(toldSteps(), std::move(steps));
+}
+
+Abilities SetAbilities(Abilities abilities)
+{
+    const std::lock_guard lock(seamMutex);
+    return std::exchange(usedAbilities(), abilities);
+}
+
+void ClearLeftovers(const QString &folder)
+{
+    ClearLeftoversOf(QFile::encodeName(folder), {});
 }
 
 Writer::Writer(const QString &path)
 {
-    // A link is followed: the file it names is replaced, the link stays.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    m_target = QFile::encodeName(target);
+    m_target = FinalFile(path);
+    if (m_target.isEmpty())
+        return;
+    const QByteArray folder = FolderOf(m_target);
+    ClearLeftoversOf(folder, QByteArrayView(m_target).sliced(m_target.lastIndexOf('/') + 1));
 
     struct stat old;
-    const bool hadOld = ::stat(m_target.constData(), &old) == 0;
+    const bool hadOld = ::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
     // A file that may not be written is not replaced behind its back (the
-    // right asked as the program's effective user).
-    if (hadOld && S_ISREG(old.st_mode) && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
+    // right asked as the program's effective user), nor one that the folder
+    // keeps from being replaced.
+    if (hadOld
+        && (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0 || KeptBySticky(folder, old)))
         return;
+
+    if (Seam(usedAbilities()).unnamedFiles && CanNameOpenFiles()) {
+        m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // Held from the start, so that once named it is known for a running
+        // save's.
+        if (m_fd >= 0)
+            (void)Hold(m_fd, F_WRLCK);
+    }
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temporary = Beside(m_target, ".tmp");
+        m_temporary = Beside(m_target, kTemporaryEnding);
         m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST)
-            break;
+        if (m_fd < 0) {
+            if (errno != EEXIST)
+                break;
+            continue;
+        }
+        // A clearing that took the new file for a leftover before it was
+        // held may have removed it: then another name.
+        struct stat made;
+        if (HeldByOther(Hold(m_fd, F_WRLCK)) || ::fstat(m_fd, &made) != 0 || made.st_nlink == 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
     }
     if (m_fd < 0) {
         m_temporary.clear();
         return;
     }
     // The new file keeps the old one's permissions.
-    if (hadOld && S_ISREG(old.st_mode))
+    if (hadOld)
         (void)::fchmod(m_fd, old.st_mode & 07777);
+    Reached(Step::Made);
 }
 
 Writer::~Writer()
@@ -115,18 +321,20 @@ bool Writer::write(QByteArrayView bytes)
         }
         data += written;
         left -= written;
+        Reached(Step::Wrote);
     }
     return true;
 }
 
 void Writer::cancel()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    // The name goes while the file is still held.
     if (!m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
     m_temporary.clear();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 bool Writer::commit()
@@ -135,43 +343,89 @@ bool Writer::commit()
         cancel();
         return false;
     }
-    const int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0) {
-        cancel();
-        return false;
-    }
-
-    // The old file is kept under a second name until the folder is synced,
-    // so that a failed folder sync can put it back. Where the disk has no
-    // links (a FAT stick) there is no way back from a failed folder sync,
-    // which is then only reported.
+    Reached(Step::Synced);
     struct stat old;
     const bool hadOld = ::lstat(m_target.constData(), &old) == 0;
-    QByteArray kept;
-    if (hadOld && S_ISREG(old.st_mode)) {
-        kept = Beside(m_target, ".old");
-        if (::link(m_target.constData(), kept.constData()) != 0)
-            kept.clear();
+    if (m_temporary.isEmpty()) {
+        // A new file takes its name at once, and nothing is ever beside it;
+        // over an old file, it is named beside it first.
+        if (!hadOld && GiveName(m_fd, m_target)) {
+            Reached(Step::Linked);
+            Reached(Step::Placed);
+            return settle(false, {});
+        }
+        QByteArray named;
+        bool given = false;
+        for (int attempt = 0; attempt < 100 && !given; ++attempt) {
+            named = Beside(m_target, kTemporaryEnding);
+            given = GiveName(m_fd, named);
+            if (!given && errno != EEXIST)
+                break;
+        }
+        if (!given) {
+            cancel();
+            return false;
+        }
+        m_temporary = named;
+        Reached(Step::Linked);
     }
-    if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
-        if (!kept.isEmpty())
-            ::unlink(kept.constData());
-        cancel();
-        return false;
-    }
-    m_temporary.clear();
-    return syncFolderOrUndo(hadOld, kept);
+    return place(hadOld && S_ISREG(old.st_mode));
 }
 
-bool Writer::syncFolderOrUndo(bool hadOld, const QByteArray &kept)
+// Puts the named temporary file in the file's place, and syncs the folder.
+bool Writer::place(bool hadOld)
 {
-    const int folder = ::open(FolderOf(m_target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder that may be written but not read cannot be synced by its
-    // users; the file is then as safe as the folder lets it be.
-    const bool synced = folder < 0 ? errno == EACCES : Sync(SyncStep::Folder, folder) == 0;
-    if (folder >= 0)
-        ::close(folder);
-    if (synced) {
+    // The old file, held while it is kept beside, so that no clearing takes
+    // it for a leftover.
+    const int oldFd = hadOld ? ::open(m_target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (oldFd >= 0)
+        (void)Hold(oldFd, F_RDLCK);
+    const auto fail = [&] {
+        if (oldFd >= 0)
+            ::close(oldFd);
+        cancel();
+        return false;
+    };
+
+    QByteArray kept;
+    const int swapped = hadOld && Seam(usedAbilities()).swap ? Swap(m_temporary, m_target) : EINVAL;
+    if (swapped == 0) {
+        kept = std::exchange(m_temporary, {});
+    } else if (!CannotSwap(swapped)) {
+        return fail();  // refused: the rename would be too
+    } else {
+        // The old file is kept under a second name until the folder is
+        // synced. Where the disk has no links (a FAT stick) there is no way
+        // back from a failed folder sync, which is then only reported.
+        if (hadOld) {
+            kept = Beside(m_target, kKeptEnding);
+            if (::link(m_target.constData(), kept.constData()) == 0)
+                Reached(Step::Linked);
+            else
+                kept.clear();
+        }
+        if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
+            if (!kept.isEmpty())
+                ::unlink(kept.constData());
+            return fail();
+        }
+        m_temporary.clear();
+    }
+    Reached(Step::Placed);
+    const bool settled = settle(hadOld, kept);
+    if (oldFd >= 0)
+        ::close(oldFd);
+    return settled;
+}
+
+// Closes the new file, now in its place, and syncs the folder; when either
+// fails, puts the old file back (or removes the new one, where there was
+// none).
+bool Writer::settle(bool hadOld, const QByteArray &kept)
+{
+    // A write error told only at the close fails the save as a sync would.
+    if (::close(std::exchange(m_fd, -1)) == 0 && syncFolder()) {
+        Reached(Step::FolderSynced);
         if (!kept.isEmpty())
             ::unlink(kept.constData());
         return true;
@@ -181,6 +435,17 @@ bool Writer::syncFolderOrUndo(bool hadOld, const QByteArray &kept)
     else if (!hadOld)
         ::unlink(m_target.constData());
     return false;
+}
+
+bool Writer::syncFolder() const
+{
+    const int folder = ::open(FolderOf(m_target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that may be written but not read cannot be synced by its
+    // users; the file is then as safe as the folder lets it be.
+    const bool synced = folder < 0 ? errno == EACCES : Sync(SyncStep::Folder, folder) == 0;
+    if (folder >= 0)
+        ::close(folder);
+    return synced;
 }
 
 bool Replace(const QString &path, const QByteArrayView bytes)

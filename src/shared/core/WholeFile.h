@@ -9,13 +9,26 @@
 // Every file the program writes whole (the settings, the password file, the
 // logo, the contract document, the exports) is written the same way: into a
 // temporary file in the file's own folder, which is synced to the disk, its
-// sync checked, and only then renamed over the old file; the folder is then
-// synced, so that the rename itself is on the disk. Any failure on the way,
-// the syncs included, leaves the old file byte for byte (or no file, when
-// there was none) and no temporary file behind.
+// sync checked, and only then put in the old file's place; the folder is
+// then synced, so that the change of place itself is on the disk. Any
+// failure on the way, the syncs included, leaves the old file byte for byte
+// (or no file, when there was none) and no temporary file behind. A link is
+// followed to its end: the file it leads to is replaced, every link stays.
 //
 // On a shared folder or a USB stick a write error often shows only at the
 // sync: a save is not called done before the sync has said so.
+//
+// A save cut short by a kill or a power cut leaves nothing that could be
+// taken for the file: the file's name holds the whole old or the whole new
+// file. Where the disk allows it the temporary file has no name until the
+// commit, and a kill before then leaves nothing at all. Between the commit's
+// first step and its last, and on disks without unnamed files (a shared
+// folder) all along, the save has a hidden file beside the file:
+// ".NAME.XXXXXXXX.tmp", or ".NAME.XXXXXXXX.old" for the old file kept while
+// the folder is synced, so that a failed folder sync can put it back. A
+// running save holds a lock on each of them; what no one holds was left by
+// a cut save, and goes at the next save of the same file and at the next
+// start of the program (ClearLeftovers).
 namespace WholeFile {
 
 // One file being replaced, written in pieces. Nothing reaches the file's
@@ -29,7 +42,7 @@ public:
     Writer &operator=(const Writer &) = delete;
 
     // False when the temporary file could not be made, or the file exists
-    // and may not be written.
+    // and may not be written or replaced.
     bool isOpen() const { return m_fd >= 0; }
     // The temporary file's descriptor, -1 when it is not open.
     int handle() const { return m_fd; }
@@ -38,7 +51,7 @@ public:
     // them could be written.
     bool write(QByteArrayView bytes);
 
-    // Syncs the temporary file, renames it over the file and syncs the
+    // Syncs the temporary file, puts it in the file's place and syncs the
     // folder. True when the new file is on the disk; false when anything
     // failed, the old file being then as it was.
     [[nodiscard]] bool commit();
@@ -47,16 +60,23 @@ public:
     void cancel();
 
 private:
-    bool syncFolderOrUndo(bool hadOld, const QByteArray &kept);
+    bool place(bool hadOld);
+    bool settle(bool hadOld, const QByteArray &kept);
+    bool syncFolder() const;
 
-    QByteArray m_target;  // the file replaced, a link followed
-    QByteArray m_temporary;
+    QByteArray m_target;     // the file replaced, its links followed
+    QByteArray m_temporary;  // the temporary file's name; empty while it has none
     int m_fd = -1;
     bool m_spoilt = false;
 };
 
 // Replaces the file with the bytes, as a Writer does.
 [[nodiscard]] bool Replace(const QString &path, const QByteArrayView bytes);
+
+// Removes from the folder the hidden files that cut saves left, those that
+// no running save holds. The program calls it for its folder at the start;
+// each save calls it for its own file.
+void ClearLeftovers(const QString &folder);
 
 // The two syncs a replacement makes. Tests put a function of their own in
 // place of the system's (tests/support/FailingSync), to make a sync fail.
@@ -70,5 +90,28 @@ int SystemSync(SyncStep step, int fd);
 // Puts `sync` in place of the syncs (an empty function brings the system's
 // back) and returns the one that was in use.
 SyncFunction SetSync(SyncFunction sync);
+
+// The steps of a save, in their order, each told as soon as it is done:
+// the temporary file made; a piece of it written; the file synced; a name
+// given to the new file beside the old, or the old file linked beside
+// itself; the new file in the old one's place; the folder synced. Tests
+// stop a save at a step (a kill, a look at the folder).
+enum class Step { Made, Wrote, Synced, Linked, Placed, FolderSynced };
+using StepFunction = std::function<void(Step step)>;
+
+// Puts `steps` to be told of each step (an empty function tells no one)
+// and returns the one that was in use.
+StepFunction SetSteps(StepFunction steps);
+
+// What the writer uses where the disk has it: a temporary file with no name
+// until the commit, and the swap of the new and the old file in one step.
+// Tests turn either off to take the ways of a disk that lacks it.
+struct Abilities {
+    bool unnamedFiles = true;
+    bool swap = true;
+};
+
+// Sets the abilities used and returns those that were.
+Abilities SetAbilities(Abilities abilities);
 
 }  // namespace WholeFile

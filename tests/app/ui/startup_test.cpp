@@ -18,6 +18,7 @@
 
 #include "shared/core/Crypt.h"
 #include "shared/core/PasswordFile.h"
+#include "support/AnotherCopysLock.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 #include "support/VisibleGlobals.h"
@@ -129,6 +130,24 @@ TEST_F(StartupTest, TheEndDestroysEveryGlobalWindow)
     EXPECT_EQ(frmPassword, nullptr);
     EXPECT_EQ(frmContratti, nullptr);
     EXPECT_TRUE(Forms::globals().isEmpty());
+}
+
+// The start removes what a save cut short left in the program folder, not
+// what another copy is still saving (the rules of it are the whole-file
+// writer's own tests').
+TEST_F(StartupTest, TheStartClearsWhatCutSavesLeft)
+{
+    startup.reset();
+    folder.write(".Tecnodesk.ini.k3v9q2x1.tmp", "[Avvio]");
+    folder.write(".Logo.bmp.00aa11bb.old", "BM");
+    folder.write(".Computer.xls.abcdefgh.tmp", "<html>");
+    const AnotherCopysLock saving(folder.file(".Computer.xls.abcdefgh.tmp"));
+
+    startup = std::make_unique<Startup>();
+    EXPECT_FALSE(folder.exists(".Tecnodesk.ini.k3v9q2x1.tmp"));
+    EXPECT_FALSE(folder.exists(".Logo.bmp.00aa11bb.old"));
+    EXPECT_TRUE(folder.exists(".Computer.xls.abcdefgh.tmp"));
+    EXPECT_TRUE(folder.exists("unins000.dll"));
 }
 
 // The hand-overs between the global windows: from the window shown, an

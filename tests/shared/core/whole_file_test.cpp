@@ -1,22 +1,44 @@
 #include "shared/core/WholeFile.h"
 
+#include "shared/core/IniFile.h"
+#include "shared/core/LogoFile.h"
+#include "shared/core/SpreadsheetExport.h"
+#include "support/AnotherCopysLock.h"
 #include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
+#include "support/QStringPrinter.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
+using WholeFile::Step;
+
+QStringList FilesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 QStringList FilesIn(const TempProgramFolder &folder)
 {
-    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    return FilesIn(folder.path());
 }
 
 mode_t ModeOf(const QString &path)
@@ -26,45 +48,91 @@ mode_t ModeOf(const QString &path)
     return status.st_mode & 07777;
 }
 
+// The ways a save goes, as the disk allows: on an ordinary local disk, with
+// an unnamed temporary file and the swap of the new and the old file; on a
+// shared folder, with neither; and the two mixes.
+const struct Way {
+    const char *what;
+    WholeFile::Abilities abilities;
+} kWays[] = {
+    {"unnamed file, swap", {true, true}},
+    {"named file, no swap", {false, false}},
+    {"unnamed file, no swap", {true, false}},
+    {"named file, swap", {false, true}},
+};
+
+// While it lives, saves go the way given.
+class WayTaken {
+public:
+    explicit WayTaken(const Way &way) : m_previous(WholeFile::SetAbilities(way.abilities)) {}
+    ~WayTaken() { WholeFile::SetAbilities(m_previous); }
+    WayTaken(const WayTaken &) = delete;
+    WayTaken &operator=(const WayTaken &) = delete;
+
+private:
+    WholeFile::Abilities m_previous;
+};
+
+// While it lives, each step of a save is told to `steps`.
+class StepsTold {
+public:
+    explicit StepsTold(WholeFile::StepFunction steps) : m_previous(WholeFile::SetSteps(std::move(steps))) {}
+    ~StepsTold() { WholeFile::SetSteps(m_previous); }
+    StepsTold(const StepsTold &) = delete;
+    StepsTold &operator=(const StepsTold &) = delete;
+
+private:
+    WholeFile::StepFunction m_previous;
+};
+
 TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 {
-    TempProgramFolder folder;
-    ASSERT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "first"));
-    EXPECT_EQ(folder.read("Tecnodesk.ini"), "first");
+    for (const Way &way : kWays) {
+        SCOPED_TRACE(way.what);
+        const WayTaken taken(way);
+        TempProgramFolder folder;
+        ASSERT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "first"));
+        EXPECT_EQ(folder.read("Tecnodesk.ini"), "first");
 
-    ::chmod(QFile::encodeName(folder.file("Tecnodesk.ini")).constData(), 0640);
-    ASSERT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "second, longer than the first"));
-    EXPECT_EQ(folder.read("Tecnodesk.ini"), "second, longer than the first");
-    EXPECT_EQ(ModeOf(folder.file("Tecnodesk.ini")), mode_t(0640));
-    EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+        ::chmod(QFile::encodeName(folder.file("Tecnodesk.ini")).constData(), 0640);
+        ASSERT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "second, longer than the first"));
+        EXPECT_EQ(folder.read("Tecnodesk.ini"), "second, longer than the first");
+        EXPECT_EQ(ModeOf(folder.file("Tecnodesk.ini")), mode_t(0640));
+        EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+    }
 }
 
 // Written in pieces, the file shows nothing new until the commit; a writer
-// given up, or dropped, leaves the old file and no temporary one.
+// given up, or dropped, leaves the old file and no temporary one. Where the
+// disk has unnamed files, the temporary file is not even seen.
 TEST(WholeFile, AWriterShowsItsBytesOnlyOnceCommitted)
 {
-    TempProgramFolder folder;
-    folder.write("Computer.xls", "old export");
-    {
-        WholeFile::Writer writer(folder.file("Computer.xls"));
-        ASSERT_TRUE(writer.isOpen());
-        EXPECT_TRUE(writer.write("<html>"));
-        EXPECT_TRUE(writer.write("</html>"));
-        EXPECT_EQ(folder.read("Computer.xls"), "old export");
-        EXPECT_EQ(FilesIn(folder).size(), 2) << "the temporary file beside it";
-        ASSERT_TRUE(writer.commit());
+    for (const Way &way : kWays) {
+        SCOPED_TRACE(way.what);
+        const WayTaken taken(way);
+        TempProgramFolder folder;
+        folder.write("Computer.xls", "old export");
+        {
+            WholeFile::Writer writer(folder.file("Computer.xls"));
+            ASSERT_TRUE(writer.isOpen());
+            EXPECT_TRUE(writer.write("<html>"));
+            EXPECT_TRUE(writer.write("</html>"));
+            EXPECT_EQ(folder.read("Computer.xls"), "old export");
+            EXPECT_EQ(FilesIn(folder).size(), way.abilities.unnamedFiles ? 1 : 2);
+            ASSERT_TRUE(writer.commit());
+        }
+        EXPECT_EQ(folder.read("Computer.xls"), "<html></html>");
+        {
+            WholeFile::Writer dropped(folder.file("Computer.xls"));
+            EXPECT_TRUE(dropped.write("never"));
+        }
+        WholeFile::Writer cancelled(folder.file("Computer.xls"));
+        EXPECT_TRUE(cancelled.write("never"));
+        cancelled.cancel();
+        EXPECT_FALSE(cancelled.commit());
+        EXPECT_EQ(folder.read("Computer.xls"), "<html></html>");
+        EXPECT_EQ(FilesIn(folder), QStringList{"Computer.xls"});
     }
-    EXPECT_EQ(folder.read("Computer.xls"), "<html></html>");
-    {
-        WholeFile::Writer dropped(folder.file("Computer.xls"));
-        EXPECT_TRUE(dropped.write("never"));
-    }
-    WholeFile::Writer cancelled(folder.file("Computer.xls"));
-    EXPECT_TRUE(cancelled.write("never"));
-    cancelled.cancel();
-    EXPECT_FALSE(cancelled.commit());
-    EXPECT_EQ(folder.read("Computer.xls"), "<html></html>");
-    EXPECT_EQ(FilesIn(folder), QStringList{"Computer.xls"});
 }
 
 // A sync that fails, of the file or of the folder after the rename, fails
@@ -82,41 +150,48 @@ TEST(WholeFile, AFailedSyncLeavesTheFolderAsItWas)
         {"folder sync, over an old file", WholeFile::SyncStep::Folder, true},
         {"folder sync, no old file", WholeFile::SyncStep::Folder, false},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        TempProgramFolder folder;
-        const QByteArray old("[Accesso]\nValore=old\n");
-        if (c.oldFile)
-            folder.write("unins000.dll", old);
-        {
-            const FailingSync failing(c.step);
-            EXPECT_FALSE(WholeFile::Replace(folder.file("unins000.dll"), "[Accesso]\nValore=\n"));
-            EXPECT_TRUE(failing.failed());
+    for (const Way &way : kWays) {
+        const WayTaken taken(way);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            TempProgramFolder folder;
+            const QByteArray old("[Accesso]\nValore=old\n");
+            if (c.oldFile)
+                folder.write("unins000.dll", old);
+            {
+                const FailingSync failing(c.step);
+                EXPECT_FALSE(WholeFile::Replace(folder.file("unins000.dll"), "[Accesso]\nValore=\n"));
+                EXPECT_TRUE(failing.failed());
+            }
+            EXPECT_EQ(FilesIn(folder), c.oldFile ? QStringList{"unins000.dll"} : QStringList{});
+            if (c.oldFile) {
+                EXPECT_EQ(folder.read("unins000.dll"), old);
+            }
+            // The failure was once: the next save goes through.
+            EXPECT_TRUE(WholeFile::Replace(folder.file("unins000.dll"), "new"));
+            EXPECT_EQ(folder.read("unins000.dll"), "new");
         }
-        EXPECT_EQ(FilesIn(folder), c.oldFile ? QStringList{"unins000.dll"} : QStringList{});
-        if (c.oldFile) {
-            EXPECT_EQ(folder.read("unins000.dll"), old);
-        }
-        // The failure was once: the next save goes through.
-        EXPECT_TRUE(WholeFile::Replace(folder.file("unins000.dll"), "new"));
-        EXPECT_EQ(folder.read("unins000.dll"), "new");
     }
 }
 
 TEST(WholeFile, AWriteCutShortOrAFolderInThePlaceOfTheFileKeepsWhatWasThere)
 {
-    TempProgramFolder folder;
-    folder.write("Logo.bmp", "BM old");
-    {
-        const FileSizeLimit limit(4096);
-        EXPECT_FALSE(WholeFile::Replace(folder.file("Logo.bmp"), QByteArray(64 * 1024, 'x')));
-    }
-    EXPECT_EQ(folder.read("Logo.bmp"), "BM old");
+    for (const Way &way : kWays) {
+        SCOPED_TRACE(way.what);
+        const WayTaken taken(way);
+        TempProgramFolder folder;
+        folder.write("Logo.bmp", "BM old");
+        {
+            const FileSizeLimit limit(4096);
+            EXPECT_FALSE(WholeFile::Replace(folder.file("Logo.bmp"), QByteArray(64 * 1024, 'x')));
+        }
+        EXPECT_EQ(folder.read("Logo.bmp"), "BM old");
 
-    folder.blockWithFolder("Contratto_Assistenza_Tecnica.rtf");
-    EXPECT_FALSE(WholeFile::Replace(folder.file("Contratto_Assistenza_Tecnica.rtf"), "{\\rtf1}"));
-    EXPECT_TRUE(QFileInfo(folder.file("Contratto_Assistenza_Tecnica.rtf")).isDir());
-    EXPECT_EQ(FilesIn(folder), (QStringList{"Contratto_Assistenza_Tecnica.rtf", "Logo.bmp"}));
+        folder.blockWithFolder("Contratto_Assistenza_Tecnica.rtf");
+        EXPECT_FALSE(WholeFile::Replace(folder.file("Contratto_Assistenza_Tecnica.rtf"), "{\\rtf1}"));
+        EXPECT_TRUE(QFileInfo(folder.file("Contratto_Assistenza_Tecnica.rtf")).isDir());
+        EXPECT_EQ(FilesIn(folder), (QStringList{"Contratto_Assistenza_Tecnica.rtf", "Logo.bmp"}));
+    }
 }
 
 // A file made read-only is kept, though the folder would let it be
@@ -136,17 +211,279 @@ TEST(WholeFile, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(FilesIn(folder), QStringList{"Contratto_Assistenza_Tecnica.rtf"});
 }
 
-// A settings file reached through a link is replaced where it lies; the
-// link stays a link.
-TEST(WholeFile, ALinkIsFollowed)
+// In a sticky folder (as /tmp is) a file that anyone may write, but that
+// belongs to someone else, may not be renamed over: the save is refused,
+// the old file kept, and nothing is left that this user could not remove.
+TEST(WholeFile, AFileTheStickyFolderKeepsIsRefusedLeavingNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a file of its own for another user to save";
+    for (const Way &way : kWays) {
+        SCOPED_TRACE(way.what);
+        const WayTaken taken(way);
+        TempProgramFolder folder;
+        const QString sticky = folder.file("condivisa");
+        ASSERT_TRUE(QDir(folder.path()).mkdir("condivisa"));
+        ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+        folder.write("condivisa/Tecnodesk.ini", "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.file("condivisa/Tecnodesk.ini")).constData(), 0666), 0);
+        {
+            const OrdinaryUser user(folder.path());
+            ASSERT_TRUE(user.active());
+            EXPECT_FALSE(WholeFile::Replace(folder.file("condivisa/Tecnodesk.ini"), "new"));
+        }
+        EXPECT_EQ(folder.read("condivisa/Tecnodesk.ini"), "old");
+        EXPECT_EQ(FilesIn(sticky), QStringList{"Tecnodesk.ini"});
+    }
+}
+
+// A settings file reached through links, one or a chain of them, absolute
+// or relative, is replaced where it lies; every link stays a link.
+TEST(WholeFile, LinksAreFollowedToTheEnd)
+{
+    const struct {
+        const char *what;
+        QStringList links;  // each one to the next, the last to the real file
+    } cases[] = {
+        {"one link", {"Tecnodesk.ini"}},
+        {"a chain of two", {"Tecnodesk.ini", "condivisa/link1"}},
+        {"a chain of three", {"Tecnodesk.ini", "link2", "condivisa/link1"}},
+    };
+    for (const Way &way : kWays) {
+        const WayTaken taken(way);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            TempProgramFolder folder;
+            ASSERT_TRUE(QDir(folder.path()).mkdir("condivisa"));
+            folder.write("condivisa/real.ini", "old");
+            QString next = folder.file("condivisa/real.ini");
+            for (qsizetype i = c.links.size() - 1; i >= 0; --i) {
+                // The link nearest the file names it relatively.
+                const QString link = folder.file(c.links[i]);
+                const QString to = i == c.links.size() - 1 ? QFileInfo(link).dir().relativeFilePath(next) : next;
+                ASSERT_TRUE(QFile::link(to, link));
+                next = folder.file(c.links[i]);
+            }
+            ASSERT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "new"));
+            for (const QString &link : c.links)
+                EXPECT_TRUE(QFileInfo(folder.file(link)).isSymLink()) << qPrintable(link);
+            EXPECT_EQ(folder.read("condivisa/real.ini"), "new");
+            EXPECT_EQ(folder.read("Tecnodesk.ini"), "new");
+            QStringList expected = {"condivisa", "real.ini"};
+            for (const QString &link : c.links)
+                expected << QFileInfo(link).fileName();
+            expected.sort();
+            QStringList present = FilesIn(folder) + FilesIn(folder.file("condivisa"));
+            present.sort();
+            EXPECT_EQ(present, expected);
+        }
+    }
+    // Links that go round end in a refusal.
+    TempProgramFolder folder;
+    ASSERT_TRUE(QFile::link(folder.file("b"), folder.file("a")));
+    ASSERT_TRUE(QFile::link(folder.file("a"), folder.file("b")));
+    EXPECT_FALSE(WholeFile::Replace(folder.file("a"), "new"));
+    EXPECT_EQ(FilesIn(folder), (QStringList{"a", "b"}));
+}
+
+// ---------------------------------------------------------------- cut saves
+
+// The three kinds of whole file: the settings, the logo and an export, each
+// saved by the program's own code for it.
+struct Saver {
+    const char *what;
+    QString file;
+    QByteArray old;  // null where there is no file yet
+    std::function<bool(const TempProgramFolder &)> save;
+    // The bytes of the new file the save writes.
+    std::function<QByteArray(const TempProgramFolder &)> saved;
+};
+
+ExportTable SmallExport()
+{
+    ExportTable table;
+    table.fileName = QStringLiteral("Computer.xls");
+    table.sheetName = QStringLiteral("Listino computer");
+    table.columns = {{QStringLiteral("Marca"), 100, QStringLiteral("Marca"), 100, {}},
+                     {QStringLiteral("Prezzo"), 80, QStringLiteral("Prezzo"), 80, {}, CellAlignment::Right}};
+    return table;
+}
+
+ExportGrid SmallGrid()
+{
+    ExportGrid grid(2);
+    grid.setCell(0, 0, QStringLiteral("Città"));
+    grid.setCell(0, 1, QStringLiteral("1234,50"));
+    return grid;
+}
+
+IniFile NewSettings(const TempProgramFolder &folder)
+{
+    IniFile settings = IniFile::open(folder.file("Tecnodesk.ini"));
+    settings.setValue(QStringLiteral("Avvio"), QStringLiteral("Menu"), QStringLiteral("2"));
+    return settings;
+}
+
+const QByteArray kNewLogo = "BM" + QByteArray(3000, 'n');
+
+std::vector<Saver> Savers()
+{
+    return {
+        {"settings", "Tecnodesk.ini", "[Avvio]\r\nMenu=1\r\n",
+         [](const TempProgramFolder &folder) { return NewSettings(folder).save(); },
+         [](const TempProgramFolder &folder) { return NewSettings(folder).toBytes(); }},
+        {"first settings", "Tecnodesk.ini", QByteArray(),
+         [](const TempProgramFolder &folder) { return NewSettings(folder).save(); },
+         [](const TempProgramFolder &folder) { return NewSettings(folder).toBytes(); }},
+        {"logo", "Logo.bmp", "BM" + QByteArray(2000, 'o'),
+         [](const TempProgramFolder &) { return LogoFile::Write(kNewLogo); },
+         [](const TempProgramFolder &) { return kNewLogo; }},
+        {"export", "Computer.xls", "<html>old export</html>",
+         [](const TempProgramFolder &folder) {
+             return SpreadsheetWriter(SmallExport()).writeFile(folder.file("Computer.xls"), SmallGrid());
+         },
+         [](const TempProgramFolder &) {
+             const QTemporaryDir elsewhere;
+             const QString path = elsewhere.filePath("Computer.xls");
+             EXPECT_TRUE(SpreadsheetWriter(SmallExport()).writeFile(path, SmallGrid()));
+             QFile file(path);
+             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+         }},
+    };
+}
+
+// Saves in a child process, which is killed at the first time the step is
+// reached (or ends, when the save never reaches it); true when it was
+// killed there.
+bool KilledAt(const Saver &saver, const TempProgramFolder &folder, Step step)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const StepsTold told([step](Step reached) {
+            if (reached == step)
+                ::kill(::getpid(), SIGKILL);
+        });
+        ::_exit(saver.save(folder) ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
+        ADD_FAILURE() << "the saving copy could not be started";
+        return false;
+    }
+    if (WIFEXITED(status)) {
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the save that was not cut failed";
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// A save killed at each of its steps leaves the whole old file or the whole
+// new one (or none, at a first save). Before the new file is named, nothing
+// else; where unnamed files are at hand, nothing else until the commit, and
+// a first save puts its file straight in its place. What a kill leaves
+// beside the file goes at the next save of it, or at the next start of the
+// program.
+TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwards)
+{
+    const Step steps[] = {Step::Made, Step::Wrote, Step::Synced, Step::Linked, Step::Placed, Step::FolderSynced};
+    for (const Way &way : {kWays[0], kWays[1]}) {
+        const WayTaken taken(way);
+        for (const Saver &saver : Savers()) {
+            for (const Step step : steps) {
+                for (const bool nextSave : {true, false}) {
+                    SCOPED_TRACE(std::string(way.what) + ", " + saver.what + ", step " + std::to_string(int(step))
+                                 + (nextSave ? ", then saved again" : ", then the program started"));
+                    TempProgramFolder folder;
+                    const bool first = saver.old.isNull();
+                    if (!first)
+                        folder.write(saver.file, saver.old);
+                    const QByteArray saved = saver.saved(folder);
+                    // A first save from a named file links nothing: it ends.
+                    const bool passed = first && !way.abilities.unnamedFiles && step == Step::Linked;
+                    EXPECT_EQ(KilledAt(saver, folder, step), !passed);
+                    const bool placed = step >= Step::Placed || passed || (first && step == Step::Linked);
+                    const QStringList file = placed || !first ? QStringList{saver.file} : QStringList{};
+                    EXPECT_EQ(folder.read(saver.file), placed ? saved : saver.old);
+                    const QStringList present = FilesIn(folder);
+                    if (way.abilities.unnamedFiles && step < Step::Linked) {
+                        EXPECT_EQ(present, file);
+                    }
+                    for (const QString &name : present) {
+                        EXPECT_TRUE(file.contains(name) || name.startsWith("." + saver.file + "."))
+                            << qPrintable(name);
+                    }
+
+                    if (nextSave) {
+                        ASSERT_TRUE(saver.save(folder));
+                        EXPECT_EQ(folder.read(saver.file), saved);
+                        EXPECT_EQ(FilesIn(folder), QStringList{saver.file});
+                    } else {
+                        WholeFile::ClearLeftovers(folder.path());
+                        EXPECT_EQ(folder.read(saver.file), placed ? saved : saver.old);
+                        EXPECT_EQ(FilesIn(folder), file);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A clearing, the program's start or a save of the same file by another
+// copy, removes nothing a running save holds: not its temporary file, and
+// not the old file it keeps aside until the folder is synced, which a failed
+// folder sync puts back.
+TEST(WholeFile, AClearingLeavesWhatARunningSaveHolds)
+{
+    for (const Way &way : kWays) {
+        const WayTaken taken(way);
+        for (const bool folderSyncFails : {false, true}) {
+            SCOPED_TRACE(std::string(way.what) + (folderSyncFails ? ", the folder sync failing" : ""));
+            TempProgramFolder folder;
+            folder.write("Tecnodesk.ini", "old");
+            std::vector<Step> cleared;
+            bool clearing = false;
+            const StepsTold told([&](Step step) {
+                if (std::exchange(clearing, true))
+                    return;  // a step of the other copy's save
+                WholeFile::ClearLeftovers(folder.path());
+                const WholeFile::Writer another(folder.file("Tecnodesk.ini"));
+                cleared.push_back(step);
+                clearing = false;
+            });
+            std::optional<FailingSync> failing;
+            if (folderSyncFails)
+                failing.emplace(WholeFile::SyncStep::Folder);
+            const bool saved = WholeFile::Replace(folder.file("Tecnodesk.ini"), "new");
+            EXPECT_NE(std::find(cleared.begin(), cleared.end(), Step::Placed), cleared.end());
+            EXPECT_EQ(saved, !folderSyncFails);
+            EXPECT_EQ(folder.read("Tecnodesk.ini"), folderSyncFails ? "old" : "new");
+            EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+        }
+    }
+}
+
+// What the program's start removes: the hidden files of cut saves, any
+// file's, that no one holds; not one another copy is still writing, nor a
+// file that only looks like one.
+TEST(WholeFile, TheStartClearsOnlyTheLeftoversNoOneHolds)
 {
     TempProgramFolder folder;
-    ASSERT_TRUE(QDir(folder.path()).mkdir("condivisa"));
-    folder.write("condivisa/Tecnodesk.ini", "old");
-    ASSERT_TRUE(QFile::link(folder.file("condivisa/Tecnodesk.ini"), folder.file("Tecnodesk.ini")));
-    ASSERT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "new"));
-    EXPECT_TRUE(QFileInfo(folder.file("Tecnodesk.ini")).isSymLink());
-    EXPECT_EQ(folder.read("condivisa/Tecnodesk.ini"), "new");
+    const QStringList leftovers = {".Tecnodesk.ini.k3v9q2x1.tmp", ".Logo.bmp.00aa11bb.old",
+                                   ".Contratto_Assistenza_Tecnica.rtf.zzzzzzzz.tmp"};
+    const QStringList kept = {
+        ".Computer.xls.abcdefgh.tmp",  // another copy is writing it
+        ".Tecnodesk.ini.k3v9q2x.tmp",   ".Tecnodesk.ini.K3V9Q2X1.tmp", "Tecnodesk.ini.k3v9q2x1.tmp",
+        ".Tecnodesk.ini.k3v9q2x1.bak",  "..k3v9q2x1.tmp",              ".Tecnodesk.ini.k3v9q2x1-tmp",
+        "Tecnodesk.ini",
+    };
+    for (const QString &name : leftovers + kept)
+        folder.write(name, "x");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(".Magazzino.mag.abcdefgh.old"));
+    const AnotherCopysLock writing(folder.file(".Computer.xls.abcdefgh.tmp"));
+
+    WholeFile::ClearLeftovers(folder.path());
+    QStringList expected = kept + QStringList{".Magazzino.mag.abcdefgh.old"};
+    expected.sort();
+    EXPECT_EQ(FilesIn(folder), expected);
 }
 
 }  // namespace
