@@ -21,6 +21,7 @@
 #include "shared/ui/Logo.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/ModalRunner.h"
+#include "shared/ui/Pictures.h"
 #include "shared/ui/Numerazione.h"
 #include "shared/ui/SettingsOnClose.h"
 #include "warehouse/ui/ImportaMagazzino.h"
@@ -96,58 +97,49 @@ HintLine::Table SharedHints()
 }
 
 // The toolbar, in its order: each command a picture with the words that
-// announce it, in its group. Each group stands on its own white box; the
-// navigation arrows and the position label (kNavigation) are a group of
-// their own between cmdStampa and the commands after them.
-struct ToolbarCommand {
-    QString name;
-    QString caption;  // read by assistive technology; the tooltip is the hint
-    QString picture;  // in the editor's pictures
-    int group;
-};
-const QString kNavigation = EditorCommand::navigation().name;
-
-std::vector<ToolbarCommand> Toolbar(TTipoDocumento kind, const DocumentEditorHooks &hooks)
+// announce it, in its group. The navigation arrows and the position label
+// are a group of their own between cmdStampa and the commands after them.
+std::vector<EditorCommand> Toolbar(TTipoDocumento kind, const DocumentEditorHooks &hooks)
 {
-    const QString open = kind == TTipoDocumento::tdPreventivo ? u"In sospeso"_s : u"Non saldate"_s;
-    std::vector<ToolbarCommand> commands = {
-        {u"cmdNuovo"_s, u"Nuovo"_s, u"nuovo"_s, 0},
-        {u"cmdSalva"_s, u"Salva"_s, u"salva"_s, 0},
-        {u"cmdTrova"_s, u"Trova"_s, u"trova"_s, 0},
-        {u"cmdSospese"_s, open, u"sospese"_s, 0},
+    const DocumentKindValues &values = KindValues(kind);
+    int group = 0;
+    std::vector<EditorCommand> commands;
+    const auto add = [&](const QString &name, const QString &caption, const QString &picture) {
+        commands.push_back(EditorCommand::onToolbar(name, caption, picture + u".svg"_s, group, values.hintOf(name)));
     };
-    int group = 1;
-    if (hooks.importa)
-        commands.push_back({u"cmdImporta"_s, u"Importa"_s, u"importa"_s, group++});
-    commands.push_back({u"cmdStampa"_s, u"Stampa"_s, u"stampa"_s, group++});
-    commands.push_back({kNavigation, {}, {}, group++});
-    const ToolbarCommand esporta{u"cmdEsporta"_s, u"Esporta"_s, u"esporta"_s, group};
-    const ToolbarCommand numerazione{u"cmdNumerazione"_s, u"Numerazione"_s, u"numerazione"_s, group++};
+    add(u"cmdNuovo"_s, u"Nuovo"_s, u"nuovo"_s);
+    add(u"cmdSalva"_s, u"Salva"_s, u"salva"_s);
+    add(u"cmdTrova"_s, u"Trova"_s, u"trova"_s);
+    add(u"cmdSospese"_s, kind == TTipoDocumento::tdPreventivo ? u"In sospeso"_s : u"Non saldate"_s, u"sospese"_s);
+    if (hooks.importa) {
+        ++group;
+        add(u"cmdImporta"_s, u"Importa"_s, u"importa"_s);
+    }
+    ++group;
+    add(u"cmdStampa"_s, u"Stampa"_s, u"stampa"_s);
+    commands.push_back(EditorCommand::navigation(++group));
+    ++group;
     if (hooks.riepMensile) {
         // The invoice and receipt editors: the numbering first, then the
         // export, and the three summaries on a box of their own.
-        commands.push_back(numerazione);
-        commands.push_back(esporta);
-        commands.push_back({u"cmdRiepMensile"_s, u"Riepilogo mensile"_s, u"riep_mensile"_s, group});
-        commands.push_back({u"cmdRiepTrimestrale"_s, u"Riepilogo trimestrale"_s, u"riep_trimestrale"_s, group});
-        commands.push_back({u"cmdRiepAnnuale"_s, u"Riepilogo annuale"_s, u"riep_annuale"_s, group++});
+        add(u"cmdNumerazione"_s, u"Numerazione"_s, u"numerazione"_s);
+        add(u"cmdEsporta"_s, u"Esporta"_s, u"esporta"_s);
+        ++group;
+        add(u"cmdRiepMensile"_s, u"Riepilogo mensile"_s, u"riep_mensile"_s);
+        add(u"cmdRiepTrimestrale"_s, u"Riepilogo trimestrale"_s, u"riep_trimestrale"_s);
+        add(u"cmdRiepAnnuale"_s, u"Riepilogo annuale"_s, u"riep_annuale"_s);
     } else {
-        commands.push_back(esporta);
-        commands.push_back(numerazione);
+        add(u"cmdEsporta"_s, u"Esporta"_s, u"esporta"_s);
+        add(u"cmdNumerazione"_s, u"Numerazione"_s, u"numerazione"_s);
     }
-    commands.push_back({u"cmdGuida"_s, u"Guida"_s, u"guida"_s, group});
-    commands.push_back({u"cmdEsci"_s, u"Esci"_s, u"esci"_s, group});
+    ++group;
+    add(u"cmdGuida"_s, u"Guida"_s, u"guida"_s);
+    add(u"cmdEsci"_s, u"Esci"_s, u"esci"_s);
     return commands;
 }
 
-// The pictures of the navigation arrows, which the record editor puts up.
-const std::pair<QString, QString> kArrowPictures[] = {
-    {u"cmdPrimo"_s, u"primo"_s},
-    {u"cmdIndietro"_s, u"indietro"_s},
-    {u"cmdAvanti"_s, u"avanti"_s},
-    {u"cmdUltimo"_s, u"ultimo"_s},
-};
-
+// The editors' own pictures lie with the shared ones; a static library
+// registers them itself, before the toolbar loads them.
 void RegisterPictures()
 {
     static const bool registered = [] {
@@ -157,38 +149,8 @@ void RegisterPictures()
     Q_UNUSED(registered);
 }
 
-QIcon PictureIcon(const QString &picture)
-{
-    RegisterPictures();
-    return QIcon(DocumentEditorPicture(picture));
-}
-
-// The white box of one group of the toolbar.
-QFrame *ToolbarBox(const QString &name)
-{
-    auto *box = new QFrame;
-    box->setObjectName(name);
-    box->setFrameShape(QFrame::Box);
-    box->setStyleSheet(u"QFrame#%1 { background-color: #FFFFFF; border: 1px solid #A9B4C2; border-radius: 3px; }"_s
-                           .arg(name));
-    auto *inside = new QHBoxLayout(box);
-    inside->setContentsMargins(3, 2, 3, 2);
-    inside->setSpacing(2);
-    return box;
-}
-
-constexpr int kToolbarPicture = 24;
-
-// A toolbar command as a flat picture button, without a caption.
-void MakePictureButton(QPushButton *button)
-{
-    button->setText(QString());
-    button->setFlat(true);
-    button->setMinimumHeight(0);
-    button->setIconSize(QSize(kToolbarPicture, kToolbarPicture));
-    button->setFixedSize(kToolbarPicture + 8, kToolbarPicture + 8);
-    button->setCursor(Qt::PointingHandCursor);
-}
+// The page's title picture, beside its arrows.
+constexpr int kTitlePicture = 24;
 
 RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &hooks,
                               const std::function<void(QWidget *area)> &layOut)
@@ -207,12 +169,8 @@ RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &ho
         config.hiddenLabels << field.callerLabel;
     config.newCardField = DocumentEditorRules::kNewDocumentFocus;
     config.firstField = DocumentEditorRules::kNewDocumentFocus;
-    // The pictures go up when the window is first shown (showPictures).
-    for (const ToolbarCommand &command : Toolbar(kind, hooks)) {
-        config.toolbar.push_back(command.name == kNavigation
-                                     ? EditorCommand::navigation()
-                                     : EditorCommand{command.name, command.caption, values.hintOf(command.name)});
-    }
+    RegisterPictures();
+    config.toolbar = Toolbar(kind, hooks);
     config.workArea = [layOut](QWidget *area, const CardControls &) { layOut(area); };
     for (const auto &check : DocumentEditorRules::SaveChecks(kind))
         config.saveChecks.push_back({check.control, check.warning, check.accepts});
@@ -302,10 +260,6 @@ QLabel *Amount(const QString &name, const QString &accessibleName)
 
 }  // namespace
 
-QString DocumentEditorPicture(const QString &name)
-{
-    return u":/documenti/"_s + name + u".svg"_s;
-}
 
 std::vector<FieldSpec> DocumentHeaderFields(TTipoDocumento kind)
 {
@@ -441,7 +395,6 @@ void TDocumentEditor::buildControls()
     QWidget *bottom = findChild<QWidget *>(u"panNote"_s);
     qobject_cast<QBoxLayout *>(bottom->layout())->insertWidget(0, hintLine(), 3);
     root->addWidget(bottom);
-    groupToolbar();
 
     std::vector<FieldSpec> fields = DocumentHeaderFields(m_kind);
     const std::vector<FieldSpec> rows = DocumentRowFields();
@@ -452,47 +405,12 @@ void TDocumentEditor::buildControls()
     showPage(1);
 }
 
-void TDocumentEditor::groupToolbar()
-{
-    QWidget *bar = findChild<QWidget *>(u"panComandi"_s);
-    auto *layout = qobject_cast<QBoxLayout *>(bar->layout());
-    layout->setSpacing(6);
-    QFrame *box = nullptr;
-    int group = -1;
-    for (const ToolbarCommand &command : Toolbar(m_kind, m_hooks)) {
-        if (command.group != group) {
-            group = command.group;
-            const QString stem = command.name == kNavigation ? u"Navigazione"_s : command.name.mid(3);
-            box = ToolbarBox(u"shp"_s + stem);
-            // In the place of the group's first command.
-            layout->insertWidget(layout->indexOf(findChild<QWidget *>(command.name)), box);
-        }
-        auto *member = findChild<QWidget *>(command.name);
-        layout->removeWidget(member);
-        box->layout()->addWidget(member);
-        if (auto *button = qobject_cast<QPushButton *>(member))
-            MakePictureButton(button);
-    }
-    for (const auto &[name, picture] : kArrowPictures) {
-        if (auto *arrow = findChild<QPushButton *>(name))
-            MakePictureButton(arrow);
-    }
-}
-
 void TDocumentEditor::showPictures()
 {
     if (m_picturesShown)
         return;
     m_picturesShown = true;
-    for (const ToolbarCommand &command : Toolbar(m_kind, m_hooks)) {
-        if (auto *button = findChild<QPushButton *>(command.name); button && !command.picture.isEmpty())
-            button->setIcon(PictureIcon(command.picture));
-    }
-    for (const auto &[name, picture] : kArrowPictures) {
-        if (auto *arrow = findChild<QPushButton *>(name))
-            arrow->setIcon(PictureIcon(picture));
-    }
-    const QPixmap title = PictureIcon(u"articoli"_s).pixmap(QSize(kToolbarPicture, kToolbarPicture));
+    const QPixmap title = Pictures::icon(u"articoli.svg"_s).pixmap(QSize(kTitlePicture, kTitlePicture));
     for (int page = 1; page <= DocumentRows::kPages; ++page) {
         if (auto *picture = findChild<QLabel *>(ArrowName(u"imgTitolo"_s, page)))
             picture->setPixmap(title);
@@ -675,7 +593,7 @@ QWidget *TDocumentEditor::buildPage(int page)
     // The page's title picture, then the back arrow.
     auto *titlePicture = new QLabel;
     titlePicture->setObjectName(ArrowName(u"imgTitolo"_s, page));
-    titlePicture->setFixedSize(kToolbarPicture, kToolbarPicture);
+    titlePicture->setFixedSize(kTitlePicture, kTitlePicture);
     auto *start = new QHBoxLayout;
     start->setSpacing(2);
     start->addWidget(titlePicture);
