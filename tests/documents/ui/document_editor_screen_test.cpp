@@ -3,11 +3,7 @@
 // the number, date and amounts show whole. (Their toolbar is tested with
 // the record editor's.)
 
-#include "app/ui/Avvio.h"
 #include "documents/ui/DocumentEditor.h"
-#include "documents/ui/Preventivi.h"
-#include "invoices/ui/Fatture.h"
-#include "receipts/ui/Ricevute.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Pictures.h"
 
@@ -15,6 +11,7 @@
 #include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
+#include "support/YearlyEditors.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,8 +23,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
@@ -42,33 +37,17 @@ const Editor kEditors[] = {{"frmPreventivi"}, {"frmFatture"}, {"frmRicevute"}};
 
 class DocumentEditorScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Forms::createGlobal(frmAvvio);
-        Forms::createGlobal(frmPreventivi);
-        Forms::createGlobal(frmFatture);
-        Forms::createGlobal(frmRicevute);
-    }
-    void TearDown() override { Forms::destroyGlobals(); }
-
     // The editor shown as the start menu shows it, its year opened, at the
     // size of a maximised window on 1024 x 768.
     static TDocumentEditor &open(const Editor &e)
     {
-        auto &editor = *static_cast<TDocumentEditor *>(Forms::global(QString::fromLatin1(e.global)));
-        editor.show();
-        editor.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
-        RecordEditor::setTextOf(editor.control("txtAnno"), "2014");
-        editor.btnApriClick();
-        editor.resize(kDesignClient);
-        QApplication::processEvents();
-        return editor;
+        return static_cast<TDocumentEditor &>(ShowWithYearOpen(e.global, "2014", kDesignClient));
     }
 
     FixedClock clock{QDate(2014, 12, 31)};
     TempProgramFolder folder;
     ScriptedMessages messages;
+    YearlyEditorGlobals editors;
 };
 
 // The width a line edit has for its text, inside its frame and margins.

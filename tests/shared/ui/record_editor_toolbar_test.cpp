@@ -4,18 +4,14 @@
 // the tooltip and the hint line's text under the mouse; no picture is
 // loaded before the window is first shown.
 
-#include "app/ui/Avvio.h"
-#include "documents/ui/Preventivi.h"
-#include "invoices/ui/Fatture.h"
-#include "receipts/ui/Ricevute.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
-#include "worksheets/ui/Lavoro.h"
 
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
 #include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
+#include "support/YearlyEditors.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -77,16 +73,6 @@ const Editor kEditors[] = {
 
 class RecordEditorToolbarTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Forms::createGlobal(frmAvvio);
-        Forms::createGlobal(frmPreventivi);
-        Forms::createGlobal(frmFatture);
-        Forms::createGlobal(frmRicevute);
-        Forms::createGlobal(frmLavoro);
-    }
-    void TearDown() override { Forms::destroyGlobals(); }
-
     static RecordEditor &editorOf(const Editor &e)
     {
         return *static_cast<RecordEditor *>(Forms::global(QString::fromLatin1(e.global)));
@@ -95,6 +81,7 @@ protected:
     FixedClock clock{QDate(2014, 12, 31)};
     TempProgramFolder folder;
     ScriptedMessages messages;
+    YearlyEditorGlobals editors;
 };
 
 // The boxes as the bar holds them, left to right.
@@ -121,13 +108,8 @@ TEST_F(RecordEditorToolbarTest, EachEditorsToolbarIsItsTableAsPicturesOnWhiteBox
                 EXPECT_TRUE(editor.command(command.name)->icon().isNull()) << command.name;
         }
 
-        editor.show();
-        editor.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-        RecordEditor::setTextOf(editor.control("txtAnno"), "2014");
-        editor.btnApriClick();
-        editor.resize(1016, 713);
-        QApplication::processEvents();
+        // On a maximised window of a 1024 x 768 screen.
+        ShowWithYearOpen(e.global, "2014", QSize(1016, 713));
 
         const std::vector<QFrame *> boxes = Boxes(editor);
         ASSERT_EQ(boxes.size(), e.groups.size());
