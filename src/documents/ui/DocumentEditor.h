@@ -92,11 +92,14 @@ private:
     // The document on the work area: the header, the row pages, the totals,
     // the notes and the status box.
     void layOutDocument(QWidget *area);
+    void connectControls();
+    // The header panel and the notes line (DocumentEditorHeader.cpp).
     QWidget *buildHeader();
+    QWidget *buildBottomLine();
+    // The row pages, the totals, the rows' keys and the Tab order
+    // (DocumentEditorRows.cpp).
     QWidget *buildPage(int page);
     QWidget *buildTotals();
-    QWidget *buildBottomLine();
-    void connectControls();
     // The pages' title pictures, put up at the first showing.
     void showPictures();
     void orderTabs();
