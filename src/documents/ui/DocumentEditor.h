@@ -31,10 +31,6 @@ struct DocumentEditorHooks {
     std::function<void(QWidget *editor)> riepAnnuale;      // cmdRiepAnnuale
 };
 
-// The resource path of one of the document editors' pictures
-// ("riep_mensile" gives ":/documenti/riep_mensile.svg").
-QString DocumentEditorPicture(const QString &name);
-
 // The header fields of a document editor, in the order of their table: the
 // issuer, the customer, the references, number, date, payment, bank, IBAN,
 // the notes and the VAT rate, each with its label, cut, rules and the field
@@ -96,14 +92,15 @@ private:
     // The document on the work area: the header, the row pages, the totals,
     // the notes and the status box.
     void layOutDocument(QWidget *area);
+    void connectControls();
+    // The header panel and the notes line (DocumentEditorHeader.cpp).
     QWidget *buildHeader();
+    QWidget *buildBottomLine();
+    // The row pages, the totals, the rows' keys and the Tab order
+    // (DocumentEditorRows.cpp).
     QWidget *buildPage(int page);
     QWidget *buildTotals();
-    QWidget *buildBottomLine();
-    void connectControls();
-    // The toolbar's commands as pictures, each group on its white box.
-    void groupToolbar();
-    // The pictures of the toolbar and the pages, put up at the first showing.
+    // The pages' title pictures, put up at the first showing.
     void showPictures();
     void orderTabs();
     void rowKeyDown(const QString &control, int key, const QString &typed);

@@ -8,6 +8,7 @@
 #include "shared/ui/HintLine.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
+#include "shared/ui/Pictures.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -161,15 +162,15 @@ void ExportWindow::buildControls(const QString &caption)
     QLabel *imgLogo = Banner::Title(QStringLiteral("ESPORTAZIONE IN EXCEL"), QColor(0x1D, 0x6F, 0x42));
     band->addWidget(imgLogo);
     band->addStretch();
+    // The editors' own pictures of the same commands: the spreadsheet of
+    // their Esporta, their Guida and their Esci.
     addCommand({"cmdEsporta", "Esporta", "Esporta in Microsoft Excel",
-                "Esporta l'archivio in formato Microsoft Excel.", QStyle::SP_DialogSaveButton},
+                "Esporta l'archivio in formato Microsoft Excel.", "esporta.svg"},
                &ExportWindow::cmdEsportaClick);
-    addCommand({"cmdGuida", "Guida", "Guida",
-                "Visualizza la pagina della guida sensibile al contesto.",
-                QStyle::SP_DialogHelpButton},
+    addCommand({"cmdGuida", "Guida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
+                "guida.svg"},
                &ExportWindow::cmdGuidaClick);
-    addCommand({"cmdEsci", "Esci", "Esci", "Esci da questo ambiente di lavoro.",
-                QStyle::SP_DialogCloseButton},
+    addCommand({"cmdEsci", "Esci", "Esci", "Esci da questo ambiente di lavoro.", "esci.svg"},
                &ExportWindow::cmdEsciClick);
 
     m_panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
@@ -197,7 +198,7 @@ void ExportWindow::addCommand(const Command &config, void (ExportWindow::*handle
     command->setText(config.text);
     command->setAccessibleName(config.accessibleName);
     command->setToolTip(config.hint);
-    command->setIcon(style()->standardIcon(config.icon));
+    command->setIcon(Pictures::icon(config.picture));
     // A picture used as a button: what it does is its tooltip and its hint.
     command->setIconSize(QSize(40, 40));
     command->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -4,7 +4,6 @@
 #include "shared/core/SpreadsheetExport.h"
 
 #include <QDialog>
-#include <QStyle>
 
 class QLabel;
 class QShowEvent;
@@ -44,13 +43,13 @@ protected:
 private:
     void buildControls(const QString &caption);
     // A command picture: its name, its caption, what a screen reader says,
-    // its hint, its picture.
+    // its hint, its picture (Pictures).
     struct Command {
         QString name;
         QString text;
         QString accessibleName;
         QString hint;
-        QStyle::StandardPixmap icon;
+        QString picture;
     };
     void addCommand(const Command &command, void (ExportWindow::*handler)());
 

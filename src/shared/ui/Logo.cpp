@@ -3,6 +3,7 @@
 #include "shared/core/LogoFile.h"
 #include "shared/ui/FilePicker.h"
 #include "shared/ui/Messages.h"
+#include "shared/ui/Pictures.h"
 
 #include <QBuffer>
 #include <QGridLayout>
@@ -16,17 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-// The dialogs' pictures are compiled into a static library, which has to
-// register them itself before the first use.
-static void RegisterDialogPictures()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(dialogs);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
 
 namespace {
 
@@ -92,10 +82,10 @@ TfrmLogo::TfrmLogo(QWidget *parent) : TApplyDialog(u"frmLogo"_s, parent)
 
 QImage TfrmLogo::defaultPicture()
 {
-    RegisterDialogPictures();
+    Pictures::registerShared();
     QImage picture(AdvisedSize, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    QSvgRenderer renderer(u":/dialogs/logo_predefinito.svg"_s);
+    QSvgRenderer renderer(Pictures::path(u"logo_predefinito.svg"_s));
     QPainter painter(&picture);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(AdvisedSize)));
     return picture;
@@ -159,10 +149,9 @@ void TfrmLogo::setPicture(const QImage &picture)
 QToolButton *PictureButton(const QString &name, const QString &picture, const QString &text,
                            QWidget *parent)
 {
-    RegisterDialogPictures();
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(QIcon(u":/dialogs/"_s + picture));
+    button->setIcon(Pictures::icon(picture));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);

@@ -139,13 +139,30 @@ struct CardSection {
 // editor connects to it, and does nothing until then.
 struct EditorCommand {
     QString name;     // "cmdTrova"
-    QString caption;  // "Trova"
+    QString caption;  // "Trova"; on the toolbar, only what announces the picture
     QString hint;     // its text in the hint line; empty for the shared text of its name
-    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;  // in the command column
+    // On the toolbar: its picture (Pictures: "trova.svg") and its group;
+    // the commands of one group stand together on a white box.
+    QString picture = {};
+    int group = 0;
+
+    // A picture command of the toolbar.
+    static EditorCommand onToolbar(QString name, QString caption, QString picture, int group, QString hint)
+    {
+        return {std::move(name), std::move(caption), std::move(hint), QStyle::SP_CustomBase, std::move(picture),
+                group};
+    }
 
     // The place of the navigation arrows and the position label on a
-    // toolbar; without it they close the toolbar.
-    static EditorCommand navigation() { return {QStringLiteral("panNavigazione"), {}, {}}; }
+    // toolbar, in their own group; without it they close the toolbar on a
+    // box of their own.
+    static EditorCommand navigation(int group = 0)
+    {
+        EditorCommand place{QStringLiteral("panNavigazione"), {}, {}};
+        place.group = group;
+        return place;
+    }
     bool isNavigation() const { return name == QLatin1String("panNavigazione"); }
 };
 
@@ -259,10 +276,13 @@ struct RecordEditorSpec {
     QString newCardField;
 
     std::vector<EditorCommand> commands;  // the command column, top to bottom
-    // The image commands of a toolbar at the top, left to right, in place
-    // of the command column; the arrows and the position label stand at
-    // EditorCommand::navigation() (a hint of `hints` for an arrow replaces
-    // its shared text).
+    // The picture commands of a toolbar at the top, left to right, in place
+    // of the command column: flat buttons showing their pictures without
+    // words, the hint their tooltip, the caption their accessible name, a
+    // white box around each group. The arrows (pictures too) and the
+    // position label stand at EditorCommand::navigation() (a hint of
+    // `hints` for an arrow replaces its shared text). The pictures are
+    // loaded when the window is first shown.
     std::vector<EditorCommand> toolbar;
     HintLine::Table hints;                // hints of controls other than the commands
 
@@ -425,6 +445,9 @@ private:
     QWidget *buildNavigationBar();
     QPushButton *addButton(const QString &name, const QString &caption, QStyle::StandardPixmap icon,
                            const QString &accessibleName);
+    // A button of the toolbar as a flat picture without words, its picture
+    // to come at the first showing.
+    void makePictureButton(QPushButton *button, const QString &picture);
     void loadCommandPictures();
     HintLine::Table hintTable() const;
 
@@ -435,8 +458,14 @@ private:
     QWidget *m_workPanel = nullptr;
     // The pictures of the command buttons, set when the window is first
     // shown, not when a dialog's look-up builds the controls of an editor
-    // still hidden.
-    std::vector<std::pair<QPushButton *, QStyle::StandardPixmap>> m_pendingPictures;
+    // still hidden: a desktop theme's icon (the command column) or one of
+    // the program's pictures (the toolbar).
+    struct PendingPicture {
+        QPushButton *button;
+        QStyle::StandardPixmap icon;
+        QString picture;
+    };
+    std::vector<PendingPicture> m_pendingPictures;
     // The editor's own commands connected before the buttons were up.
     std::vector<std::pair<QString, std::function<void()>>> m_pendingCommands;
 };

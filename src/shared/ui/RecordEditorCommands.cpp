@@ -7,8 +7,10 @@
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/Messages.h"
+#include "shared/ui/Pictures.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,23 @@ using namespace RecordEditorRules;
 using namespace RecordEditorParts;
 
 namespace {
+
+constexpr int kToolbarPicture = 24;
+
+// The white box of one group of the toolbar.
+QFrame *ToolbarBox(const QString &name)
+{
+    auto *box = new QFrame;
+    box->setObjectName(name);
+    box->setFrameShape(QFrame::Box);
+    box->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: #FFFFFF; border: 1px solid #A9B4C2;"
+                                      " border-radius: 3px; }")
+                           .arg(name));
+    auto *inside = new QHBoxLayout(box);
+    inside->setContentsMargins(3, 2, 3, 2);
+    inside->setSpacing(2);
+    return box;
+}
 
 // Empties a control; a check box is cleared.
 void ClearControl(QWidget *control)
@@ -227,23 +246,48 @@ QWidget *RecordEditor::buildToolbar()
     bar->setObjectName(QStringLiteral("panComandi"));
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    // Each group on its white box, named after its first command
+    // ("shpNuovo") or the arrows ("shpNavigazione").
+    QFrame *box = nullptr;
+    int group = 0;
+    const auto place = [&](const EditorCommand &entry, QWidget *member) {
+        if (!box || entry.group != group) {
+            group = entry.group;
+            box = ToolbarBox(QStringLiteral("shp") + entry.name.mid(3));
+            layout->addWidget(box);
+        }
+        box->layout()->addWidget(member);
+    };
     bool arrowsPlaced = false;
     for (const EditorCommand &entry : m_spec.toolbar) {
         if (entry.isNavigation()) {
             if (!arrowsPlaced)
-                layout->addWidget(buildNavigationBar());
+                place(entry, buildNavigationBar());
             arrowsPlaced = true;
             continue;
         }
         QPushButton *button = addCommand(entry);
-        button->setMinimumHeight(34);
-        button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
-        layout->addWidget(button);
+        makePictureButton(button, entry.picture);
+        place(entry, button);
     }
-    if (!arrowsPlaced)
-        layout->addWidget(buildNavigationBar());
+    if (!arrowsPlaced) {
+        box = nullptr;
+        place(EditorCommand::navigation(), buildNavigationBar());
+    }
     layout->addStretch(1);
     return bar;
+}
+
+void RecordEditor::makePictureButton(QPushButton *button, const QString &picture)
+{
+    button->setText(QString());
+    button->setFlat(true);
+    button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
+    button->setIconSize(QSize(kToolbarPicture, kToolbarPicture));
+    button->setFixedSize(kToolbarPicture + 8, kToolbarPicture + 8);
+    button->setCursor(Qt::PointingHandCursor);
+    m_pendingPictures.push_back({button, QStyle::SP_CustomBase, picture});
 }
 
 QPushButton *RecordEditor::addButton(const QString &name, const QString &caption,
@@ -252,7 +296,7 @@ QPushButton *RecordEditor::addButton(const QString &name, const QString &caption
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
     if (icon != QStyle::SP_CustomBase)
-        m_pendingPictures.emplace_back(button, icon);
+        m_pendingPictures.push_back({button, icon, {}});
     const QString hint = SharedHints().value(name);
     button->setAccessibleName(accessibleName);
     button->setToolTip(hint.isEmpty() ? accessibleName : hint);
@@ -263,7 +307,9 @@ void RecordEditor::loadCommandPictures()
 {
     // The buttons are children of this window, so they live as long as the
     // list that names them.
-    for (const auto &[button, icon] : m_pendingPictures)
-        button->setIcon(style()->standardIcon(icon));
+    for (const PendingPicture &pending : m_pendingPictures) {
+        pending.button->setIcon(pending.picture.isEmpty() ? style()->standardIcon(pending.icon)
+                                                          : Pictures::icon(pending.picture));
+    }
     m_pendingPictures.clear();
 }

@@ -20,10 +20,11 @@ namespace {
 // The arrows around the position label: the first two before it, the last
 // two after it.
 const NavigationButton kNavigation[] = {
-    {"cmdPrimo", "Prima scheda", QStyle::SP_MediaSkipBackward, &RecordEditor::cmdPrimoClick},
-    {"cmdIndietro", "Scheda precedente", QStyle::SP_MediaSeekBackward, &RecordEditor::cmdIndietroClick},
-    {"cmdAvanti", "Scheda successiva", QStyle::SP_MediaSeekForward, &RecordEditor::cmdAvantiClick},
-    {"cmdUltimo", "Ultima scheda", QStyle::SP_MediaSkipForward, &RecordEditor::cmdUltimoClick},
+    {"cmdPrimo", "Prima scheda", QStyle::SP_MediaSkipBackward, "primo.svg", &RecordEditor::cmdPrimoClick},
+    {"cmdIndietro", "Scheda precedente", QStyle::SP_MediaSeekBackward, "indietro.svg",
+     &RecordEditor::cmdIndietroClick},
+    {"cmdAvanti", "Scheda successiva", QStyle::SP_MediaSeekForward, "avanti.svg", &RecordEditor::cmdAvantiClick},
+    {"cmdUltimo", "Ultima scheda", QStyle::SP_MediaSkipForward, "ultimo.svg", &RecordEditor::cmdUltimoClick},
 };
 constexpr std::size_t kArrowsBeforePosition = 2;
 
@@ -105,11 +106,15 @@ QWidget *RecordEditor::buildNavigationBar()
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(48);  // six digits in bold
 
+    const bool onToolbar = !m_spec.toolbar.empty();
     for (std::size_t i = 0; i < Arrows().size(); ++i) {
         if (i == kArrowsBeforePosition)
             layout->addWidget(m_position);
         const NavigationButton &entry = Arrows()[i];
-        QPushButton *button = addButton(entry.name, QString(), entry.icon, entry.accessibleName);
+        QPushButton *button =
+            addButton(entry.name, QString(), onToolbar ? QStyle::SP_CustomBase : entry.icon, entry.accessibleName);
+        if (onToolbar)
+            makePictureButton(button, QString::fromLatin1(entry.picture));
         connect(button, &QPushButton::clicked, this, entry.handler);
         layout->addWidget(button);
     }

@@ -19,7 +19,8 @@ const QHash<QString, QString> &SharedHints();
 struct NavigationButton {
     const char *name;
     const char *accessibleName;
-    QStyle::StandardPixmap icon;
+    QStyle::StandardPixmap icon;  // beside the command column
+    const char *picture;          // on a toolbar (Pictures)
     void (RecordEditor::*handler)();
 };
 

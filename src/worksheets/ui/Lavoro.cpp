@@ -265,23 +265,27 @@ RecordEditorSpec WorkSheetSpec()
     config.newCountsArchive = true;
     config.duplicates = false;
 
+    // The toolbar's pictures, in the document editors' groups: the card
+    // and the archive, the printout, the arrows, the export and the
+    // numbering, then the help and the way out.
     config.toolbar = {
-        {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro.",
-         QStyle::SP_FileIcon},
-        {"cmdSalva", "Salva", "Salva o aggiorna la Scheda di Lavoro corrente.", QStyle::SP_DialogSaveButton},
-        {"cmdTrova", "Trova", "Trova una Scheda di Lavoro in archivio.", QStyle::SP_FileDialogContentsView},
-        {"cmdSospese", "Non saldate", "Visualizza il riepilogo delle Schede di Lavoro non saldate.",
-         QStyle::SP_MessageBoxWarning},
-        {"cmdStampa", "Stampa", "Stampa la Scheda di Lavoro corrente.", QStyle::SP_FileDialogDetailedView},
-        EditorCommand::navigation(),
-        {"cmdEsporta", "Esporta", "Esporta Schede di Lavoro in archivio in un file di Microsoft Excel.",
-         QStyle::SP_DialogOpenButton},
-        {"cmdNumerazione", "Numerazione",
-         "Imposta il numero da cui si vuole far partire la numerazione delle Schede di Lavoro.",
-         QStyle::SP_FileDialogListView},
-        {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto.",
-         QStyle::SP_DialogHelpButton},
-        {"cmdEsci", "Esci", "Esci da questa schermata di lavoro.", QStyle::SP_DialogCloseButton},
+        EditorCommand::onToolbar("cmdNuovo", "Nuovo", "nuovo.svg", 0,
+                                 "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."),
+        EditorCommand::onToolbar("cmdSalva", "Salva", "salva.svg", 0,
+                                 "Salva o aggiorna la Scheda di Lavoro corrente."),
+        EditorCommand::onToolbar("cmdTrova", "Trova", "trova.svg", 0, "Trova una Scheda di Lavoro in archivio."),
+        EditorCommand::onToolbar("cmdSospese", "Non saldate", "sospese.svg", 0,
+                                 "Visualizza il riepilogo delle Schede di Lavoro non saldate."),
+        EditorCommand::onToolbar("cmdStampa", "Stampa", "stampa.svg", 1, "Stampa la Scheda di Lavoro corrente."),
+        EditorCommand::navigation(2),
+        EditorCommand::onToolbar("cmdEsporta", "Esporta", "esporta.svg", 3,
+                                 "Esporta Schede di Lavoro in archivio in un file di Microsoft Excel."),
+        EditorCommand::onToolbar(
+            "cmdNumerazione", "Numerazione", "numerazione.svg", 3,
+            "Imposta il numero da cui si vuole far partire la numerazione delle Schede di Lavoro."),
+        EditorCommand::onToolbar("cmdGuida", "Guida", "guida.svg", 4,
+                                 "Visualizza la pagina della guida sensibile al contesto."),
+        EditorCommand::onToolbar("cmdEsci", "Esci", "esci.svg", 4, "Esci da questa schermata di lavoro."),
     };
     config.hints = {
         {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio."},

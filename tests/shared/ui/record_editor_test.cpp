@@ -912,10 +912,10 @@ public:
         : RecordEditor([this] {
               RecordEditorSpec config = SampleSpec(QStringLiteral("TfrmComputer"));
               config.commands.clear();
-              config.toolbar = {{"cmdNuovo", "Nuovo", {}, QStyle::SP_FileIcon},
-                                {"cmdSalva", "Salva", "Salva la prova.", QStyle::SP_DialogSaveButton},
-                                EditorCommand::navigation(),
-                                {"cmdEsci", "Esci", {}}};
+              config.toolbar = {EditorCommand::onToolbar("cmdNuovo", "Nuovo", "nuovo.svg", 0, {}),
+                                EditorCommand::onToolbar("cmdSalva", "Salva", "salva.svg", 0, "Salva la prova."),
+                                EditorCommand::navigation(1),
+                                EditorCommand::onToolbar("cmdEsci", "Esci", "esci.svg", 2, {})};
               config.hints = {{"cmdPrimo", "Prima prova."}};
               config.workArea = [this](QWidget *area, const CardControls &controls) {
                   laidOut = controls.control("txtNome") && controls.label("txtNome")

@@ -23,6 +23,7 @@
 #include "worksheets/ui/TrovaLavoro.h"
 
 #include "support/ScriptedMessages.h"
+#include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 
 #include <QFontInfo>
@@ -113,12 +114,29 @@ TEST(WindowLooks, EveryExportWindowHasItsWhiteBandWithLogoAndThreePictures)
             pictures.append(command->objectName());
             EXPECT_TRUE(command->isVisible()) << what << "." << command->objectName().toStdString();
             EXPECT_EQ(command->toolButtonStyle(), Qt::ToolButtonIconOnly) << what;
-            EXPECT_FALSE(command->icon().isNull()) << what;
-            EXPECT_FALSE(command->toolTip().isEmpty()) << what;
-            EXPECT_FALSE(command->accessibleName().isEmpty()) << what;
             EXPECT_GT(command->x(), logo->x()) << what << ": after the logo";
         }
         EXPECT_EQ(pictures, (QStringList{"cmdEsporta", "cmdGuida", "cmdEsci"})) << what;
+        // The editors' pictures of the same commands: the spreadsheet of
+        // Esporta, Guida and Esci.
+        const struct {
+            const char *name;
+            const char *picture;
+            const char *accessibleName;
+            const char *hint;
+        } commands[] = {
+            {"cmdEsporta", "esporta.svg", "Esporta in Microsoft Excel",
+             "Esporta l'archivio in formato Microsoft Excel."},
+            {"cmdGuida", "guida.svg", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "esci.svg", "Esci", "Esci da questo ambiente di lavoro."},
+        };
+        for (const auto &[name, picture, accessibleName, hint] : commands) {
+            auto *command = band->findChild<QToolButton *>(name);
+            ASSERT_NE(command, nullptr) << what << "." << name;
+            EXPECT_TRUE(ShowsPicture(*command, QString::fromLatin1(picture))) << what << "." << name;
+            EXPECT_EQ(command->accessibleName(), accessibleName) << what << "." << name;
+            EXPECT_EQ(command->toolTip(), hint) << what << "." << name;
+        }
 
         auto *grid = window->findChild<QTableView *>("grdRecords");
         ASSERT_NE(grid, nullptr) << what;

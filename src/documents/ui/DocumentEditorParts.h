@@ -1,0 +1,38 @@
+#pragma once
+
+// What the source units of TDocumentEditor share: the names of the row and
+// page controls, and the factories of the controls the header, the row
+// pages and the totals are made of.
+
+#include "documents/core/DocumentRows.h"
+
+#include <QString>
+
+class QIcon;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace DocumentEditorParts {
+
+// The page arrows and pictures carry the page's letter: imgAvanti_A on
+// page 1.
+QString ArrowName(const QString &stem, int page);
+
+// A row's control: txtQuant01.
+inline QString RowName(const QString &stem, int row)
+{
+    return DocumentRowControl(stem, row);
+}
+
+// A caption, the label of `buddy` when there is one.
+QLabel *Caption(const QString &text, QWidget *buddy = nullptr);
+// A picture used as a button: flat, announced by what it does, never taking
+// the focus from the field being filled.
+QPushButton *Picture(const QString &name, const QIcon &icon, const QString &text);
+// A push button taken by a click, not by Tab.
+QPushButton *Button(const QString &name, const QString &caption);
+QLineEdit *Edit(const QString &name);
+
+}  // namespace DocumentEditorParts
