@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <limits>
-#include <thread>
 
 using namespace SpreadsheetCells;
 
@@ -157,6 +157,10 @@ void ExportGrid::fill(const ExportTable &table)
         complete_ = true;
     } catch (const ArchiveError &) {
         // The grid keeps what it got and the window says nothing.
+    } catch (const std::exception &) {
+        // Out of memory, here or on a reading thread: what was read is let
+        // go; the grid shows its design rows and is not complete.
+        reset(DesignRows);
     }
 }
 
@@ -199,22 +203,16 @@ int ExportGrid::keepRun(const RecordFile &archive, qint64 first, int count, cons
 
 void ExportGrid::readRows(const RecordFile &archive, const std::vector<FieldSlot> &keptSlots)
 {
-    const int threads = threadsFor(rows_ / kRecordsPerReader);
+    const int threads = ThreadGroup::sizeFor(rows_ / kRecordsPerReader);
     runRows_ = (rows_ - 1) / threads + 1;
     runs_.resize(std::size_t((rows_ - 1) / runRows_ + 1));
     std::vector<int> failures(runs_.size());
-    const auto read = [&](std::size_t k) {
-        const int first = int(k) * runRows_;
-        failures[k] = keepRun(archive, first, std::min(runRows_, rows_ - first), keptSlots, runs_[k]);
-    };
-    {
-        std::vector<std::thread> readers;
-        for (std::size_t k = 1; k < runs_.size(); ++k)
-            readers.emplace_back(read, k);
-        read(0);
-        for (std::thread &reader : readers)
-            reader.join();
-    }
+    // Each run read on a thread of its own, or by the threads there are.
+    ThreadGroup::forEach(threads, int(runs_.size()), [&](int k) {
+        const int first = k * runRows_;
+        failures[std::size_t(k)] =
+            keepRun(archive, first, std::min(runRows_, rows_ - first), keptSlots, runs_[std::size_t(k)]);
+    });
     // The rows up to the first run that failed: the rows not reached stay
     // empty.
     for (std::size_t k = 0; k < runs_.size(); ++k) {

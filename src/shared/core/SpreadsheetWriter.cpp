@@ -15,7 +15,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -73,11 +72,15 @@ namespace {
 // Makes the chunks of a file on several threads and hands them on in their
 // order on the calling thread: chunk after chunk, `make(maker, chunk, out)`
 // writes the chunk into `out` and gives its size, on the thread of one of
-// `makers` makers (each maker's state used by one thread only); `handOn`
-// takes the chunks one after the other, in order, as soon as each is made.
-// A chunk is made in one of twice as many buffers as there are makers, so
-// the makers run at most that far ahead of the hand-on. False, and the
-// chunks not yet made are given up, as soon as handOn says false.
+// `makers` makers, or on the calling thread as maker `makers` (each maker's
+// state used by one thread only); `handOn` takes the chunks one after the
+// other, in order, as soon as each is made. A chunk is made in one of twice
+// as many buffers as there are makers, so the makers run at most that far
+// ahead of the hand-on. The calling thread makes the chunk it waits for
+// when no maker has taken it: with no maker thread to be had, it makes them
+// all. False, and the chunks not yet made are given up, as soon as handOn
+// says false; an error on a maker's thread stops the others and is thrown
+// here once they have ended.
 template <typename Make, typename HandOn>
 bool makeInOrder(int chunks, int makers, Make make, HandOn handOn)
 {
@@ -94,9 +97,25 @@ bool makeInOrder(int chunks, int makers, Make make, HandOn handOn)
     bool stop = false;
     std::atomic<int> next = 0;
 
+    const auto stopAll = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+    };
+    const auto makeChunk = [&](int maker, int chunk) {
+        Buffer &buffer = buffers[std::size_t(chunk % count)];
+        const qsizetype size = make(maker, chunk, buffer.bytes);
+        {
+            const std::lock_guard lock(mutex);
+            buffer.size = size;
+            buffer.chunk = chunk;
+        }
+        changed.notify_all();
+    };
     const auto work = [&](int maker) {
         for (int chunk = next++; chunk < chunks; chunk = next++) {
-            Buffer &buffer = buffers[std::size_t(chunk % count)];
             {
                 // The buffer is free once the chunk it held is handed on.
                 std::unique_lock lock(mutex);
@@ -104,36 +123,38 @@ bool makeInOrder(int chunks, int makers, Make make, HandOn handOn)
                 if (stop)
                     return;
             }
-            const qsizetype size = make(maker, chunk, buffer.bytes);
+            makeChunk(maker, chunk);
+        }
+    };
+    ThreadGroup group(stopAll);
+    while (group.size() < makers && group.start(work)) {
+    }
+
+    bool handed = true;
+    try {
+        for (int chunk = 0; chunk < chunks && handed; ++chunk) {
+            if (int untaken = chunk; next.compare_exchange_strong(untaken, chunk + 1))
+                makeChunk(makers, chunk);
+            const Buffer &buffer = buffers[std::size_t(chunk % count)];
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stop || buffer.chunk == chunk; });
+                if (buffer.chunk != chunk)
+                    break;  // a maker failed
+            }
+            handed = handOn(QByteArrayView(buffer.bytes.constData(), buffer.size));
             {
                 const std::lock_guard lock(mutex);
-                buffer.size = size;
-                buffer.chunk = chunk;
+                handedOn = chunk + 1;
+                stop = stop || !handed;
             }
             changed.notify_all();
         }
-    };
-    std::vector<std::thread> threads;
-    for (int maker = 0; maker < makers; ++maker)
-        threads.emplace_back(work, maker);
-
-    bool handed = true;
-    for (int chunk = 0; chunk < chunks && handed; ++chunk) {
-        const Buffer &buffer = buffers[std::size_t(chunk % count)];
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return buffer.chunk == chunk; });
-        }
-        handed = handOn(QByteArrayView(buffer.bytes.constData(), buffer.size));
-        {
-            const std::lock_guard lock(mutex);
-            handedOn = chunk + 1;
-            stop = !handed;
-        }
-        changed.notify_all();
+    } catch (...) {
+        stopAll();
+        throw;
     }
-    for (std::thread &thread : threads)
-        thread.join();
+    group.join();
     return handed;
 }
 
@@ -402,7 +423,8 @@ namespace {
 // The file an export replaces is given back to the disk when its last name
 // and its last handle are gone, and for a large file that takes a while.
 // Holding a handle on it while it is replaced, and closing that handle on a
-// thread of its own afterwards, keeps that wait out of the export.
+// thread of its own afterwards, keeps that wait out of the export; with no
+// thread to be had, it is closed here.
 class ReleaseInBackground {
 public:
     explicit ReleaseInBackground(const QString &path)
@@ -422,7 +444,7 @@ public:
     {
 #ifdef Q_OS_UNIX
         if (m_fd >= 0)
-            std::thread([fd = m_fd] { ::close(fd); }).detach();
+            ThreadGroup::detach([fd = m_fd] { ::close(fd); });
 #endif
     }
     ReleaseInBackground(const ReleaseInBackground &) = delete;
@@ -436,18 +458,26 @@ private:
 
 bool SpreadsheetWriter::writeFile(const QString &path, const ExportGrid &grid) const
 {
-    WholeFile::Writer file(path);
-    if (!file.isOpen())
+    try {
+        WholeFile::Writer file(path);
+        if (!file.isOpen())
+            return false;
+        HandingOn handOn(file);
+        if (!handOn(head()) || !writeRows(grid, std::ref(handOn)) || !handOn(tail()))
+            return false;
+        const ReleaseInBackground previous(path);
+        return file.commit();
+    } catch (const std::exception &) {
+        // An error making the rows, here or on a thread making them, out of
+        // memory included: the writer, gone, took its temporary file with
+        // it and the old file is as it was.
         return false;
-    HandingOn handOn(file);
-    if (!handOn(head()) || !writeRows(grid, std::ref(handOn)) || !handOn(tail()))
-        return false;
-    const ReleaseInBackground previous(path);
-    return file.commit();
+    }
 }
 
 // The rows are made in runs by a few threads, each with a row writer of its
-// own, while this thread writes the runs to the file in their order.
+// own, while this thread writes the runs to the file in their order; this
+// thread has a row writer too, for the runs no thread has taken.
 bool SpreadsheetWriter::writeRows(const ExportGrid &grid, const std::function<bool(QByteArrayView)> &handOn) const
 {
     const int rows = grid.rowCount();
@@ -457,8 +487,8 @@ bool SpreadsheetWriter::writeRows(const ExportGrid &grid, const std::function<bo
     writers.push_back(std::make_unique<RowWriter>(*this, grid));
     const int runRows = int(std::clamp<qsizetype>(kRun / writers.front()->rowSizeGuess(), 1, rows));
     const int runs = (rows - 1) / runRows + 1;
-    const int makers = threadsFor(runs);
-    while (int(writers.size()) < makers)
+    const int makers = ThreadGroup::sizeFor(runs);
+    while (int(writers.size()) < makers + 1)
         writers.push_back(std::make_unique<RowWriter>(*this, grid));
     return makeInOrder(
         runs, makers,
