@@ -45,6 +45,11 @@ ThreadGroup::ThreadGroup(std::function<void()> failed)
 
 ThreadGroup::~ThreadGroup()
 {
+    joinAll();
+}
+
+void ThreadGroup::joinAll()
+{
     for (std::thread &thread : m_threads) {
         if (thread.joinable())
             thread.join();
@@ -53,6 +58,7 @@ ThreadGroup::~ThreadGroup()
 
 bool ThreadGroup::start(std::function<void(int place)> work)
 {
+    // Room first, so that a thread once started is always kept for joining.
     try {
         m_threads.reserve(m_threads.size() + 1);
     } catch (const std::exception &) {
@@ -87,10 +93,7 @@ void ThreadGroup::keep(std::exception_ptr error)
 
 void ThreadGroup::join()
 {
-    for (std::thread &thread : m_threads) {
-        if (thread.joinable())
-            thread.join();
-    }
+    joinAll();
     if (m_error)
         std::rethrow_exception(std::exchange(m_error, nullptr));
 }

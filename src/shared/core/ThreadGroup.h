@@ -69,6 +69,7 @@ public:
     static Seam SetSeam(Seam seam);
 
 private:
+    void joinAll();
     void keep(std::exception_ptr error);
 
     std::function<void()> m_failed;
