@@ -102,7 +102,10 @@ public:
 
     // Fills the grid from the table's archive, one row per record in file
     // order, the archive being created empty when it is missing. A failure
-    // stops the filling: the grid keeps what it got and is not complete.
+    // stops the filling: the grid keeps what it got and is not complete;
+    // after an error on a reading thread or out of memory it keeps only its
+    // design rows. The archive is read by a few threads, or by this one
+    // alone when the system gives no other.
     void fill(const ExportTable &table);
     // True when the grid shows its whole archive (or its design rows for an
     // empty archive). Only a complete grid may be exported.
@@ -177,7 +180,10 @@ public:
     // The whole file, streamed through a WholeFile::Writer: a temporary
     // file, synced, then renamed over the old one, so a failed export (its
     // sync included) leaves the previous file as it was. The file is on the
-    // disk when this returns true; false when it could not be written.
+    // disk when this returns true; false when it could not be written, an
+    // error on a thread making the rows or out of memory included. The rows
+    // are made by a few threads, or by this one alone when the system gives
+    // no other.
     [[nodiscard]] bool writeFile(const QString &path, const ExportGrid &grid) const;
 
 private:

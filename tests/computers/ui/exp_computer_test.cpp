@@ -12,9 +12,11 @@
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownSheet.h"
 #include "support/TempProgramFolder.h"
+#include "support/ThreadTrouble.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +26,10 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -385,6 +391,93 @@ TEST_F(ExpComputerTest, ASpreadsheetShowsEveryCellAsTheCardHoldsIt)
 {
     TECNODESK_NEEDS_TOOL(ShownSheet::installed(), "LibreOffice");
     ExportFile::ExpectShownAsHeld(ComputerExport::table(), kColumns);
+}
+
+// The open file handles of the process.
+int openFiles()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// An export of a large price list, read by four threads and written by
+// four beside the window's own, when threads cannot be had or one of them
+// fails: a thread refused leaves the work to the threads there are, the
+// window's own being enough, and the file is the same; an error on a thread,
+// out of memory included, is the export's failure notice, and the old file
+// stays as it was. The program goes on, and leaves no file behind.
+TEST_F(ExpComputerTest, AnExportGoesOnWithTheThreadsItHasAndSaysAFailedThread)
+{
+    if (std::thread::hardware_concurrency() < 4)
+        GTEST_SKIP() << "the export uses fewer than four threads here";
+    constexpr int kCards = 4 * 4096;
+    constexpr int kReaders = 3;  // the threads beside the window's own
+    QByteArray archive;
+    for (int n = 1; n <= kCards; ++n) {
+        TSchedaComputer card = fullCard();
+        card.Codice = "PC-" + QString::number(n);
+        archive += card.toRecord();
+    }
+    folder.write("Computer.pro", archive);
+    const QByteArray old = "esportazione precedente";
+    // Yes to exporting, and no to opening the file when it is written.
+    const auto exportOverOld = [&](bool written) {
+        folder.write("Computer.xls", old);
+        messages.clear();
+        TfrmExpComputer exporting;
+        exporting.show();
+        messages.answerYes();
+        if (written)
+            messages.answerNo();
+        exporting.cmdEsportaClick();
+    };
+    exportOverOld(true);
+    const QByteArray whole = folder.read("Computer.xls");
+    ASSERT_EQ(whole.count("<tr>"), kCards + 1);
+
+    const auto refused = [](int refusedStart) { return [refusedStart](int start) { return start == refusedStart; }; };
+    struct Case {
+        const char *what;
+        std::function<bool(int)> refused;
+        int throwingThread;
+        std::exception_ptr error;
+        bool exported;
+    };
+    const Case cases[] = {
+        {"the first start refused", refused(1), 0, {}, true},
+        {"the second start refused", refused(2), 0, {}, true},
+        {"the fifth start refused, a row maker", refused(5), 0, {}, true},
+        {"every start from the third refused", [](int start) { return start >= 3; }, 0, {}, true},
+        {"every start refused", [](int) { return true; }, 0, {}, true},
+        {"out of memory on a reading thread", {}, 1, std::make_exception_ptr(std::bad_alloc()), false},
+        {"another error on a reading thread", {}, 2, std::make_exception_ptr(std::runtime_error("x")), false},
+        {"out of memory on a row maker", {}, kReaders + 2, std::make_exception_ptr(std::bad_alloc()), false},
+        {"another error on a row maker", {}, kReaders + 1, std::make_exception_ptr(std::logic_error("x")), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int filesBefore = openFiles();
+        {
+            ThreadTrouble trouble(c.refused, c.throwingThread, c.error);
+            exportOverOld(c.exported);
+            EXPECT_TRUE(trouble.refusals() > 0 || trouble.thrown()) << "the trouble was met";
+        }
+        if (c.exported) {
+            EXPECT_EQ(messages.texts(), (QStringList{kConfirmExport, kConfirmOpen}));
+            EXPECT_TRUE(folder.read("Computer.xls") == whole) << "the file differs";
+        } else {
+            EXPECT_EQ(messages.kinds(), (QList{MessageKind::Confirmation, MessageKind::Notice}));
+            EXPECT_EQ(messages.texts().last(), kFailure);
+            EXPECT_EQ(folder.read("Computer.xls"), old);
+        }
+        EXPECT_EQ(messages.unanswered(), 0U);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{"Computer.pro", "Computer.xls"}));
+        // No handle is left open; with the later starts refused, the old
+        // file's handle is closed on the window's thread.
+        if (!c.exported || c.refused(1000)) {
+            EXPECT_LE(openFiles(), filesBefore);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "shared/core/ThreadGroup.h"
+
+#include "support/ThreadTrouble.h"
+
+#include <atomic>
+#include <chrono>
+#include <new>
+#include <stdexcept>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every item is worked once, whichever threads could be had.
+TEST(ThreadGroupTest, EveryItemIsWorkedOnceWithTheThreadsThereAre)
+{
+    const std::pair<const char *, std::function<bool(int)>> cases[] = {
+        {"every start allowed", [](int) { return false; }},
+        {"the first start refused", [](int start) { return start == 1; }},
+        {"the second start refused", [](int start) { return start == 2; }},
+        {"every start refused", [](int) { return true; }},
+    };
+    for (const auto &[what, refused] : cases) {
+        SCOPED_TRACE(what);
+        constexpr int kItems = 1000;
+        std::vector<std::atomic<int>> worked(kItems);
+        const ThreadTrouble trouble(refused);
+        ThreadGroup::forEach(ThreadGroup::Most, kItems, [&](int item) { ++worked[std::size_t(item)]; });
+        for (int item = 0; item < kItems; ++item)
+            ASSERT_EQ(worked[std::size_t(item)], 1) << "item " << item;
+        EXPECT_EQ(trouble.refusals() > 0, refused(1) || refused(2)) << "the refusal was met";
+    }
+}
+
+// An error on any thread reaches the calling thread, once all have ended;
+// the calling thread's own error too.
+TEST(ThreadGroupTest, AnErrorOnAThreadIsThrownOnTheCallingThread)
+{
+    if (ThreadGroup::sizeFor(ThreadGroup::Most) < 2)
+        GTEST_SKIP() << "one thread only here";
+    struct Case {
+        const char *what;
+        int throwingThread;  // 0: the calling thread's first item throws
+        std::exception_ptr error;
+        const std::type_info &thrown;
+    };
+    const Case cases[] = {
+        {"out of memory on a thread", 1, std::make_exception_ptr(std::bad_alloc()), typeid(std::bad_alloc)},
+        {"another error on a thread", 1, std::make_exception_ptr(std::runtime_error("x")), typeid(std::runtime_error)},
+        {"an error on the calling thread", 0, std::make_exception_ptr(std::logic_error("x")), typeid(std::logic_error)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ThreadTrouble trouble({}, c.throwingThread, c.throwingThread > 0 ? c.error : nullptr);
+        const auto caller = std::this_thread::get_id();
+        std::atomic<int> running = 0;
+        try {
+            ThreadGroup::forEach(ThreadGroup::Most, 100, [&](int) {
+                ++running;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (c.throwingThread == 0 && std::this_thread::get_id() == caller)
+                    std::rethrow_exception(c.error);
+                --running;
+            });
+            ADD_FAILURE() << "nothing thrown";
+        } catch (const std::exception &error) {
+            EXPECT_EQ(typeid(error), c.thrown);
+        }
+        EXPECT_EQ(running, c.throwingThread == 0 ? 1 : 0) << "every thread had ended";
+    }
+}
+
+// A group that ends while its threads run, its own thread failing, waits
+// for them: a thread is never left running past its group.
+TEST(ThreadGroupTest, AGroupEndingOnAnErrorWaitsForItsThreads)
+{
+    std::atomic<bool> done = false;
+    try {
+        ThreadGroup group;
+        group.start([&](int) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            done = true;
+        });
+        throw std::runtime_error("the calling thread failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_TRUE(done);
+}
+
+// Work for a thread no one waits for is done here when no thread can be had.
+TEST(ThreadGroupTest, DetachedWorkIsDoneHereWithoutAThread)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "allowed");
+        const ThreadTrouble trouble([refused](int) { return refused; });
+        std::atomic<bool> done = false;
+        std::atomic<bool> here = false;
+        const auto caller = std::this_thread::get_id();
+        ThreadGroup::detach([&] {
+            here = std::this_thread::get_id() == caller;
+            done = true;
+        });
+        if (refused) {
+            EXPECT_TRUE(done && here) << "done before detach returned";
+        }
+        for (int wait = 0; !done && wait < 1000; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(done);
+        EXPECT_EQ(here, refused);
+    }
+}
+
+}  // namespace
