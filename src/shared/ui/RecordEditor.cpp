@@ -336,7 +336,7 @@ void RecordEditor::buildControls()
     m_hintLine->setObjectName(QStringLiteral("panInfo"));
     m_hintLine->setFont(QFont(QStringLiteral("Tahoma"), 12));
     m_hintLine->setStyleSheet(
-        QStringLiteral("QLabel { background-color: #5a5fa8; color: white; padding: 4px 8px; }"));
+        QStringLiteral("QLabel { padding: 4px 8px; }"));
     // A long hint is cut at the window's edge rather than widening it.
     m_hintLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     root->addWidget(m_hintLine);
