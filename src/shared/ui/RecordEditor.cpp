@@ -364,10 +364,12 @@ void RecordEditor::buildControls()
                 card.push_back(entry.field);
         }
     }
-    // The Enter chain follows the card and comes back to its first field.
+    // The Enter chain follows the card and comes back to its first field;
+    // each field knows the text a blank card gives it.
     for (std::size_t i = 0; i < card.size(); ++i) {
         if (card[i].next.isEmpty())
             card[i].next = card[(i + 1) % card.size()].name;
+        card[i].blankText = m_spec.blank.value(m_spec.controls.indexOf(card[i].name));
     }
     fields.insert(fields.end(), card.begin(), card.end());
     FieldBehaviour::install(this, m_spec.windowClass, fields);
