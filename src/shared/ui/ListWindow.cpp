@@ -5,6 +5,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/Backdrop.h"
 #include "shared/ui/Banner.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/FieldBehaviour.h"
@@ -20,9 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QListView>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedLayout>
@@ -107,8 +106,10 @@ ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent)
     panContainer = buildResultsPanel();
     m_panels->addWidget(panContainer);
     installFieldBehaviour();
-    if (m_spec.gradient)
+    if (m_spec.gradient) {
+        Backdrop::VerticalGradient(*this, Qt::black, Qt::white);
         connect(m_panels, &QStackedLayout::currentChanged, this, &ListWindow::fitTextsToGradient);
+    }
 }
 
 ListWindow::~ListWindow() = default;
@@ -510,18 +511,6 @@ void ListWindow::showEvent(QShowEvent *event)
         if (QLayout *windowLayout = this->layout())
             windowLayout->activate();
     }
-}
-
-void ListWindow::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    if (!m_spec.gradient)
-        return;
-    QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, Qt::black);
-    gradient.setColorAt(1, Qt::white);
-    painter.fillRect(rect(), gradient);
 }
 
 void ListWindow::fitTextsToGradient()

@@ -23,7 +23,6 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QPaintEvent;
 class QPushButton;
 class QShowEvent;
 class QStackedLayout;
@@ -279,7 +278,6 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void done(int result) override;
 
 private:

@@ -353,6 +353,8 @@ void RecordEditor::buildControls()
         fields.push_back(year);
     }
     outer->addWidget(m_workPanel, 1);
+    if (m_spec.lightGradient)
+        ShowOnLightGradient(*this);
 
     for (const QString &name : m_spec.hiddenLabels)
         Accessibility::MemoryLabel(this, name);
