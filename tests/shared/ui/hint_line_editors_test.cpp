@@ -34,11 +34,19 @@ namespace {
 // The client area of a maximised window on a 1024 x 768 screen.
 const QSize kDesignClient(1016, 713);
 
-TEST(HintLineOnTheEditors, EveryHintShowsWholeAt1024By768)
-{
+// Over an empty program folder, with the start menu the editors close back
+// to; the windows a test creates go with it.
+class HintLineOnTheEditors : public ::testing::Test {
+protected:
+    void SetUp() override { Forms::createGlobal(frmAvvio); }
+    void TearDown() override { Forms::destroyGlobals(); }
+
     TempProgramFolder folder;
     ScriptedMessages messages;
-    Forms::createGlobal(frmAvvio);
+};
+
+TEST_F(HintLineOnTheEditors, EveryHintShowsWholeAt1024By768)
+{
     Forms::createGlobal(frmComputer);
     Forms::createGlobal(frmMagazzino);
     Forms::createGlobal(frmAnagrafica);
@@ -82,16 +90,12 @@ TEST(HintLineOnTheEditors, EveryHintShowsWholeAt1024By768)
         }
         editor.hide();
     }
-    Forms::destroyGlobals();
 }
 
 // One slate-blue bar with white text for every hint line: the editors', the
 // export windows' and the income chart's alike.
-TEST(HintLineOnTheEditors, EveryHintLineIsOneSlateBlueBar)
+TEST_F(HintLineOnTheEditors, EveryHintLineIsOneSlateBlueBar)
 {
-    TempProgramFolder folder;
-    ScriptedMessages messages;
-    Forms::createGlobal(frmAvvio);
     Forms::createGlobal(frmComputer);
     Forms::createGlobal(frmContratti);
     Forms::createGlobal(frmStatistiche);
@@ -123,7 +127,6 @@ TEST(HintLineOnTheEditors, EveryHintLineIsOneSlateBlueBar)
         EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(Qt::white));
         window->hide();
     }
-    Forms::destroyGlobals();
 }
 
 }  // namespace
