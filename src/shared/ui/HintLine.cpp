@@ -150,7 +150,9 @@ bool HintLine::eventFilter(QObject *watched, QEvent *event)
         auto *widget = static_cast<QWidget *>(watched);
         const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
         // A move that a child lets through reaches its parents too; it is
-        // handled once, by the control right under the mouse.
+        // handled once, by the control right under the mouse. A window the
+        // window owns (a dialog it opens) is watched with its children, but
+        // never found under the mouse here: its moves are its own.
         QWidget *under = m_window->childAt(m_window->mapFromGlobal(global));
         if (widget == (under ? under : m_window))
             pointAt(widget);
