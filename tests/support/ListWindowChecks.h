@@ -5,8 +5,13 @@
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include <map>
 
 #include <functional>
 #include <memory>
@@ -51,4 +56,67 @@ inline PrintedList PrintList(const std::function<std::unique_ptr<ListWindow>()> 
     if (!printer.jobs().empty())
         printed.texts = printer.jobs()[0]->textStrings();
     return printed;
+}
+
+// Where a control of a shown window stands, in the window's coordinates.
+inline QRect PlaceIn(const QWidget &window, const QWidget &control)
+{
+    return {control.mapTo(&window, QPoint(0, 0)), control.size()};
+}
+
+// How the results panel of a shown list window stands, read from its
+// widgets as laid out.
+struct ResultsLayout {
+    bool findUnderInstructions = false;  // txtTrova below both lines
+    bool findOverInstructions = false;   // txtTrova above both lines
+    bool findButtonBesideFind = false;   // btnTrova on the row of txtTrova, right of it
+    bool closeLeftOfPrint = false;
+    bool closeAtLeft = false;            // btnChiudi in the left half of the window
+    bool printAtRight = false;           // btnStampa in the right half
+};
+
+inline ResultsLayout ReadResultsLayout(const ListWindow &window, const QString &closeName = QStringLiteral("btnChiudi"))
+{
+    const auto place = [&](const QString &name) {
+        const auto *control = window.findChild<QWidget *>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        EXPECT_TRUE(control && control->isVisible()) << name.toStdString();
+        return control ? PlaceIn(window, *control) : QRect();
+    };
+    const QRect find = place(QStringLiteral("txtTrova"));
+    const QRect findButton = place(QStringLiteral("btnTrova"));
+    const QRect first = place(QStringLiteral("lblRigo01"));
+    const QRect second = place(QStringLiteral("lblRigo02"));
+    const QRect close = place(closeName);
+    const QRect print = place(QStringLiteral("btnStampa"));
+    ResultsLayout read;
+    read.findUnderInstructions = first.bottom() < second.top() && second.bottom() < find.top();
+    read.findOverInstructions = find.bottom() < first.top() && first.bottom() < second.top();
+    read.findButtonBesideFind = findButton.left() > find.right() && findButton.center().y() == find.center().y();
+    read.closeLeftOfPrint = close.right() < print.left();
+    read.closeAtLeft = close.right() < window.width() / 2;
+    read.printAtRight = print.left() > window.width() / 2;
+    return read;
+}
+
+// The criteria of a shown finder row by row from the top, each row's
+// fields from the left, by name.
+inline QList<QStringList> CriteriaRows(const ListWindow &finder)
+{
+    std::map<int, std::map<int, QString>> rows;
+    for (const ListLines::CriterionField &criterion : finder.config().criteria) {
+        const auto *field = finder.findChild<QLineEdit *>(criterion.control);
+        EXPECT_NE(field, nullptr) << criterion.control.toStdString();
+        if (!field)
+            continue;
+        const QRect place = PlaceIn(finder, *field);
+        rows[place.center().y()][place.left()] = criterion.control;
+    }
+    QList<QStringList> names;
+    for (const auto &[y, row] : rows) {
+        names.append(QStringList());
+        for (const auto &[x, name] : row)
+            names.back().append(name);
+    }
+    return names;
 }

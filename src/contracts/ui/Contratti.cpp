@@ -150,6 +150,8 @@ RecordEditorSpec ContractSpec()
     RecordEditorSpec config;
     config.windowClass = QStringLiteral("TfrmContratti");
     config.caption = QStringLiteral(" Tecnodesk - Contratti di Assistenza");
+    // A light gradient, the commands on a white column.
+    config.lightGradient = true;
     config.help = HelpTopic::Contratti;
     config.archive = [] { return TSchedaContratto::FileName; };
     config.setLayout(ContractLayout);

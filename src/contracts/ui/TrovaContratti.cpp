@@ -15,6 +15,10 @@ ListWindowSpec ContractListSpec(const QString &windowClass, const QString &capti
     config.printTitle = printTitle;
     config.printOrientation = PageOrientation::Landscape;
     config.gradient = true;
+    // The find text under its two instruction lines; "Chiudi" at the left,
+    // "Stampa" at the right.
+    config.findUnderInstructions = true;
+    config.closeOnLeft = true;
     return config;
 }
 
@@ -27,6 +31,9 @@ ListWindowSpec FinderSpec()
                                              ContractLists::kFinderPrintTitle);
     config.line = &ContractLists::FinderLine;
     config.criteria = ContractLists::Criteria();
+    // Two columns; the software and the notes across both.
+    config.criteriaColumns = 2;
+    config.wideCriteria = {QStringLiteral("txtSoftware"), QStringLiteral("txtNote")};
     config.handBack = &ContractLists::FinderHandBack;
     return config;
 }

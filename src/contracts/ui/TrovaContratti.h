@@ -14,6 +14,7 @@ public:
 };
 
 // What the two lists of Contratti_Assistenza.pro share: the archive, the
-// fixed window on its black-to-white gradient, the print across the page
+// fixed window on its black-to-white gradient, the find text under its
+// instructions and "Chiudi" left of "Stampa", the print across the page
 // after its question.
 ListWindowSpec ContractListSpec(const QString &windowClass, const QString &caption, const QString &printTitle);

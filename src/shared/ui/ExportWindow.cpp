@@ -177,7 +177,7 @@ void ExportWindow::buildControls(const QString &caption)
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setAutoFillBackground(true);
     m_panInfo->setStyleSheet(QStringLiteral(
-        "QLabel { background: #6a5acd; color: white; font-family: Tahoma; font-size: 12pt;"
+        "QLabel { font-family: Tahoma; font-size: 12pt;"
         " padding: 2px 6px; }"));
 
     auto *window = new QVBoxLayout(this);

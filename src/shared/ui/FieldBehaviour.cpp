@@ -163,9 +163,11 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
         // A number field clicked into selects its whole text at that click,
         // so that what is typed next replaces it: its key filter lets
         // through no key that could select it ("0,00" would become
-        // "0,0045"). The next click places the caret as usual.
-        m_clickSelects = m_spec.filter != KeyFilter::None && qobject_cast<QLineEdit *>(m_field)
-            && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        // "0,0045"). So does a field still showing its blank card's text:
+        // the "0" of a new card is there to be typed over, not after
+        // ("03"). The next click places the caret as usual.
+        m_clickSelects = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
+            && qobject_cast<QLineEdit *>(m_field) && (m_spec.filter != KeyFilter::None || showsBlankText());
         entered();
         break;
     case QEvent::MouseButtonPress:
@@ -228,6 +230,12 @@ void FieldBehaviour::keyReleased()
 {
     if (QLineEdit *line = edit())
         replaceText(FieldRules::keyUp(m_spec, line->text()));
+}
+
+bool FieldBehaviour::showsBlankText() const
+{
+    const QLineEdit *line = edit();
+    return line && !m_spec.blankText.isEmpty() && line->text() == m_spec.blankText;
 }
 
 void FieldBehaviour::entered()

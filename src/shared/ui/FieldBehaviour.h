@@ -21,8 +21,10 @@ class TGlowEffect;
 // release its case rule and its length cut run; on leaving it, its length cut
 // runs again, or its number rule when the window has one for it
 // (NumberRuleFor). Tab and Shift+Tab always move the focus as usual. A
-// field with a key filter that takes the focus by a mouse click selects its
-// whole text, so that typing replaces it; a further click places the caret.
+// field that takes the focus by a mouse click selects its whole text, so
+// that typing replaces it, when it has a key filter or when it shows its
+// blank card's text (a "0" of a new card); a further click places the
+// caret.
 //
 //     FieldBehaviour::install(this, QStringLiteral("TfrmComputer"), {
 //         {.name = "txtMarca", .label = "Marca:", .next = "txtModello", .length = 30},
@@ -49,6 +51,7 @@ struct FieldSpec {
     bool upperOnExit = false;   // province fields: upper case before the cut on leaving
     bool dropSpaces = false;    // IBANs: spaces removed before the cut, so a pasted IBAN in groups fits
     bool glow = true;
+    QString blankText = {};     // what the field shows on a blank card ("0"); empty for nothing
 };
 
 // The rules of the customer fields that the editors holding a customer's
@@ -125,6 +128,7 @@ private:
                    std::optional<NumberFieldRule> numberRule);
 
     QLineEdit *edit() const;
+    bool showsBlankText() const;
     void replaceText(const QString &text);
     bool keyPressed(class QKeyEvent *event);
     void keyReleased();

@@ -1,6 +1,7 @@
 #include "shared/ui/HintLine.h"
 
 #include <QAbstractSpinBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -44,6 +45,8 @@ int LinesOf(const QString &text, const QFontMetricsF &metrics, qreal width)
 
 }  // namespace
 
+const QColor HintLine::kBarColour(0x6A, 0x5A, 0xCD);
+
 HintLine *HintLine::install(QWidget *window, QLabel *line, const Table &hints)
 {
     return new HintLine(window, line, hints);
@@ -56,11 +59,12 @@ HintLine::HintLine(QWidget *window, QLabel *line, const Table &hints)
     // padding would otherwise indent it by half an "x" as well, which the
     // fitting below does not count.
     m_line->setIndent(0);
+    // After the window's own rules for the line, so the colours are these.
+    m_line->setStyleSheet(m_line->styleSheet()
+                          + QStringLiteral("\nQLabel { background-color: %1; color: white; }").arg(kBarColour.name()));
     for (const auto &[name, hint] : hints)
         m_hints.insert(name, hint);
     watch(window);
-    for (QWidget *child : window->findChildren<QWidget *>())
-        watch(child);
     fit();
 }
 
@@ -123,18 +127,32 @@ void HintLine::fit()
 void HintLine::watch(QWidget *widget)
 {
     // Mouse moves reach a widget without a button pressed only when it
-    // tracks the mouse.
-    widget->setMouseTracking(true);
-    widget->installEventFilter(this);
+    // tracks the mouse. Installing the filter again on a widget already
+    // watched leaves it installed once.
+    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
+    widgets.append(widget);
+    for (QWidget *each : widgets) {
+        each->setMouseTracking(true);
+        each->installEventFilter(this);
+    }
 }
 
 bool HintLine::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::ChildAdded) {
+        // A control put into the window after the line was installed (a
+        // picture an editor adds to the card) is watched as well, with
+        // whatever it holds; one still being made gets its own children
+        // through this same event.
+        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
+            watch(static_cast<QWidget *>(child));
+    } else if (event->type() == QEvent::MouseMove) {
         auto *widget = static_cast<QWidget *>(watched);
         const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
         // A move that a child lets through reaches its parents too; it is
-        // handled once, by the control right under the mouse.
+        // handled once, by the control right under the mouse. A window the
+        // window owns (a dialog it opens) is watched with its children, but
+        // never found under the mouse here: its moves are its own.
         QWidget *under = m_window->childAt(m_window->mapFromGlobal(global));
         if (widget == (under ? under : m_window))
             pointAt(widget);

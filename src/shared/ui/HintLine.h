@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QObject>
@@ -17,7 +18,12 @@ class QWidget;
 // control that has a hint writes that hint into the line; moving it over the
 // window's background (the window, its panels, pictures and labels) empties
 // the line; moving it over a text field, a combo or a memo leaves the line as
-// it was. A window gives its hints as a table of control name and text.
+// it was. A window gives its hints as a table of control name and text. Every
+// control of the window is watched, those added after the line was installed
+// too.
+//
+// Every hint line is one bar: white text on slate blue (kBarColour); the
+// window gives it its font and its padding.
 //
 // A hint is always shown whole: on one line in the line's own font when it
 // fits, else in a smaller font, else on two lines, never below 9 points.
@@ -31,8 +37,11 @@ public:
 
     // The smallest font a hint is shown in, in points.
     static constexpr qreal kSmallestPoints = 9.0;
+    // The bar behind the hints: slate blue.
+    static const QColor kBarColour;
 
-    // Watches the window and every control it holds now.
+    // Makes `line` the window's hint line and watches the window and every
+    // control it holds, now and later.
     static HintLine *install(QWidget *window, QLabel *line, const Table &hints);
 
     // The hint of a control, empty when it has none.
@@ -59,6 +68,7 @@ protected:
 
 private:
     HintLine(QWidget *window, QLabel *line, const Table &hints);
+    // Watches `widget` and every control inside it.
     void watch(QWidget *widget);
     void pointAt(QWidget *widget);
     void fit();

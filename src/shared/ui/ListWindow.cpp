@@ -5,6 +5,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/Backdrop.h"
 #include "shared/ui/Banner.h"
 #include "shared/ui/CardPrint.h"
 #include "shared/ui/FieldBehaviour.h"
@@ -20,15 +21,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QListView>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,8 +106,10 @@ ListWindow::ListWindow(ListWindowSpec config, QWidget *parent) : QDialog(parent)
     panContainer = buildResultsPanel();
     m_panels->addWidget(panContainer);
     installFieldBehaviour();
-    if (m_spec.gradient)
+    if (m_spec.gradient) {
+        Backdrop::VerticalGradient(*this, Qt::black, Qt::white);
         connect(m_panels, &QStackedLayout::currentChanged, this, &ListWindow::fitTextsToGradient);
+    }
 }
 
 ListWindow::~ListWindow() = default;
@@ -128,18 +131,33 @@ QWidget *ListWindow::buildCriteriaPanel()
     panel->setObjectName(QStringLiteral("panAvvio"));
     auto *layout = new QVBoxLayout(panel);
 
+    // Each criterion is its label and its field, side by side, in the
+    // next place of a row; a wide one has a row of its own.
     auto *fields = new QGridLayout;
+    const int columns = std::max(1, m_spec.criteriaColumns);
+    for (int column = 0; column < columns; ++column)
+        fields->setColumnStretch(2 * column + 1, 1);
     int row = 0;
+    int column = 0;
+    int number = 0;
     for (const ListLines::CriterionField &criterion : m_spec.criteria) {
         auto *label = new QLabel(criterion.label);
-        label->setObjectName(QStringLiteral("lblCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
+        label->setObjectName(QStringLiteral("lblCampo%1").arg(++number, 2, 10, QLatin1Char('0')));
         auto *edit = new QLineEdit;
         edit->setObjectName(criterion.control);
         edit->setFont(TypedFont());
         label->setBuddy(edit);
-        fields->addWidget(label, row, 0);
-        fields->addWidget(edit, row, 1);
-        ++row;
+        const bool wide = m_spec.wideCriteria.contains(criterion.control);
+        if (wide && column > 0) {
+            ++row;
+            column = 0;
+        }
+        fields->addWidget(label, row, 2 * column);
+        fields->addWidget(edit, row, 2 * column + 1, 1, wide ? 2 * columns - 1 : 1);
+        if (wide || ++column == columns) {
+            ++row;
+            column = 0;
+        }
     }
     layout->addLayout(fields);
 
@@ -203,6 +221,16 @@ QWidget *ListWindow::buildResultsPanel()
     if (m_spec.summary)
         addSummaryTitle(layout);
 
+    const auto addInstructions = [&] {
+        AddLabel(layout, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
+                                        "da cercare e premere il pulsante Trova."),
+                 QStringLiteral("lblRigo01"));
+        AddLabel(layout, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                                        "ricerca, fare di nuovo clic su Trova."),
+                 QStringLiteral("lblRigo02"));
+    };
+    if (m_spec.findUnderInstructions)
+        addInstructions();
     auto *find = new QHBoxLayout;
     txtTrova = new QLineEdit;
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
@@ -223,12 +251,8 @@ QWidget *ListWindow::buildResultsPanel()
         find->addWidget(help);
     }
     layout->addLayout(find);
-    AddLabel(layout, QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco "
-                                    "da cercare e premere il pulsante Trova."),
-             QStringLiteral("lblRigo01"));
-    AddLabel(layout, QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                                    "ricerca, fare di nuovo clic su Trova."),
-             QStringLiteral("lblRigo02"));
+    if (!m_spec.findUnderInstructions)
+        addInstructions();
 
     m_model = new ListLinesModel(LineFont(m_spec.lineFontSize), ItemWidth, this);
     lstRecords = new QListView;
@@ -262,9 +286,16 @@ QWidget *ListWindow::buildResultsPanel()
         addSummarySums(layout);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick));
-    buttons->addWidget(addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
+    // Made in the order they stand, which Tab follows.
+    if (m_spec.closeOnLeft) {
+        buttons->addWidget(addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
+        buttons->addStretch();
+        buttons->addWidget(addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick));
+    } else {
+        buttons->addStretch();
+        buttons->addWidget(addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick));
+        buttons->addWidget(addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
+    }
     layout->addLayout(buttons);
     if (m_spec.summary) {
         panInfo = AddLabel(layout, m_spec.summary->count, QStringLiteral("panInfo"));
@@ -480,18 +511,6 @@ void ListWindow::showEvent(QShowEvent *event)
         if (QLayout *windowLayout = this->layout())
             windowLayout->activate();
     }
-}
-
-void ListWindow::paintEvent(QPaintEvent *event)
-{
-    QDialog::paintEvent(event);
-    if (!m_spec.gradient)
-        return;
-    QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, Qt::black);
-    gradient.setColorAt(1, Qt::white);
-    painter.fillRect(rect(), gradient);
 }
 
 void ListWindow::fitTextsToGradient()

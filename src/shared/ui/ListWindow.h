@@ -23,7 +23,6 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QPaintEvent;
 class QPushButton;
 class QShowEvent;
 class QStackedLayout;
@@ -160,6 +159,18 @@ struct ListWindowSpec {
     // (the item picker's selection area, the inventory's total and count).
     std::optional<ListWindowPart> resultsAbove;
     std::optional<ListWindowPart> resultsBelow;
+    // How the results panel stands. By default the find text stands over
+    // its two instruction lines, and the print and close buttons side by
+    // side at the right; a window may put the find text under the lines,
+    // and the close button at the left with the print button at the right.
+    bool findUnderInstructions = false;
+    bool closeOnLeft = false;
+    // The finder's criteria, each a label and its field, in this many
+    // columns, filled row by row in the order of their Enter chain; a
+    // criterion named in wideCriteria has a row of its own, its field
+    // across every column.
+    int criteriaColumns = 1;
+    QStringList wideCriteria;
     // The print and close buttons of the results panel.
     QString printText = QStringLiteral("Stampa");
     QString closeName = QStringLiteral("btnChiudi");
@@ -267,7 +278,6 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void done(int result) override;
 
 private:

@@ -340,7 +340,7 @@ void RecordEditor::buildControls()
     m_hintLine->setObjectName(QStringLiteral("panInfo"));
     m_hintLine->setFont(QFont(QStringLiteral("Tahoma"), 12));
     m_hintLine->setStyleSheet(
-        QStringLiteral("QLabel { background-color: #5a5fa8; color: white; padding: 4px 8px; }"));
+        QStringLiteral("QLabel { padding: 4px 8px; }"));
     // A long hint is cut at the window's edge rather than widening it.
     m_hintLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     root->addWidget(m_hintLine);
@@ -357,6 +357,8 @@ void RecordEditor::buildControls()
         fields.push_back(year);
     }
     outer->addWidget(m_workPanel, 1);
+    if (m_spec.lightGradient)
+        ShowOnLightGradient(*this);
 
     for (const QString &name : m_spec.hiddenLabels)
         Accessibility::MemoryLabel(this, name);
@@ -368,10 +370,12 @@ void RecordEditor::buildControls()
                 card.push_back(entry.field);
         }
     }
-    // The Enter chain follows the card and comes back to its first field.
+    // The Enter chain follows the card and comes back to its first field;
+    // each field knows the text a blank card gives it.
     for (std::size_t i = 0; i < card.size(); ++i) {
         if (card[i].next.isEmpty())
             card[i].next = card[(i + 1) % card.size()].name;
+        card[i].blankText = m_spec.blank.value(m_spec.controls.indexOf(card[i].name));
     }
     fields.insert(fields.end(), card.begin(), card.end());
     FieldBehaviour::install(this, m_spec.windowClass, fields);

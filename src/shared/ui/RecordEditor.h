@@ -301,6 +301,10 @@ struct RecordEditorSpec {
     // number a new document from it); otherwise New does not open it.
     bool newCountsArchive = false;
 
+    // The window drawn on a light gradient, the card's sections grey on it
+    // and the command column white; otherwise the style's plain window.
+    bool lightGradient = false;
+
     template <std::size_t N>
     void setLayout(const RecordLayout<N> &layout)
     {

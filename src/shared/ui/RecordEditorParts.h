@@ -1,7 +1,7 @@
 #pragma once
 
 // What the source units of RecordEditor share: the shared hints of the
-// commands and the navigation arrows.
+// commands, the navigation arrows and the light gradient.
 
 #include "shared/ui/RecordEditor.h"
 
@@ -26,5 +26,8 @@ struct NavigationButton {
 
 // The arrows around the position label, in order.
 std::span<const NavigationButton> Arrows();
+
+// Puts the built editor on its light gradient (RecordEditorSpec::lightGradient).
+void ShowOnLightGradient(RecordEditor &editor);
 
 }  // namespace RecordEditorParts

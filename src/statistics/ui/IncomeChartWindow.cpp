@@ -221,7 +221,7 @@ QWidget *IncomeChartWindow::buildChartPanel()
     panInfo = new QLabel(HintDesign);
     panInfo->setObjectName(u"panInfo"_s);
     panInfo->setFont(WindowFont({u"Tahoma"_s, u"Liberation Sans"_s}, 14));
-    panInfo->setStyleSheet(u"QLabel { background-color: #5a5fa8; color: white; padding: 4px 8px; }"_s);
+    panInfo->setStyleSheet(u"QLabel { padding: 4px 8px; }"_s);
     panInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(panInfo);
     return panContainer;

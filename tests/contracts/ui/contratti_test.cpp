@@ -29,6 +29,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -866,4 +868,59 @@ TEST(ContractEditorLayout, TheCardFitsAScreenOf1280By800)
         fields.removeOne(narrow);
     ExpectCardFitsA1280By800Screen(editor, fields, 20, "contratti-1280x800");
     EXPECT_GE(editor.control("txtProv")->width(), editor.fontMetrics().horizontalAdvance("WW") * 2);
+}
+
+// The editor as drawn: a light gradient behind the card, from near white at
+// the top to a light blue at the bottom, its four sections grey on it, and a
+// white column behind the twelve commands.
+TEST(ContractEditorLayout, ALightGradientWithAWhiteColumnBehindTheCommands)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    TfrmContratti editor;
+    editor.show();
+    editor.resize(1016, 713);
+    QApplication::processEvents();
+    const QImage drawn = editor.grab().toImage();
+    const auto at = [&](const QWidget &widget, QPoint point) {
+        return QColor(drawn.pixel(widget.mapTo(&editor, point)));
+    };
+
+    // Down the left edge, where no control lies, to the hint line.
+    const int bottom = editor.hintLine()->mapTo(&editor, QPoint()).y() - 3;
+    const QColor top(drawn.pixel(2, 2));
+    const QColor low(drawn.pixel(2, bottom));
+    EXPECT_GT(qGray(top.rgb()), 240) << "near white at the top";
+    EXPECT_LT(qGray(low.rgb()), qGray(top.rgb()) - 20) << "darker at the bottom";
+    EXPECT_GT(low.blue(), low.red() + 20) << "a light blue at the bottom";
+    int previous = 256;
+    for (int y = 2; y < bottom; y += bottom / 8) {
+        const int grey = qGray(drawn.pixel(2, y));
+        EXPECT_LE(grey, previous) << "at y " << y;
+        previous = grey;
+    }
+
+    const QList<QGroupBox *> sections = editor.findChildren<QGroupBox *>();
+    ASSERT_EQ(sections.size(), 4);
+    const QColor grey = editor.palette().color(QPalette::Window);
+    for (const QGroupBox *section : sections) {
+        // The corner beside its title, clear of title and frame.
+        EXPECT_EQ(at(*section, QPoint(section->width() - 3, 2)), grey) << section->title().toStdString();
+    }
+
+    auto *commands = editor.findChild<QWidget *>(QStringLiteral("panComandi"));
+    ASSERT_NE(commands, nullptr);
+    QStringList inColumn;
+    for (const QPushButton *command : commands->findChildren<QPushButton *>())
+        inColumn << command->objectName();
+    EXPECT_EQ(inColumn.size(), 12);
+    // Around the first command and between the first two.
+    const auto *first = editor.command(QStringLiteral("cmdNuovo"));
+    const auto *second = editor.command(QStringLiteral("cmdDuplica"));
+    const QPoint corner = first->mapTo(commands, QPoint(-3, -3));
+    const QPoint between = first->mapTo(commands, QPoint(first->width() / 2, first->height()));
+    const int gap = second->mapTo(commands, QPoint()).y() - between.y();
+    ASSERT_GT(gap, 0);
+    EXPECT_EQ(at(*commands, corner), QColor(Qt::white));
+    EXPECT_EQ(at(*commands, between + QPoint(0, gap / 2)), QColor(Qt::white));
 }

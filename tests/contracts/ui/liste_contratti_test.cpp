@@ -193,6 +193,51 @@ TEST_F(ContractListsTest, TheTwoWindowsAsTheyOpen)
     EXPECT_EQ(finder->findChild<QLineEdit *>("txtData")->accessibleName(), "Data stipula (GG/MM/AAAA):");
 }
 
+// As both windows are drawn: the find text under its two instruction lines,
+// "Chiudi" at the left and "Stampa" at the right; the finder's ten criteria
+// in two columns, in the order of their Enter chain row by row, the
+// software and the notes across both columns.
+TEST_F(ContractListsTest, TheWindowsStandAsDrawn)
+{
+    auto list = expiredList();
+    auto finder = std::make_unique<TfrmTrovaContratti>();
+    finder->show();
+    EXPECT_EQ(CriteriaRows(*finder), (QList<QStringList>{{"txtData", "txtScadenza"},
+                                                          {"txtCliente", "txtCodFisc"},
+                                                          {"txtCitta", "txtCorrispettivo"},
+                                                          {"txtSistemi", "txtHardware"},
+                                                          {"txtSoftware"},
+                                                          {"txtNote"}}));
+    const auto place = [&](const char *name) { return PlaceIn(*finder, *finder->findChild<QLineEdit *>(name)); };
+    for (const char *wide : {"txtSoftware", "txtNote"}) {
+        EXPECT_EQ(place(wide).left(), place("txtData").left()) << wide;
+        EXPECT_EQ(place(wide).right(), place("txtScadenza").right()) << wide;
+    }
+    // Each label beside its field, left of it on its row.
+    for (QLabel *label : finder->panAvvio->findChildren<QLabel *>()) {
+        if (!label->buddy())
+            continue;
+        const QRect field = PlaceIn(*finder, *label->buddy());
+        const QRect caption = PlaceIn(*finder, *label);
+        EXPECT_LT(caption.right(), field.left()) << label->text().toStdString();
+        EXPECT_TRUE(caption.top() < field.center().y() && field.center().y() < caption.bottom())
+            << label->text().toStdString();
+    }
+
+    finder->btnCercaClick();
+    for (ListWindow *window : {static_cast<ListWindow *>(list.get()), static_cast<ListWindow *>(finder.get())}) {
+        const std::string what = window->config().windowClass.toStdString();
+        const ResultsLayout read = ReadResultsLayout(*window);
+        EXPECT_TRUE(read.findUnderInstructions) << what;
+        EXPECT_TRUE(read.findButtonBesideFind) << what;
+        EXPECT_TRUE(read.closeLeftOfPrint) << what;
+        EXPECT_TRUE(read.closeAtLeft) << what;
+        EXPECT_TRUE(read.printAtRight) << what;
+        EXPECT_LE(window->frameGeometry().width(), 1024) << what;
+        EXPECT_LE(window->frameGeometry().height(), 768) << what;
+    }
+}
+
 // Both windows lie on a gradient from black at the top to white at the
 // bottom, seen down a column of the window as drawn: its criteria panel, its
 // list panel and the expired list alike. Every text reads over the part of

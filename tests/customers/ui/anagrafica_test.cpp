@@ -586,6 +586,8 @@ TEST_F(CustomerEditorTest, HintsOfTheCommandsButtonsAndMarks)
                           "contattato per scopi promozionali."},
         {"txtEmail", "Annota che il Cliente acconsente a ricevere materiale pubblicitario e ad essere "
                      "contattato per scopi promozionali."},  // a text field keeps the line
+        {"imgDecoro", ""},  // the picture the card adds after the line is installed
+        {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."},
         {"lblPosizione", ""},
     };
     expectHints(kCardCommandHints);

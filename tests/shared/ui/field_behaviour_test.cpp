@@ -42,7 +42,7 @@ public:
     {
         auto *layout = new QVBoxLayout(this);
         for (const char *name : {"txtMarca", "txtCodFisc", "txtAnno", "txtPrezzo", "txtGiacenza",
-                                 "txtEmail", "txtIban", "txtTipologia"}) {
+                                 "txtEmail", "txtIban", "txtTipologia", "txtUSB"}) {
             auto *edit = new QLineEdit(this);
             edit->setObjectName(QLatin1StringView(name));
             layout->addWidget(edit);
@@ -74,6 +74,7 @@ public:
             {.name = "txtIban", .label = "IBAN:", .next = "cmdSalva", .length = 27,
              .caseRule = CaseRule::Upper, .dropSpaces = true, .glow = false},
             {.name = "txtTipologia", .label = "Tipologia:"},
+            {.name = "txtUSB", .label = "N. porte USB:", .length = 3, .blankText = "0"},
         });
     }
 
@@ -414,6 +415,8 @@ TEST_F(FieldBehaviourTest, AClickIntoANumberFieldSelectsItsTextForTyping)
         {"a whole number", "txtGiacenza", "13", "5", "5", "15"},
         {"a year", "txtAnno", "2014", "15", "15", "115"},
         {"a text field places the caret", "txtMarca", "Asus", "X", "AsusX", "1AsusX"},
+        {"a field showing its blank card's text", "txtUSB", "0", "3", "3", "13"},
+        {"the same field once it holds another text", "txtUSB", "2", "3", "23", "123"},
     };
     for (const ClickCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -500,6 +503,36 @@ TEST(NumberEntryWindows, ANumberClickedIntoAndTypedReplacesWhatTheFieldShowed)
         EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
         EXPECT_EQ(messages.texts(), QStringList());
     }
+}
+
+// A new card's "0" in a field without a key filter (the computer's port
+// counts) is selected by the click into it, so that 3 typed reads "3", not
+// "03"; the field knows that text from the editor's blank card.
+TEST(NumberEntryWindows, ANewCardsZeroClickedIntoIsTypedOver)
+{
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    Startup startup;
+    auto *editor = qobject_cast<RecordEditor *>(Forms::global(u"frmComputer"));
+    ASSERT_NE(editor, nullptr);
+    editor->showWindow();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    for (const char *name : {"txtUSB", "txtHDMI", "txtFireWire", "txtThunderbolt"}) {
+        SCOPED_TRACE(name);
+        auto *field = qobject_cast<QLineEdit *>(editor->control(QString::fromLatin1(name)));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(FieldBehaviour::of(field)->config().filter, KeyFilter::None);
+        EXPECT_EQ(FieldBehaviour::of(field)->config().blankText, "0");
+        ASSERT_EQ(field->text(), "0");
+        editor->control(QStringLiteral("txtMarca"))->setFocus();
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 4, field->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), "0");
+        QTest::keyClicks(field, QStringLiteral("3"));
+        EXPECT_EQ(field->text(), "3");
+    }
+    editor->hide();
 }
 
 // The stock dialog opens on its quantity, selected: the number typed is the

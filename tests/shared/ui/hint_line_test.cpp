@@ -94,6 +94,44 @@ TEST(HintLine, MouseOverControlsWritesOrKeepsOrEmptiesTheLine)
     EXPECT_EQ(window.line->text(), "") << "the window's background";
 }
 
+// Controls put into the window after the line was installed are watched as
+// well: a picture added to the window, a panel built apart and then put in
+// with a button inside it, and a button made inside a panel already there.
+TEST(HintLine, AControlAddedAfterTheLineIsWatchedToo)
+{
+    HintWindow window;
+    auto *layout = static_cast<QVBoxLayout *>(window.layout());
+    window.add(layout, new QLabel(QStringLiteral("decoro"), &window), "imgDecoro");
+    auto *panel = new QFrame;
+    panel->setMinimumHeight(60);
+    auto *inside = new QPushButton(QStringLiteral("Trova"), panel);
+    inside->setObjectName(QStringLiteral("cmdSalva"));  // a name with a hint
+    inside->setGeometry(10, 10, 80, 30);
+    window.add(layout, panel, "panNuovo");
+    auto *bar = window.findChild<QFrame *>(QStringLiteral("panNavigazione"));
+    window.add(static_cast<QVBoxLayout *>(bar->layout()), new QPushButton(QStringLiteral(">>"), bar), "cmdPrimo");
+    window.resize(400, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const struct {
+        QWidget *over;
+        const char *line;
+    } moves[] = {
+        {window.control("cmdNuovo"), "Prepara la schermata per la registrazione di una nuova scheda."},
+        {window.control("imgDecoro"), ""},
+        {inside, "Salva la scheda corrente in archivio."},
+        {panel, ""},
+        {bar->findChildren<QPushButton *>().last(), "Visualizza la prima scheda in archivio."},
+        {window.control("imgDecoro"), ""},
+    };
+    for (const auto &move : moves) {
+        const QPoint point = move.over == panel ? QPoint(panel->width() - 5, 5) : move.over->rect().center();
+        QTest::mouseMove(move.over, point);
+        EXPECT_EQ(window.line->text(), QString::fromUtf8(move.line)) << "over " << move.over->objectName().toStdString();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -29,6 +29,7 @@
 #include "worksheets/ui/TrovaLavoro.h"
 
 #include "support/FixedClock.h"
+#include "support/ListWindowChecks.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
@@ -410,6 +411,52 @@ TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
 
     finder->close();
     EXPECT_TRUE(finder->lblAttendere->isHidden());
+}
+
+// The results panel stands as the window's table says: by default the find
+// text over its two lines and "Stampa", "Chiudi" side by side at the right;
+// declared, the find text under the lines and "Chiudi" at the left. The
+// criteria stand one under the other, or in columns row by row, a wide one
+// on a row of its own even after a row left half full.
+TEST_F(ListWindows, TheWindowStandsAsItsTableSays)
+{
+    const QList<ListLines::CriterionField> criteria = {
+        {"txtA", "A:", 0}, {"txtB", "B:", 1}, {"txtC", "C:", 0}, {"txtD", "D:", 1}, {"txtE", "E:", 0}};
+    ListWindowSpec plain = ProvaSpec();
+    plain.criteria = criteria;
+    ListWindowSpec declared = plain;
+    declared.findUnderInstructions = true;
+    declared.closeOnLeft = true;
+    declared.criteriaColumns = 2;
+    declared.wideCriteria = {"txtD"};
+
+    auto byDefault = shown(plain);
+    auto asDeclared = shown(declared);
+    EXPECT_EQ(CriteriaRows(*byDefault), (QList<QStringList>{{"txtA"}, {"txtB"}, {"txtC"}, {"txtD"}, {"txtE"}}));
+    EXPECT_EQ(CriteriaRows(*asDeclared), (QList<QStringList>{{"txtA", "txtB"}, {"txtC"}, {"txtD"}, {"txtE"}}));
+    const auto place = [&](const char *name) {
+        return PlaceIn(*asDeclared, *asDeclared->findChild<QLineEdit *>(name));
+    };
+    EXPECT_EQ(place("txtD").right(), place("txtB").right()) << "the wide one across both columns";
+    EXPECT_LT(place("txtE").right(), place("txtB").left()) << "the one after it in the first column";
+
+    byDefault->btnCercaClick();
+    asDeclared->btnCercaClick();
+    const ResultsLayout plainRead = ReadResultsLayout(*byDefault);
+    EXPECT_TRUE(plainRead.findOverInstructions);
+    EXPECT_FALSE(plainRead.closeLeftOfPrint);
+    EXPECT_FALSE(plainRead.closeAtLeft);
+    EXPECT_TRUE(plainRead.printAtRight);
+    const ResultsLayout declaredRead = ReadResultsLayout(*asDeclared);
+    EXPECT_TRUE(declaredRead.findUnderInstructions);
+    EXPECT_TRUE(declaredRead.findButtonBesideFind);
+    EXPECT_TRUE(declaredRead.closeLeftOfPrint);
+    EXPECT_TRUE(declaredRead.closeAtLeft);
+    EXPECT_TRUE(declaredRead.printAtRight);
+
+    // Tab goes along the buttons as they stand.
+    auto *close = asDeclared->findChild<QPushButton *>("btnChiudi");
+    EXPECT_EQ(close->nextInFocusChain(), asDeclared->findChild<QPushButton *>("btnStampa"));
 }
 
 // A press on "Cerca" taken off the button before the release runs no search,
