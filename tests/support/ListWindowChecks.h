@@ -11,9 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
-
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -96,6 +96,52 @@ inline ResultsLayout ReadResultsLayout(const ListWindow &window, const QString &
     read.closeLeftOfPrint = close.right() < print.left();
     read.closeAtLeft = close.right() < window.width() / 2;
     read.printAtRight = print.left() > window.width() / 2;
+    return read;
+}
+
+// How the criteria panel of a shown finder stands, read from its widgets as
+// laid out.
+struct CriteriaLayout {
+    bool instructionsOverCriteria = false;   // the three lines, in order, above the first criterion
+    bool instructionsUnderCriteria = false;  // the three lines, in order, below the last criterion
+    bool closeLeftOfSearch = false;          // "Chiudi" on the row of "Cerca", left of it
+    bool searchLeftOfClose = false;          // "Cerca" on the row of "Chiudi", left of it
+    bool buttonsUnderCriteria = false;
+    bool tabFollowsButtons = false;          // Tab goes from the left button to the right one
+};
+
+inline CriteriaLayout ReadCriteriaLayout(const ListWindow &finder)
+{
+    const auto control = [&](const QString &name) {
+        auto *widget = finder.findChild<QWidget *>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        EXPECT_TRUE(widget && widget->isVisible()) << name.toStdString();
+        return widget;
+    };
+    const auto place = [&](const QString &name) {
+        const QWidget *widget = control(name);
+        return widget ? PlaceIn(finder, *widget) : QRect();
+    };
+    const QRect lines[] = {place(QStringLiteral("lblRigo04")), place(QStringLiteral("lblRigo05")),
+                           place(QStringLiteral("lblRigo06"))};
+    const bool linesInOrder = lines[0].bottom() < lines[1].top() && lines[1].bottom() < lines[2].top();
+    QRect criteria;
+    for (const ListLines::CriterionField &criterion : finder.config().criteria)
+        criteria |= place(criterion.control);
+    QWidget *close = control(QStringLiteral("btnAnnulla"));
+    QWidget *search = control(QStringLiteral("btnCerca"));
+    const QRect closePlace = place(QStringLiteral("btnAnnulla"));
+    const QRect searchPlace = place(QStringLiteral("btnCerca"));
+    const bool oneRow = closePlace.center().y() == searchPlace.center().y();
+    CriteriaLayout read;
+    read.instructionsOverCriteria = linesInOrder && lines[2].bottom() < criteria.top();
+    read.instructionsUnderCriteria = linesInOrder && criteria.bottom() < lines[0].top();
+    read.closeLeftOfSearch = oneRow && closePlace.right() < searchPlace.left();
+    read.searchLeftOfClose = oneRow && searchPlace.right() < closePlace.left();
+    read.buttonsUnderCriteria = criteria.bottom() < std::min(closePlace.top(), searchPlace.top());
+    if (close && search)
+        read.tabFollowsButtons = read.closeLeftOfSearch ? close->nextInFocusChain() == search
+                                                        : search->nextInFocusChain() == close;
     return read;
 }
 

@@ -16,7 +16,7 @@ ListWindowSpec ContractListSpec(const QString &windowClass, const QString &capti
     config.printOrientation = PageOrientation::Landscape;
     config.gradient = true;
     // The find text under its two instruction lines; "Chiudi" at the left,
-    // "Stampa" at the right.
+    // "Stampa" (in the finder's criteria, "Cerca") at the right.
     config.findUnderInstructions = true;
     config.closeOnLeft = true;
     return config;
@@ -31,7 +31,9 @@ ListWindowSpec FinderSpec()
                                              ContractLists::kFinderPrintTitle);
     config.line = &ContractLists::FinderLine;
     config.criteria = ContractLists::Criteria();
-    // Two columns; the software and the notes across both.
+    // Under their three instruction lines, in two columns; the software
+    // and the notes across both.
+    config.criteriaUnderInstructions = true;
     config.criteriaColumns = 2;
     config.wideCriteria = {QStringLiteral("txtSoftware"), QStringLiteral("txtNote")};
     config.handBack = &ContractLists::FinderHandBack;

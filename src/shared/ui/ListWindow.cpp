@@ -125,6 +125,23 @@ QPushButton *ListWindow::addButton(const QString &name, const QString &text, voi
     return button;
 }
 
+void ListWindow::addButtonRow(QBoxLayout *layout, QPushButton *other, QPushButton *close)
+{
+    // The buttons join the panel, and its Tab chain, in the order they
+    // stand on the row.
+    auto *buttons = new QHBoxLayout;
+    if (m_spec.closeOnLeft) {
+        buttons->addWidget(close);
+        buttons->addStretch();
+        buttons->addWidget(other);
+    } else {
+        buttons->addStretch();
+        buttons->addWidget(other);
+        buttons->addWidget(close);
+    }
+    layout->addLayout(buttons);
+}
+
 QWidget *ListWindow::buildCriteriaPanel()
 {
     auto *panel = new QWidget(this);
@@ -159,12 +176,20 @@ QWidget *ListWindow::buildCriteriaPanel()
             column = 0;
         }
     }
+    const auto addInstructions = [&] {
+        AddLabel(layout, QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
+                                        "nelle schede da trovare e premere il pulsante Cerca."),
+                 QStringLiteral("lblRigo04"));
+        AddLabel(layout, QStringLiteral("Lasciare in bianco tutti gli altri campi."), QStringLiteral("lblRigo05"));
+        AddLabel(layout,
+                 QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
+                 QStringLiteral("lblRigo06"));
+    };
+    if (m_spec.criteriaUnderInstructions)
+        addInstructions();
     layout->addLayout(fields);
-
-    AddLabel(layout, QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
-                                    "nelle schede da trovare e premere il pulsante Cerca."));
-    AddLabel(layout, QStringLiteral("Lasciare in bianco tutti gli altri campi."));
-    AddLabel(layout, QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
+    if (!m_spec.criteriaUnderInstructions)
+        addInstructions();
     // The wait line has a place of its own even while hidden: were the
     // buttons below to move when it shows, the release of the mouse would
     // land beside "Cerca" and the click would be lost.
@@ -175,7 +200,6 @@ QWidget *ListWindow::buildCriteriaPanel()
     lblAttendere->setSizePolicy(keepsItsPlace);
     lblAttendere->hide();
 
-    auto *buttons = new QHBoxLayout;
     auto *search = new QPushButton(QStringLiteral("Cerca"));
     search->setObjectName(QStringLiteral("btnCerca"));
     search->setAutoDefault(false);
@@ -197,10 +221,8 @@ QWidget *ListWindow::buildCriteriaPanel()
                 lblAttendere->hide();
         });
     });
-    buttons->addStretch();
-    buttons->addWidget(search);
-    buttons->addWidget(addButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), &ListWindow::btnAnnullaClick));
-    layout->addLayout(buttons);
+    addButtonRow(layout, search,
+                 addButton(QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), &ListWindow::btnAnnullaClick));
     layout->addStretch();
 
     lblConta = Accessibility::MemoryLabel(panel, QStringLiteral("lblConta"), QStringLiteral("0"));
@@ -285,18 +307,8 @@ QWidget *ListWindow::buildResultsPanel()
     if (m_spec.summary)
         addSummarySums(layout);
 
-    auto *buttons = new QHBoxLayout;
-    // Made in the order they stand, which Tab follows.
-    if (m_spec.closeOnLeft) {
-        buttons->addWidget(addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
-        buttons->addStretch();
-        buttons->addWidget(addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick));
-    } else {
-        buttons->addStretch();
-        buttons->addWidget(addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick));
-        buttons->addWidget(addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
-    }
-    layout->addLayout(buttons);
+    addButtonRow(layout, addButton(QStringLiteral("btnStampa"), m_spec.printText, &ListWindow::btnStampaClick),
+                 addButton(m_spec.closeName, m_spec.closeText, &ListWindow::btnChiudiClick));
     if (m_spec.summary) {
         panInfo = AddLabel(layout, m_spec.summary->count, QStringLiteral("panInfo"));
         panInfo->setFrameShape(QFrame::StyledPanel);

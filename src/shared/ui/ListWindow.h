@@ -159,11 +159,14 @@ struct ListWindowSpec {
     // (the item picker's selection area, the inventory's total and count).
     std::optional<ListWindowPart> resultsAbove;
     std::optional<ListWindowPart> resultsBelow;
-    // How the results panel stands. By default the find text stands over
-    // its two instruction lines, and the print and close buttons side by
-    // side at the right; a window may put the find text under the lines,
-    // and the close button at the left with the print button at the right.
+    // How the panels stand. By default the find text stands over its two
+    // instruction lines, the criteria over their three, and each panel's
+    // close button at the right beside the button before it ("Stampa",
+    // "Cerca"); a window may put the find text under its lines, the
+    // criteria under theirs, and in both panels the close button at the
+    // left with the other button at the right.
     bool findUnderInstructions = false;
+    bool criteriaUnderInstructions = false;
     bool closeOnLeft = false;
     // The finder's criteria, each a label and its field, in this many
     // columns, filled row by row in the order of their Enter chain; a
@@ -292,6 +295,10 @@ private:
     QString printTitle() const;
     QStringList printTotals() const;
     QPushButton *addButton(const QString &name, const QString &text, void (ListWindow::*handler)());
+    // A panel's two buttons on a row, the close button and the other where
+    // the table puts them (closeOnLeft); they join the panel in the order
+    // they stand, which Tab follows.
+    void addButtonRow(QBoxLayout *layout, QPushButton *other, QPushButton *close);
     void installFieldBehaviour();
 
     // Reads the archive from its first record, adding the line of every

@@ -195,8 +195,10 @@ TEST_F(ContractListsTest, TheTwoWindowsAsTheyOpen)
 
 // As both windows are drawn: the find text under its two instruction lines,
 // "Chiudi" at the left and "Stampa" at the right; the finder's ten criteria
-// in two columns, in the order of their Enter chain row by row, the
-// software and the notes across both columns.
+// under their three instruction lines, in two columns, in the order of
+// their Enter chain row by row, the software and the notes across both
+// columns, and under them "Chiudi" at the left and "Cerca" at the right,
+// Tab going from one to the other.
 TEST_F(ContractListsTest, TheWindowsStandAsDrawn)
 {
     auto list = expiredList();
@@ -223,6 +225,13 @@ TEST_F(ContractListsTest, TheWindowsStandAsDrawn)
         EXPECT_TRUE(caption.top() < field.center().y() && field.center().y() < caption.bottom())
             << label->text().toStdString();
     }
+    const CriteriaLayout criteria = ReadCriteriaLayout(*finder);
+    EXPECT_TRUE(criteria.instructionsOverCriteria);
+    EXPECT_TRUE(criteria.closeLeftOfSearch);
+    EXPECT_TRUE(criteria.buttonsUnderCriteria);
+    EXPECT_TRUE(criteria.tabFollowsButtons);
+    EXPECT_LT(PlaceIn(*finder, *finder->findChild<QWidget *>("btnAnnulla")).right(), finder->width() / 2);
+    EXPECT_GT(PlaceIn(*finder, *finder->findChild<QWidget *>("btnCerca")).left(), finder->width() / 2);
 
     finder->btnCercaClick();
     for (ListWindow *window : {static_cast<ListWindow *>(list.get()), static_cast<ListWindow *>(finder.get())}) {

@@ -413,9 +413,11 @@ TEST_F(ListWindows, AFinderChainsItsCriteriaAndCountsThem)
     EXPECT_TRUE(finder->lblAttendere->isHidden());
 }
 
-// The results panel stands as the window's table says: by default the find
-// text over its two lines and "Stampa", "Chiudi" side by side at the right;
-// declared, the find text under the lines and "Chiudi" at the left. The
+// The panels stand as the window's table says: by default the find text
+// over its two lines and "Stampa", "Chiudi" side by side at the right, the
+// criteria over their three lines and "Cerca", "Chiudi" side by side;
+// declared, the find text and the criteria under their lines and "Chiudi"
+// at the left of each panel. Tab goes along the buttons as they stand. The
 // criteria stand one under the other, or in columns row by row, a wide one
 // on a row of its own even after a row left half full.
 TEST_F(ListWindows, TheWindowStandsAsItsTableSays)
@@ -426,6 +428,7 @@ TEST_F(ListWindows, TheWindowStandsAsItsTableSays)
     plain.criteria = criteria;
     ListWindowSpec declared = plain;
     declared.findUnderInstructions = true;
+    declared.criteriaUnderInstructions = true;
     declared.closeOnLeft = true;
     declared.criteriaColumns = 2;
     declared.wideCriteria = {"txtD"};
@@ -439,6 +442,19 @@ TEST_F(ListWindows, TheWindowStandsAsItsTableSays)
     };
     EXPECT_EQ(place("txtD").right(), place("txtB").right()) << "the wide one across both columns";
     EXPECT_LT(place("txtE").right(), place("txtB").left()) << "the one after it in the first column";
+
+    const CriteriaLayout plainCriteria = ReadCriteriaLayout(*byDefault);
+    EXPECT_TRUE(plainCriteria.instructionsUnderCriteria);
+    EXPECT_FALSE(plainCriteria.instructionsOverCriteria);
+    EXPECT_TRUE(plainCriteria.searchLeftOfClose);
+    EXPECT_TRUE(plainCriteria.buttonsUnderCriteria);
+    EXPECT_TRUE(plainCriteria.tabFollowsButtons);
+    const CriteriaLayout declaredCriteria = ReadCriteriaLayout(*asDeclared);
+    EXPECT_TRUE(declaredCriteria.instructionsOverCriteria);
+    EXPECT_FALSE(declaredCriteria.instructionsUnderCriteria);
+    EXPECT_TRUE(declaredCriteria.closeLeftOfSearch);
+    EXPECT_TRUE(declaredCriteria.buttonsUnderCriteria);
+    EXPECT_TRUE(declaredCriteria.tabFollowsButtons);
 
     byDefault->btnCercaClick();
     asDeclared->btnCercaClick();
@@ -454,7 +470,6 @@ TEST_F(ListWindows, TheWindowStandsAsItsTableSays)
     EXPECT_TRUE(declaredRead.closeAtLeft);
     EXPECT_TRUE(declaredRead.printAtRight);
 
-    // Tab goes along the buttons as they stand.
     auto *close = asDeclared->findChild<QPushButton *>("btnChiudi");
     EXPECT_EQ(close->nextInFocusChain(), asDeclared->findChild<QPushButton *>("btnStampa"));
 }
