@@ -305,12 +305,12 @@ TEST(DocumentPrintPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
         }
         shown["txtIvaDitta"] = "IT 012 345 678 90";
         const ControlText controls = [&](const QString &name) { return shown.value(name); };
-        const DocumentPrintSpec spec = DocumentPrintWindowSpec(kind);
+        const DocumentPrintSpec page = DocumentPrintWindowSpec(kind);
         ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait,
-                                          [&](Canvas &canvas) { spec.drawPage(canvas, {}, controls); }))
+                                          [&](Canvas &canvas) { page.drawPage(canvas, {}, controls); }))
             << what;
         RecordingCanvas expected;
-        spec.drawPage(expected, {}, controls);
+        page.drawPage(expected, {}, controls);
 
         ExpectWholeHeaderLines(pdf, HeaderLines(expected), {"CONSEGNA", "I-20121"});
         ExpectWordsInBoxes(pdf, 10, 94, HeaderBoxes());
