@@ -20,13 +20,13 @@ class QPushButton;
 // check and the write are one step under the archive's write lock, so two
 // workstations unloading the same item lose no unload. A record that no
 // longer gives the line (another workstation changed it after the search
-// or after the click) is neither unloaded nor imported: a warning names the item and its stock
-// stored now, and the picker stays open with its lines read again, its
-// selection area empty, so the item can be clicked and imported afresh. An
-// archive that cannot be written shows the archive error, fills no row and
-// leaves the picker open. "Importa articolo senza aggiornare giacenza" writes every
-// item of the selected line into the row in archive order, so the last
-// stays, and leaves the archive alone.
+// or after the click) is neither unloaded nor imported: a warning names
+// the item and its stock stored now, and the picker stays open with its
+// lines read again, its selection area empty, so the item can be clicked
+// and imported afresh. An archive that cannot be written shows the archive
+// error, fills no row and leaves the picker open. "Importa articolo senza
+// aggiornare giacenza" writes every item of the selected line into the row
+// in archive order, so the last stays, and leaves the archive alone.
 class TfrmImportaMagazzino : public ListWindow {
     Q_OBJECT
 
