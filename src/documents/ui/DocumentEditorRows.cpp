@@ -244,16 +244,6 @@ void TDocumentEditor::orderTabs()
         order << rowsOf(page);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(findChild<QWidget *>(order[i - 1]), findChild<QWidget *>(order[i]));
-
-    // The commands are taken by a click, not by Tab.
-    for (const EditorCommand &command : config().toolbar) {
-        if (auto *button = findChild<QPushButton *>(command.name))
-            button->setFocusPolicy(Qt::ClickFocus);
-    }
-    for (const char *name : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
-        if (auto *button = findChild<QPushButton *>(QString::fromLatin1(name)))
-            button->setFocusPolicy(Qt::ClickFocus);
-    }
 }
 
 // --- pages --------------------------------------------------------------------

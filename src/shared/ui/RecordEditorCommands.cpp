@@ -287,6 +287,9 @@ void RecordEditor::makePictureButton(QPushButton *button, const QString &picture
     button->setIconSize(QSize(kToolbarPicture, kToolbarPicture));
     button->setFixedSize(kToolbarPicture + 8, kToolbarPicture + 8);
     button->setCursor(Qt::PointingHandCursor);
+    // A picture is taken by a click, not by Tab: Tab goes from field to
+    // field of the card.
+    button->setFocusPolicy(Qt::ClickFocus);
     m_pendingPictures.push_back({button, QStyle::SP_CustomBase, picture});
 }
 
