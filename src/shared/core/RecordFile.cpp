@@ -2,6 +2,7 @@
 
 #include "shared/core/ArchiveError.h"
 #include "shared/core/ProgramFolder.h"
+#include "shared/core/SeamSlot.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
-#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -96,21 +96,16 @@ int lockDeadlineSignal()
     return number;
 }
 
-std::mutex timerGateMutex;
-RecordFile::TimerGate &timerGate()
+SeamSlot<RecordFile::TimerGate> &timerGate()
 {
-    static RecordFile::TimerGate gate;
+    static SeamSlot<RecordFile::TimerGate> gate;
     return gate;
 }
 
 // The error the tests' gate refuses the step with; 0 lets the system take it.
 int refusedByGate(RecordFile::TimerStep step)
 {
-    RecordFile::TimerGate gate;
-    {
-        const std::lock_guard hold(timerGateMutex);
-        gate = timerGate();
-    }
+    const RecordFile::TimerGate gate = timerGate().get();
     return gate ? gate(step) : 0;
 }
 
@@ -260,8 +255,7 @@ void RecordFile::setLockWait(std::chrono::milliseconds wait)
 
 RecordFile::TimerGate RecordFile::setTimerGate(TimerGate gate)
 {
-    const std::lock_guard hold(timerGateMutex);
-    return std::exchange(timerGate(), std::move(gate));
+    return timerGate().set(std::move(gate));
 }
 
 RecordFile::RecordFile(const QString &name, qsizetype recordSize)

@@ -1,18 +1,17 @@
 #include "shared/core/ThreadGroup.h"
 
+#include "shared/core/SeamSlot.h"
+
 #include <algorithm>
 #include <atomic>
 #include <utility>
 
 namespace {
 
-std::mutex seamMutex;
-ThreadGroup::Seam seam;
-
-ThreadGroup::Seam currentSeam()
+SeamSlot<ThreadGroup::Seam> &seam()
 {
-    const std::lock_guard lock(seamMutex);
-    return seam;
+    static SeamSlot<ThreadGroup::Seam> slot;
+    return slot;
 }
 
 // A thread running `work`, or none when the system refuses one: the
@@ -22,7 +21,7 @@ template <typename Work>
 bool startThread(std::thread &thread, Work &&work)
 {
     try {
-        if (const auto starting = currentSeam().starting)
+        if (const auto starting = seam().get().starting)
             starting();
         thread = std::thread(std::forward<Work>(work));
         return true;
@@ -39,7 +38,7 @@ int ThreadGroup::sizeFor(int work)
 }
 
 ThreadGroup::ThreadGroup(std::function<void()> failed)
-    : m_failed(std::move(failed)), m_running(currentSeam().running)
+    : m_failed(std::move(failed)), m_running(seam().get().running)
 {
 }
 
@@ -129,6 +128,5 @@ void ThreadGroup::detach(std::function<void()> work)
 
 ThreadGroup::Seam ThreadGroup::SetSeam(Seam replacement)
 {
-    const std::lock_guard lock(seamMutex);
-    return std::exchange(seam, std::move(replacement));
+    return seam().set(std::move(replacement));
 }

@@ -1,5 +1,7 @@
 #include "shared/core/WholeFile.h"
 
+#include "shared/core/SeamSlot.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <mutex>
 #include <utility>
 
 #include <dirent.h>
@@ -19,40 +20,32 @@ namespace WholeFile {
 
 namespace {
 
-// The seams tests set, each read under the lock into a copy of its own.
-std::mutex seamMutex;
-SyncFunction &replacedSync()
+// The seams tests set.
+SeamSlot<SyncFunction> &replacedSync()
 {
-    static SyncFunction sync;
+    static SeamSlot<SyncFunction> sync;
     return sync;
 }
-StepFunction &toldSteps()
+SeamSlot<StepFunction> &toldSteps()
 {
-    static StepFunction steps;
+    static SeamSlot<StepFunction> steps;
     return steps;
 }
-Abilities &usedAbilities()
+SeamSlot<Abilities> &usedAbilities()
 {
-    static Abilities abilities;
+    static SeamSlot<Abilities> abilities;
     return abilities;
-}
-
-template <typename T>
-T Seam(T &seam)
-{
-    const std::lock_guard lock(seamMutex);
-    return seam;
 }
 
 int Sync(SyncStep step, int fd)
 {
-    const SyncFunction sync = Seam(replacedSync());
+    const SyncFunction sync = replacedSync().get();
     return sync ? sync(step, fd) : SystemSync(step, fd);
 }
 
 void Reached(Step step)
 {
-    if (const StepFunction steps = Seam(toldSteps()))
+    if (const StepFunction steps = toldSteps().get())
         steps(step);
 }
 
@@ -229,20 +222,17 @@ int SystemSync(SyncStep step, int fd)
 
 SyncFunction SetSync(SyncFunction sync)
 {
-    const std::lock_guard lock(seamMutex);
-    return std::exchange(replacedSync(), std::move(sync));
+    return replacedSync().set(std::move(sync));
 }
 
 StepFunction SetSteps(StepFunction steps)
 {
-    const std::lock_guard lock(seamMutex);
-    return std::exchange(toldSteps(), std::move(steps));
+    return toldSteps().set(std::move(steps));
 }
 
 Abilities SetAbilities(Abilities abilities)
 {
-    const std::lock_guard lock(seamMutex);
-    return std::exchange(usedAbilities(), abilities);
+    return usedAbilities().set(abilities);
 }
 
 void ClearLeftovers(const QString &folder)
@@ -267,7 +257,7 @@ Writer::Writer(const QString &path)
         && (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0 || KeptBySticky(folder, old)))
         return;
 
-    if (Seam(usedAbilities()).unnamedFiles && CanNameOpenFiles()) {
+    if (usedAbilities().get().unnamedFiles && CanNameOpenFiles()) {
         m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         // Held from the start, so that once named it is known for a running
         // save's.
@@ -388,7 +378,7 @@ bool Writer::place(bool hadOld)
     };
 
     QByteArray kept;
-    const int swapped = hadOld && Seam(usedAbilities()).swap ? Swap(m_temporary, m_target) : EINVAL;
+    const int swapped = hadOld && usedAbilities().get().swap ? Swap(m_temporary, m_target) : EINVAL;
     if (swapped == 0) {
         kept = std::exchange(m_temporary, {});
     } else if (!CannotSwap(swapped)) {
