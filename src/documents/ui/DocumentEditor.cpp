@@ -1,6 +1,6 @@
 #include "documents/ui/DocumentEditor.h"
 
-#include "documents/ui/DocumentEditorParts.h"
+#include "documents/ui/DocumentEditorWidgets.h"
 
 #include "customers/ui/TrovaClienti.h"
 #include "documents/core/DocumentEditorRules.h"
@@ -38,7 +38,7 @@
 // panel and the row pages are built in their own units.
 
 using namespace Qt::StringLiterals;
-using namespace DocumentEditorParts;
+using namespace DocumentEditorWidgets;
 
 // The pictures lie in this library's resources; a static library registers
 // them itself.

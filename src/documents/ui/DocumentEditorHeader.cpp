@@ -1,5 +1,5 @@
 #include "documents/ui/DocumentEditor.h"
-#include "documents/ui/DocumentEditorParts.h"
+#include "documents/ui/DocumentEditorWidgets.h"
 
 #include "shared/core/Province.h"
 
@@ -21,9 +21,9 @@
 // table and the factories of the controls.
 
 using namespace Qt::StringLiterals;
-using namespace DocumentEditorParts;
+using namespace DocumentEditorWidgets;
 
-QLabel *DocumentEditorParts::Caption(const QString &text, QWidget *buddy)
+QLabel *DocumentEditorWidgets::Caption(const QString &text, QWidget *buddy)
 {
     auto *label = new QLabel(text);
     if (buddy)
@@ -31,7 +31,7 @@ QLabel *DocumentEditorParts::Caption(const QString &text, QWidget *buddy)
     return label;
 }
 
-QPushButton *DocumentEditorParts::Picture(const QString &name, const QIcon &icon, const QString &text)
+QPushButton *DocumentEditorWidgets::Picture(const QString &name, const QIcon &icon, const QString &text)
 {
     auto *button = new QPushButton;
     button->setObjectName(name);
@@ -46,7 +46,7 @@ QPushButton *DocumentEditorParts::Picture(const QString &name, const QIcon &icon
     return button;
 }
 
-QPushButton *DocumentEditorParts::Button(const QString &name, const QString &caption)
+QPushButton *DocumentEditorWidgets::Button(const QString &name, const QString &caption)
 {
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
@@ -58,7 +58,7 @@ QPushButton *DocumentEditorParts::Button(const QString &name, const QString &cap
     return button;
 }
 
-QLineEdit *DocumentEditorParts::Edit(const QString &name)
+QLineEdit *DocumentEditorWidgets::Edit(const QString &name)
 {
     auto *edit = new QLineEdit;
     edit->setObjectName(name);

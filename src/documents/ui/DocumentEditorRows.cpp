@@ -1,5 +1,5 @@
 #include "documents/ui/DocumentEditor.h"
-#include "documents/ui/DocumentEditorParts.h"
+#include "documents/ui/DocumentEditorWidgets.h"
 
 #include "documents/core/DocumentRows.h"
 #include "shared/ui/Accessibility.h"
@@ -21,7 +21,7 @@
 // totals, and the Tab order through the header and the rows.
 
 using namespace Qt::StringLiterals;
-using namespace DocumentEditorParts;
+using namespace DocumentEditorWidgets;
 
 namespace {
 
@@ -44,7 +44,7 @@ QLabel *Amount(const QString &name, const QString &accessibleName)
 
 }  // namespace
 
-QString DocumentEditorParts::ArrowName(const QString &stem, int page)
+QString DocumentEditorWidgets::ArrowName(const QString &stem, int page)
 {
     return stem + u'_' + QChar(u'A' + page - 1);
 }

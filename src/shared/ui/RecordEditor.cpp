@@ -1,5 +1,5 @@
 #include "shared/ui/RecordEditor.h"
-#include "shared/ui/RecordEditorParts.h"
+#include "shared/ui/RecordEditorCommandTable.h"
 
 #include "shared/core/Clock.h"
 #include "shared/core/ProgramFolder.h"
@@ -21,10 +21,10 @@
 #include <QVBoxLayout>
 
 using namespace RecordEditorRules;
-using namespace RecordEditorParts;
+using namespace RecordEditorCommandTable;
 
 // The hints every editor gives its shared commands the same way.
-const QHash<QString, QString> &RecordEditorParts::SharedHints()
+const QHash<QString, QString> &RecordEditorCommandTable::SharedHints()
 {
     static const QHash<QString, QString> hints = {
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
@@ -358,7 +358,7 @@ void RecordEditor::buildControls()
     }
     outer->addWidget(m_workPanel, 1);
     if (m_spec.lightGradient)
-        ShowOnLightGradient(*this);
+        showOnLightGradient();
 
     for (const QString &name : m_spec.hiddenLabels)
         Accessibility::MemoryLabel(this, name);

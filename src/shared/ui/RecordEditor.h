@@ -454,6 +454,8 @@ private:
     void makePictureButton(QPushButton *button, const QString &picture);
     void loadCommandPictures();
     HintLine::Table hintTable() const;
+    // Puts the built editor on its light gradient (RecordEditorSpec::lightGradient).
+    void showOnLightGradient();
 
     RecordEditorSpec m_spec;
     QLabel *m_position = nullptr;

@@ -1,5 +1,5 @@
 #include "shared/ui/RecordEditor.h"
-#include "shared/ui/RecordEditorParts.h"
+#include "shared/ui/RecordEditorCommandTable.h"
 
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
@@ -20,7 +20,7 @@
 // help, exit) and the column or toolbar that holds them.
 
 using namespace RecordEditorRules;
-using namespace RecordEditorParts;
+using namespace RecordEditorCommandTable;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shared/ui/RecordEditorParts.h"
+#include "shared/ui/RecordEditor.h"
 
 #include "shared/ui/Backdrop.h"
 
@@ -26,18 +26,18 @@ void Fill(QWidget &widget, const QColor &colour)
 
 }  // namespace
 
-void RecordEditorParts::ShowOnLightGradient(RecordEditor &editor)
+void RecordEditor::showOnLightGradient()
 {
-    Backdrop::VerticalGradient(editor, kTop, kBottom);
-    if (auto *scroll = editor.findChild<QScrollArea *>(QStringLiteral("panScheda"))) {
+    Backdrop::VerticalGradient(*this, kTop, kBottom);
+    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("panScheda"))) {
         scroll->viewport()->setAutoFillBackground(false);
         if (QWidget *card = scroll->widget()) {
             card->setAutoFillBackground(false);
             for (QGroupBox *section : card->findChildren<QGroupBox *>())
-                Fill(*section, editor.palette().color(QPalette::Window));
+                Fill(*section, palette().color(QPalette::Window));
         }
     }
-    if (auto *commands = editor.findChild<QWidget *>(QStringLiteral("panComandi"))) {
+    if (auto *commands = findChild<QWidget *>(QStringLiteral("panComandi"))) {
         Fill(*commands, Qt::white);
         if (QLayout *layout = commands->layout())
             layout->setContentsMargins(8, 8, 8, 8);

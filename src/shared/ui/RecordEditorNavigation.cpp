@@ -1,5 +1,5 @@
 #include "shared/ui/RecordEditor.h"
-#include "shared/ui/RecordEditorParts.h"
+#include "shared/ui/RecordEditorCommandTable.h"
 
 #include "shared/core/RecordFile.h"
 #include "shared/ui/Accessibility.h"
@@ -13,7 +13,7 @@
 // Browsing the archive: the four arrows and the position label between them.
 
 using namespace RecordEditorRules;
-using namespace RecordEditorParts;
+using namespace RecordEditorCommandTable;
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr std::size_t kArrowsBeforePosition = 2;
 
 }  // namespace
 
-std::span<const NavigationButton> RecordEditorParts::Arrows()
+std::span<const NavigationButton> RecordEditorCommandTable::Arrows()
 {
     return kNavigation;
 }

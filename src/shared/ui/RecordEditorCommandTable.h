@@ -1,7 +1,7 @@
 #pragma once
 
-// What the source units of RecordEditor share: the shared hints of the
-// commands, the navigation arrows and the light gradient.
+// The commands every record editor has alike: the hints of the shared
+// commands and the navigation arrows around the position label.
 
 #include "shared/ui/RecordEditor.h"
 
@@ -11,7 +11,7 @@
 
 #include <span>
 
-namespace RecordEditorParts {
+namespace RecordEditorCommandTable {
 
 // The hints every editor gives its shared commands the same way.
 const QHash<QString, QString> &SharedHints();
@@ -27,7 +27,4 @@ struct NavigationButton {
 // The arrows around the position label, in order.
 std::span<const NavigationButton> Arrows();
 
-// Puts the built editor on its light gradient (RecordEditorSpec::lightGradient).
-void ShowOnLightGradient(RecordEditor &editor);
-
-}  // namespace RecordEditorParts
+}  // namespace RecordEditorCommandTable

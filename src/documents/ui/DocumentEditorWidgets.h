@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace DocumentEditorParts {
+namespace DocumentEditorWidgets {
 
 // The page arrows and pictures carry the page's letter: imgAvanti_A on
 // page 1.
@@ -35,4 +35,4 @@ QPushButton *Picture(const QString &name, const QIcon &icon, const QString &text
 QPushButton *Button(const QString &name, const QString &caption);
 QLineEdit *Edit(const QString &name);
 
-}  // namespace DocumentEditorParts
+}  // namespace DocumentEditorWidgets
