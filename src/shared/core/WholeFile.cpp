@@ -1,17 +1,16 @@
 #include "shared/core/WholeFile.h"
 
+#include "shared/core/Leftovers.h"
 #include "shared/core/SeamSlot.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,24 +48,6 @@ void Reached(Step step)
         steps(step);
 }
 
-const char kTemporaryEnding[] = ".tmp";
-const char kKeptEnding[] = ".old";
-constexpr int kRandomLetters = 8;
-const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-// A name beside the file that no one else uses: ".Tecnodesk.ini.k3v9q2x1" and
-// the ending given.
-QByteArray Beside(const QByteArray &target, const char *ending)
-{
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = target.first(slash + 1);
-    const QByteArray name = target.sliced(slash + 1);
-    QByteArray random(kRandomLetters, 'x');
-    for (char &c : random)
-        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return folder + '.' + name + '.' + random + ending;
-}
-
 QByteArray FolderOf(const QByteArray &target)
 {
     const qsizetype slash = target.lastIndexOf('/');
@@ -91,76 +72,6 @@ QByteArray FinalFile(const QString &path)
     }
     errno = ELOOP;
     return {};
-}
-
-// Whether a hidden name is one a save gives its temporary or kept file:
-// ".NAME.XXXXXXXX.tmp" or ".NAME.XXXXXXXX.old", of the file `name` or, when
-// `name` is empty, of any file.
-bool IsLeftover(QByteArrayView entry, QByteArrayView name)
-{
-    constexpr qsizetype tail = 1 + kRandomLetters + 4;  // ".XXXXXXXX.tmp"
-    if (entry.size() < 2 + tail || !entry.startsWith('.'))
-        return false;
-    if (!entry.endsWith(kTemporaryEnding) && !entry.endsWith(kKeptEnding))
-        return false;
-    const QByteArrayView base = entry.sliced(1, entry.size() - 1 - tail);
-    if (!name.isEmpty() && base != name)
-        return false;
-    const QByteArrayView random = entry.sliced(entry.size() - tail + 1, kRandomLetters);
-    if (entry[entry.size() - tail] != '.')
-        return false;
-    for (const char c : random) {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
-}
-
-// Takes a lock over the whole file without waiting: 0, or the errno of the
-// refusal (EAGAIN when someone holds the file). The lock belongs to the
-// open file, and goes when it is closed.
-int Hold(int fd, short type)
-{
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
-}
-
-bool HeldByOther(int error)
-{
-    return error == EAGAIN || error == EACCES;
-}
-
-// Removes a file left by a cut save, unless a running save holds it: the
-// file is taken under a lock of its own first, and removed only while that
-// lock is held and the name still leads to it. A disk that keeps no locks
-// keeps its leftovers.
-void RemoveUnheld(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat held;
-    struct stat named;
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && Hold(fd, F_WRLCK) == 0
-        && ::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-        ::unlink(path.constData());
-    ::close(fd);
-}
-
-// Removes the leftovers of the file `name` in the folder, or of any file
-// when `name` is empty.
-void ClearLeftoversOf(const QByteArray &folder, QByteArrayView name)
-{
-    DIR *entries = ::opendir(folder.constData());
-    if (!entries)
-        return;
-    while (const dirent *entry = ::readdir(entries)) {
-        if (IsLeftover(entry->d_name, name))
-            RemoveUnheld(folder + '/' + entry->d_name);
-    }
-    ::closedir(entries);
 }
 
 // Whether the system lets an open file with no name be given one, through
@@ -235,18 +146,13 @@ Abilities SetAbilities(Abilities abilities)
     return usedAbilities().set(abilities);
 }
 
-void ClearLeftovers(const QString &folder)
-{
-    ClearLeftoversOf(QFile::encodeName(folder), {});
-}
-
 Writer::Writer(const QString &path)
 {
     m_target = FinalFile(path);
     if (m_target.isEmpty())
         return;
     const QByteArray folder = FolderOf(m_target);
-    ClearLeftoversOf(folder, QByteArrayView(m_target).sliced(m_target.lastIndexOf('/') + 1));
+    Leftovers::ClearOf(folder, QByteArrayView(m_target).sliced(m_target.lastIndexOf('/') + 1));
 
     struct stat old;
     const bool hadOld = ::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
@@ -262,28 +168,12 @@ Writer::Writer(const QString &path)
         // Held from the start, so that once named it is known for a running
         // save's.
         if (m_fd >= 0)
-            (void)Hold(m_fd, F_WRLCK);
+            (void)Leftovers::Hold(m_fd, F_WRLCK);
     }
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temporary = Beside(m_target, kTemporaryEnding);
-        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0) {
-            if (errno != EEXIST)
-                break;
-            continue;
-        }
-        // A clearing that took the new file for a leftover before it was
-        // held may have removed it: then another name.
-        struct stat made;
-        if (HeldByOther(Hold(m_fd, F_WRLCK)) || ::fstat(m_fd, &made) != 0 || made.st_nlink == 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    if (m_fd < 0) {
-        m_temporary.clear();
+    if (m_fd < 0)
+        m_fd = Leftovers::MakeBeside(m_target, Leftovers::Kind::Temporary, m_temporary);
+    if (m_fd < 0)
         return;
-    }
     // The new file keeps the old one's permissions.
     if (hadOld)
         (void)::fchmod(m_fd, old.st_mode & 07777);
@@ -344,19 +234,12 @@ bool Writer::commit()
             Reached(Step::Placed);
             return settle(false, {});
         }
-        QByteArray named;
-        bool given = false;
-        for (int attempt = 0; attempt < 100 && !given; ++attempt) {
-            named = Beside(m_target, kTemporaryEnding);
-            given = GiveName(m_fd, named);
-            if (!given && errno != EEXIST)
-                break;
-        }
-        if (!given) {
+        m_temporary = Leftovers::GiveBeside(m_target, Leftovers::Kind::Temporary,
+                                            [this](const QByteArray &name) { return GiveName(m_fd, name); });
+        if (m_temporary.isEmpty()) {
             cancel();
             return false;
         }
-        m_temporary = named;
         Reached(Step::Linked);
     }
     return place(hadOld && S_ISREG(old.st_mode));
@@ -369,7 +252,7 @@ bool Writer::place(bool hadOld)
     // it for a leftover.
     const int oldFd = hadOld ? ::open(m_target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
     if (oldFd >= 0)
-        (void)Hold(oldFd, F_RDLCK);
+        (void)Leftovers::Hold(oldFd, F_RDLCK);
     const auto fail = [&] {
         if (oldFd >= 0)
             ::close(oldFd);
@@ -388,11 +271,11 @@ bool Writer::place(bool hadOld)
         // synced. Where the disk has no links (a FAT stick) there is no way
         // back from a failed folder sync, which is then only reported.
         if (hadOld) {
-            kept = Beside(m_target, kKeptEnding);
-            if (::link(m_target.constData(), kept.constData()) == 0)
+            kept = Leftovers::GiveBeside(m_target, Leftovers::Kind::Kept, [this](const QByteArray &name) {
+                return ::link(m_target.constData(), name.constData()) == 0;
+            });
+            if (!kept.isEmpty())
                 Reached(Step::Linked);
-            else
-                kept.clear();
         }
         if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
             if (!kept.isEmpty())

@@ -23,12 +23,10 @@
 // file. Where the disk allows it the temporary file has no name until the
 // commit, and a kill before then leaves nothing at all. Between the commit's
 // first step and its last, and on disks without unnamed files (a shared
-// folder) all along, the save has a hidden file beside the file:
-// ".NAME.XXXXXXXX.tmp", or ".NAME.XXXXXXXX.old" for the old file kept while
-// the folder is synced, so that a failed folder sync can put it back. A
-// running save holds a lock on each of them; what no one holds was left by
-// a cut save, and goes at the next save of the same file and at the next
-// start of the program (ClearLeftovers).
+// folder) all along, the save has hidden files beside the file: the
+// temporary file, and the old file kept while the folder is synced, so that
+// a failed folder sync can put it back. Their names, and the clearing of
+// those a cut save left, are in Leftovers.h.
 namespace WholeFile {
 
 // One file being replaced, written in pieces. Nothing reaches the file's
@@ -72,11 +70,6 @@ private:
 
 // Replaces the file with the bytes, as a Writer does.
 [[nodiscard]] bool Replace(const QString &path, const QByteArrayView bytes);
-
-// Removes from the folder the hidden files that cut saves left, those that
-// no running save holds. The program calls it for its folder at the start;
-// each save calls it for its own file.
-void ClearLeftovers(const QString &folder);
 
 // The two syncs a replacement makes. Tests put a function of their own in
 // place of the system's (tests/support/FailingSync), to make a sync fail.

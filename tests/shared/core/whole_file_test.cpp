@@ -1,9 +1,9 @@
 #include "shared/core/WholeFile.h"
 
 #include "shared/core/IniFile.h"
+#include "shared/core/Leftovers.h"
 #include "shared/core/LogoFile.h"
 #include "shared/core/SpreadsheetExport.h"
-#include "support/AnotherCopysLock.h"
 #include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
@@ -408,7 +408,7 @@ TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwar
                         EXPECT_EQ(present, file);
                     }
                     for (const QString &name : present) {
-                        EXPECT_TRUE(file.contains(name) || name.startsWith("." + saver.file + "."))
+                        EXPECT_TRUE(file.contains(name) || name.startsWith("." + saver.file + ".~#"))
                             << qPrintable(name);
                     }
 
@@ -417,7 +417,7 @@ TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwar
                         EXPECT_EQ(folder.read(saver.file), saved);
                         EXPECT_EQ(FilesIn(folder), QStringList{saver.file});
                     } else {
-                        WholeFile::ClearLeftovers(folder.path());
+                        Leftovers::Clear(folder.path());
                         EXPECT_EQ(folder.read(saver.file), placed ? saved : saver.old);
                         EXPECT_EQ(FilesIn(folder), file);
                     }
@@ -444,7 +444,7 @@ TEST(WholeFile, AClearingLeavesWhatARunningSaveHolds)
             const StepsTold told([&](Step step) {
                 if (std::exchange(clearing, true))
                     return;  // a step of the other copy's save
-                WholeFile::ClearLeftovers(folder.path());
+                Leftovers::Clear(folder.path());
                 const WholeFile::Writer another(folder.file("Tecnodesk.ini"));
                 cleared.push_back(step);
                 clearing = false;
@@ -459,31 +459,6 @@ TEST(WholeFile, AClearingLeavesWhatARunningSaveHolds)
             EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
         }
     }
-}
-
-// What the program's start removes: the hidden files of cut saves, any
-// file's, that no one holds; not one another copy is still writing, nor a
-// file that only looks like one.
-TEST(WholeFile, TheStartClearsOnlyTheLeftoversNoOneHolds)
-{
-    TempProgramFolder folder;
-    const QStringList leftovers = {".Tecnodesk.ini.k3v9q2x1.tmp", ".Logo.bmp.00aa11bb.old",
-                                   ".Contratto_Assistenza_Tecnica.rtf.zzzzzzzz.tmp"};
-    const QStringList kept = {
-        ".Computer.xls.abcdefgh.tmp",  // another copy is writing it
-        ".Tecnodesk.ini.k3v9q2x.tmp",   ".Tecnodesk.ini.K3V9Q2X1.tmp", "Tecnodesk.ini.k3v9q2x1.tmp",
-        ".Tecnodesk.ini.k3v9q2x1.bak",  "..k3v9q2x1.tmp",              ".Tecnodesk.ini.k3v9q2x1-tmp",
-        "Tecnodesk.ini",
-    };
-    for (const QString &name : leftovers + kept)
-        folder.write(name, "x");
-    ASSERT_TRUE(QDir(folder.path()).mkdir(".Magazzino.mag.abcdefgh.old"));
-    const AnotherCopysLock writing(folder.file(".Computer.xls.abcdefgh.tmp"));
-
-    WholeFile::ClearLeftovers(folder.path());
-    QStringList expected = kept + QStringList{".Magazzino.mag.abcdefgh.old"};
-    expected.sort();
-    EXPECT_EQ(FilesIn(folder), expected);
 }
 
 }  // namespace
