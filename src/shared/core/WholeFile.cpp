@@ -124,6 +124,78 @@ int Swap(const QByteArray &temporary, const QByteArray &target)
                                                                                                           : errno;
 }
 
+// Writes every byte to the open file; false when not all of them could be
+// written.
+bool WriteAll(int fd, QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Closes a descriptor as it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Keeps a copy of the old file, read from `old`, under a hidden name beside
+// it, for a disk where a file cannot have a second name: the copy has the
+// old file's bytes, permissions and times, is synced, and is held
+// by the returned descriptor; -1 (and `kept` empty) when it could not be
+// made whole.
+int CopyBeside(int old, const struct stat &status, const QByteArray &target, QByteArray &kept)
+{
+    const int fd = Leftovers::MakeBeside(target, Leftovers::Kind::Kept, kept);
+    if (fd < 0)
+        return -1;
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    bool copied = true;
+    for (off_t at = 0; copied;) {
+        const ssize_t got = ::pread(old, block.data(), std::size_t(block.size()), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        copied = WriteAll(fd, QByteArrayView(block).first(got));
+        at += got;
+    }
+    // A disk that keeps one set of permissions for every file (a FAT stick)
+    // refuses to change them, as it refuses a link.
+    (void)::fchmod(fd, status.st_mode & 07777);
+    const struct timespec times[2] = {status.st_atim, status.st_mtim};
+    (void)::futimens(fd, times);
+    if (copied && Sync(SyncStep::File, fd) == 0)
+        return fd;
+    ::unlink(kept.constData());
+    kept.clear();
+    ::close(fd);
+    return -1;
+}
+
 }  // namespace
 
 int SystemSync(SyncStep step, int fd)
@@ -155,11 +227,11 @@ Writer::Writer(const QString &path)
     Leftovers::ClearOf(folder, QByteArrayView(m_target).sliced(m_target.lastIndexOf('/') + 1));
 
     struct stat old;
-    const bool hadOld = ::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool hadOld = ::stat(m_target.constData(), &old) == 0;
     // A file that may not be written is not replaced behind its back (the
     // right asked as the program's effective user), nor one that the folder
     // keeps from being replaced.
-    if (hadOld
+    if (hadOld && S_ISREG(old.st_mode)
         && (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0 || KeptBySticky(folder, old)))
         return;
 
@@ -189,20 +261,11 @@ bool Writer::write(QByteArrayView bytes)
 {
     if (m_fd < 0 || m_spoilt)
         return false;
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, data, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            m_spoilt = true;
-            return false;
-        }
-        data += written;
-        left -= written;
-        Reached(Step::Wrote);
+    if (!WriteAll(m_fd, bytes)) {
+        m_spoilt = true;
+        return false;
     }
+    Reached(Step::Wrote);
     return true;
 }
 
@@ -224,12 +287,11 @@ bool Writer::commit()
         return false;
     }
     Reached(Step::Synced);
-    struct stat old;
-    const bool hadOld = ::lstat(m_target.constData(), &old) == 0;
     if (m_temporary.isEmpty()) {
         // A new file takes its name at once, and nothing is ever beside it;
         // over an old file, it is named beside it first.
-        if (!hadOld && GiveName(m_fd, m_target)) {
+        struct stat old;
+        if (::lstat(m_target.constData(), &old) != 0 && GiveName(m_fd, m_target)) {
             Reached(Step::Linked);
             Reached(Step::Placed);
             return settle(false, {});
@@ -242,72 +304,78 @@ bool Writer::commit()
         }
         Reached(Step::Linked);
     }
-    return place(hadOld && S_ISREG(old.st_mode));
+    return place();
 }
 
-// Puts the named temporary file in the file's place, and syncs the folder.
-bool Writer::place(bool hadOld)
+// Puts the named temporary file in the file's place, the old file kept
+// under a hidden name until the folder is synced, and syncs the folder.
+bool Writer::place()
 {
+    struct stat old;
+    const bool hadOld = ::lstat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
     // The old file, held while it is kept beside, so that no clearing takes
     // it for a leftover.
-    const int oldFd = hadOld ? ::open(m_target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (oldFd >= 0)
-        (void)Leftovers::Hold(oldFd, F_RDLCK);
-    const auto fail = [&] {
-        if (oldFd >= 0)
-            ::close(oldFd);
-        cancel();
-        return false;
-    };
+    const Descriptor oldFile(hadOld ? ::open(m_target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
+                                    : -1);
+    if (oldFile.get() >= 0)
+        (void)Leftovers::Hold(oldFile.get(), F_RDLCK);
 
     QByteArray kept;
     const int swapped = hadOld && usedAbilities().get().swap ? Swap(m_temporary, m_target) : EINVAL;
     if (swapped == 0) {
         kept = std::exchange(m_temporary, {});
-    } else if (!CannotSwap(swapped)) {
-        return fail();  // refused: the rename would be too
-    } else {
-        // The old file is kept under a second name until the folder is
-        // synced. Where the disk has no links (a FAT stick) there is no way
-        // back from a failed folder sync, which is then only reported.
-        if (hadOld) {
-            kept = Leftovers::GiveBeside(m_target, Leftovers::Kind::Kept, [this](const QByteArray &name) {
-                return ::link(m_target.constData(), name.constData()) == 0;
-            });
-            if (!kept.isEmpty())
-                Reached(Step::Linked);
-        }
-        if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
-            if (!kept.isEmpty())
-                ::unlink(kept.constData());
-            return fail();
-        }
-        m_temporary.clear();
+        Reached(Step::Placed);
+        return settle(true, kept);
     }
+    if (!CannotSwap(swapped)) {
+        cancel();  // refused: the rename would be too
+        return false;
+    }
+    // Without the swap the old file is kept beside under a second name, or
+    // where the disk has no links (a FAT stick) as a copy, so that a failed
+    // folder sync can put it back; a save that cannot keep it does not
+    // take its place.
+    if (hadOld && usedAbilities().get().links) {
+        kept = Leftovers::GiveBeside(m_target, Leftovers::Kind::Kept, [this](const QByteArray &name) {
+            return ::link(m_target.constData(), name.constData()) == 0;
+        });
+    }
+    const Descriptor copy(hadOld && kept.isEmpty() ? CopyBeside(oldFile.get(), old, m_target, kept) : -1);
+    if (hadOld) {
+        if (kept.isEmpty()) {
+            cancel();
+            return false;
+        }
+        Reached(Step::Linked);
+    }
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
+        if (!kept.isEmpty())
+            ::unlink(kept.constData());
+        cancel();
+        return false;
+    }
+    m_temporary.clear();
     Reached(Step::Placed);
-    const bool settled = settle(hadOld, kept);
-    if (oldFd >= 0)
-        ::close(oldFd);
-    return settled;
+    return settle(hadOld, kept);
 }
 
-// Closes the new file, now in its place, and syncs the folder; when either
-// fails, puts the old file back (or removes the new one, where there was
-// none).
+// Closes the new file, now in its place, and syncs the folder. When either
+// fails, the old file is put back from its hidden name (or the new one
+// removed, where there was none) and the save has failed. Were even that
+// refused, the new file would be the one in the file's place: the save then
+// took place, and is not called failed.
 bool Writer::settle(bool hadOld, const QByteArray &kept)
 {
     // A write error told only at the close fails the save as a sync would.
     if (::close(std::exchange(m_fd, -1)) == 0 && syncFolder()) {
         Reached(Step::FolderSynced);
-        if (!kept.isEmpty())
+        if (hadOld)
             ::unlink(kept.constData());
         return true;
     }
-    if (!kept.isEmpty())
-        ::rename(kept.constData(), m_target.constData());
-    else if (!hadOld)
-        ::unlink(m_target.constData());
-    return false;
+    if (hadOld)
+        return ::rename(kept.constData(), m_target.constData()) != 0;
+    return ::unlink(m_target.constData()) != 0;
 }
 
 bool Writer::syncFolder() const

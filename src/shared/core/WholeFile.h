@@ -51,14 +51,18 @@ public:
 
     // Syncs the temporary file, puts it in the file's place and syncs the
     // folder. True when the new file is on the disk; false when anything
-    // failed, the old file being then as it was.
+    // failed, the old file being then as it was (or no file, where there
+    // was none): a failure after the new file took the old one's place puts
+    // the old one back. So no failure is told beside a save that took
+    // place: only a disk that refuses even the putting back leaves the new
+    // file in place, and that save is not called failed.
     [[nodiscard]] bool commit();
 
     // Gives the writing up: the temporary file goes, the old file stays.
     void cancel();
 
 private:
-    bool place(bool hadOld);
+    bool place();
     bool settle(bool hadOld, const QByteArray &kept);
     bool syncFolder() const;
 
@@ -97,11 +101,14 @@ using StepFunction = std::function<void(Step step)>;
 StepFunction SetSteps(StepFunction steps);
 
 // What the writer uses where the disk has it: a temporary file with no name
-// until the commit, and the swap of the new and the old file in one step.
-// Tests turn either off to take the ways of a disk that lacks it.
+// until the commit, the swap of the new and the old file in one step, and a
+// second name for the old file (without it, a copy is kept). Tests turn
+// each off to take the ways of a disk that lacks it: a shared folder has no
+// unnamed files, a FAT or exFAT stick none of the three.
 struct Abilities {
     bool unnamedFiles = true;
     bool swap = true;
+    bool links = true;
 };
 
 // Sets the abilities used and returns those that were.

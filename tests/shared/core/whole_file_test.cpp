@@ -8,6 +8,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/QStringPrinter.h"
+#include "support/SaveWays.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -48,31 +49,6 @@ mode_t ModeOf(const QString &path)
     return status.st_mode & 07777;
 }
 
-// The ways a save goes, as the disk allows: on an ordinary local disk, with
-// an unnamed temporary file and the swap of the new and the old file; on a
-// shared folder, with neither; and the two mixes.
-const struct Way {
-    const char *what;
-    WholeFile::Abilities abilities;
-} kWays[] = {
-    {"unnamed file, swap", {true, true}},
-    {"named file, no swap", {false, false}},
-    {"unnamed file, no swap", {true, false}},
-    {"named file, swap", {false, true}},
-};
-
-// While it lives, saves go the way given.
-class WayTaken {
-public:
-    explicit WayTaken(const Way &way) : m_previous(WholeFile::SetAbilities(way.abilities)) {}
-    ~WayTaken() { WholeFile::SetAbilities(m_previous); }
-    WayTaken(const WayTaken &) = delete;
-    WayTaken &operator=(const WayTaken &) = delete;
-
-private:
-    WholeFile::Abilities m_previous;
-};
-
 // While it lives, each step of a save is told to `steps`.
 class StepsTold {
 public:
@@ -87,9 +63,9 @@ private:
 
 TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 {
-    for (const Way &way : kWays) {
+    for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
-        const WayTaken taken(way);
+        const SaveWayTaken taken(way);
         TempProgramFolder folder;
         ASSERT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "first"));
         EXPECT_EQ(folder.read("Tecnodesk.ini"), "first");
@@ -107,9 +83,9 @@ TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 // disk has unnamed files, the temporary file is not even seen.
 TEST(WholeFile, AWriterShowsItsBytesOnlyOnceCommitted)
 {
-    for (const Way &way : kWays) {
+    for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
-        const WayTaken taken(way);
+        const SaveWayTaken taken(way);
         TempProgramFolder folder;
         folder.write("Computer.xls", "old export");
         {
@@ -150,14 +126,16 @@ TEST(WholeFile, AFailedSyncLeavesTheFolderAsItWas)
         {"folder sync, over an old file", WholeFile::SyncStep::Folder, true},
         {"folder sync, no old file", WholeFile::SyncStep::Folder, false},
     };
-    for (const Way &way : kWays) {
-        const WayTaken taken(way);
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(way.what) + ", " + c.what);
             TempProgramFolder folder;
             const QByteArray old("[Accesso]\nValore=old\n");
-            if (c.oldFile)
+            if (c.oldFile) {
                 folder.write("unins000.dll", old);
+                ::chmod(QFile::encodeName(folder.file("unins000.dll")).constData(), 0640);
+            }
             {
                 const FailingSync failing(c.step);
                 EXPECT_FALSE(WholeFile::Replace(folder.file("unins000.dll"), "[Accesso]\nValore=\n"));
@@ -166,6 +144,7 @@ TEST(WholeFile, AFailedSyncLeavesTheFolderAsItWas)
             EXPECT_EQ(FilesIn(folder), c.oldFile ? QStringList{"unins000.dll"} : QStringList{});
             if (c.oldFile) {
                 EXPECT_EQ(folder.read("unins000.dll"), old);
+                EXPECT_EQ(ModeOf(folder.file("unins000.dll")), mode_t(0640));
             }
             // The failure was once: the next save goes through.
             EXPECT_TRUE(WholeFile::Replace(folder.file("unins000.dll"), "new"));
@@ -174,11 +153,37 @@ TEST(WholeFile, AFailedSyncLeavesTheFolderAsItWas)
     }
 }
 
+// A failure is told only where the old file is kept: were the old file's
+// hidden copy lost before a failed folder sync could put it back, the new
+// file is the one in place, and the save is not called failed.
+TEST(WholeFile, ASaveThatCannotBeTakenBackIsNotCalledFailed)
+{
+    for (const SaveWay &way : kSaveWays) {
+        SCOPED_TRACE(way.what);
+        const SaveWayTaken taken(way);
+        TempProgramFolder folder;
+        folder.write("Tecnodesk.ini", "old");
+        const StepsTold told([&](Step step) {
+            if (step != Step::Placed)
+                return;
+            for (const QString &name : FilesIn(folder)) {
+                if (name.startsWith('.'))
+                    QFile::remove(folder.file(name));
+            }
+        });
+        const FailingSync failing(WholeFile::SyncStep::Folder);
+        EXPECT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "new"));
+        EXPECT_TRUE(failing.failed());
+        EXPECT_EQ(folder.read("Tecnodesk.ini"), "new");
+        EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+    }
+}
+
 TEST(WholeFile, AWriteCutShortOrAFolderInThePlaceOfTheFileKeepsWhatWasThere)
 {
-    for (const Way &way : kWays) {
+    for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
-        const WayTaken taken(way);
+        const SaveWayTaken taken(way);
         TempProgramFolder folder;
         folder.write("Logo.bmp", "BM old");
         {
@@ -218,9 +223,9 @@ TEST(WholeFile, AFileTheStickyFolderKeepsIsRefusedLeavingNothing)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the superuser can make a file of its own for another user to save";
-    for (const Way &way : kWays) {
+    for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
-        const WayTaken taken(way);
+        const SaveWayTaken taken(way);
         TempProgramFolder folder;
         const QString sticky = folder.file("condivisa");
         ASSERT_TRUE(QDir(folder.path()).mkdir("condivisa"));
@@ -249,8 +254,8 @@ TEST(WholeFile, LinksAreFollowedToTheEnd)
         {"a chain of two", {"Tecnodesk.ini", "condivisa/link1"}},
         {"a chain of three", {"Tecnodesk.ini", "link2", "condivisa/link1"}},
     };
-    for (const Way &way : kWays) {
-        const WayTaken taken(way);
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(way.what) + ", " + c.what);
             TempProgramFolder folder;
@@ -385,8 +390,8 @@ bool KilledAt(const Saver &saver, const TempProgramFolder &folder, Step step)
 TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwards)
 {
     const Step steps[] = {Step::Made, Step::Wrote, Step::Synced, Step::Linked, Step::Placed, Step::FolderSynced};
-    for (const Way &way : {kWays[0], kWays[1]}) {
-        const WayTaken taken(way);
+    for (const SaveWay &way : {kLocalDisk, kSharedFolder, kStick}) {
+        const SaveWayTaken taken(way);
         for (const Saver &saver : Savers()) {
             for (const Step step : steps) {
                 for (const bool nextSave : {true, false}) {
@@ -433,8 +438,8 @@ TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwar
 // folder sync puts back.
 TEST(WholeFile, AClearingLeavesWhatARunningSaveHolds)
 {
-    for (const Way &way : kWays) {
-        const WayTaken taken(way);
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
         for (const bool folderSyncFails : {false, true}) {
             SCOPED_TRACE(std::string(way.what) + (folderSyncFails ? ", the folder sync failing" : ""));
             TempProgramFolder folder;
