@@ -228,11 +228,13 @@ Writer::Writer(const QString &path)
 
     struct stat old;
     const bool hadOld = ::stat(m_target.constData(), &old) == 0;
-    // A file that may not be written is not replaced behind its back (the
-    // right asked as the program's effective user), nor one that the folder
-    // keeps from being replaced.
-    if (hadOld && S_ISREG(old.st_mode)
-        && (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0 || KeptBySticky(folder, old)))
+    // Only a file is replaced: a folder, or anything else that is not a
+    // file, stays where it is. A file that may not be written is not
+    // replaced behind its back (the right asked as the program's effective
+    // user), nor one that the folder keeps from being replaced.
+    if (hadOld
+        && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0
+            || KeptBySticky(folder, old)))
         return;
 
     if (usedAbilities().get().unnamedFiles && CanNameOpenFiles()) {
@@ -312,7 +314,11 @@ bool Writer::commit()
 bool Writer::place()
 {
     struct stat old;
-    const bool hadOld = ::lstat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool hadOld = ::lstat(m_target.constData(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode)) {
+        cancel();  // what came in the file's place meanwhile stays
+        return false;
+    }
     // The old file, held while it is kept beside, so that no clearing takes
     // it for a leftover.
     const Descriptor oldFile(hadOld ? ::open(m_target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)

@@ -39,8 +39,8 @@ public:
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
 
-    // False when the temporary file could not be made, or the file exists
-    // and may not be written or replaced.
+    // False when the temporary file could not be made, or something is at
+    // the file's name that is not a file or may not be written or replaced.
     bool isOpen() const { return m_fd >= 0; }
     // The temporary file's descriptor, -1 when it is not open.
     int handle() const { return m_fd; }

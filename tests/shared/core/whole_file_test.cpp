@@ -179,7 +179,8 @@ TEST(WholeFile, ASaveThatCannotBeTakenBackIsNotCalledFailed)
     }
 }
 
-TEST(WholeFile, AWriteCutShortOrAFolderInThePlaceOfTheFileKeepsWhatWasThere)
+// Only a file is replaced: a folder or a pipe at the file's name stays.
+TEST(WholeFile, AWriteCutShortOrAFolderOrPipeInThePlaceOfTheFileKeepsWhatWasThere)
 {
     for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
@@ -195,7 +196,13 @@ TEST(WholeFile, AWriteCutShortOrAFolderInThePlaceOfTheFileKeepsWhatWasThere)
         folder.blockWithFolder("Contratto_Assistenza_Tecnica.rtf");
         EXPECT_FALSE(WholeFile::Replace(folder.file("Contratto_Assistenza_Tecnica.rtf"), "{\\rtf1}"));
         EXPECT_TRUE(QFileInfo(folder.file("Contratto_Assistenza_Tecnica.rtf")).isDir());
-        EXPECT_EQ(FilesIn(folder), (QStringList{"Contratto_Assistenza_Tecnica.rtf", "Logo.bmp"}));
+
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("Computer.xls")).constData(), 0644), 0);
+        EXPECT_FALSE(WholeFile::Replace(folder.file("Computer.xls"), "<html></html>"));
+        struct stat status {};
+        EXPECT_TRUE(::lstat(QFile::encodeName(folder.file("Computer.xls")).constData(), &status) == 0
+                    && S_ISFIFO(status.st_mode));
+        EXPECT_EQ(FilesIn(folder), (QStringList{"Computer.xls", "Contratto_Assistenza_Tecnica.rtf", "Logo.bmp"}));
     }
 }
 
