@@ -9,8 +9,8 @@
 #include "documents/ui/Preventivi.h"
 #include "invoices/ui/Fatture.h"
 #include "receipts/ui/Ricevute.h"
+#include "shared/core/Leftovers.h"
 #include "shared/core/ProgramFolder.h"
-#include "shared/core/WholeFile.h"
 #include "shared/ui/Forms.h"
 #include "statistics/ui/MenuStats.h"
 #include "statistics/ui/Statistiche.h"
@@ -52,7 +52,7 @@ Startup::Startup() : m_quitOnLastWindowClosed(QApplication::quitOnLastWindowClos
     QApplication::setQuitOnLastWindowClosed(false);
     // What saves cut short by a kill or a power cut left in the folder goes
     // (never what another copy is still saving).
-    WholeFile::ClearLeftovers(ProgramFolder::path());
+    Leftovers::Clear(ProgramFolder::path());
     createGlobalWindows();
 }
 

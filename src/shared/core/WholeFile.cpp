@@ -1,17 +1,16 @@
 #include "shared/core/WholeFile.h"
 
+#include "shared/core/Leftovers.h"
 #include "shared/core/SeamSlot.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,24 +48,6 @@ void Reached(Step step)
         steps(step);
 }
 
-const char kTemporaryEnding[] = ".tmp";
-const char kKeptEnding[] = ".old";
-constexpr int kRandomLetters = 8;
-const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-// A name beside the file that no one else uses: ".Tecnodesk.ini.k3v9q2x1" and
-// the ending given.
-QByteArray Beside(const QByteArray &target, const char *ending)
-{
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = target.first(slash + 1);
-    const QByteArray name = target.sliced(slash + 1);
-    QByteArray random(kRandomLetters, 'x');
-    for (char &c : random)
-        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return folder + '.' + name + '.' + random + ending;
-}
-
 QByteArray FolderOf(const QByteArray &target)
 {
     const qsizetype slash = target.lastIndexOf('/');
@@ -91,76 +72,6 @@ QByteArray FinalFile(const QString &path)
     }
     errno = ELOOP;
     return {};
-}
-
-// Whether a hidden name is one a save gives its temporary or kept file:
-// ".NAME.XXXXXXXX.tmp" or ".NAME.XXXXXXXX.old", of the file `name` or, when
-// `name` is empty, of any file.
-bool IsLeftover(QByteArrayView entry, QByteArrayView name)
-{
-    constexpr qsizetype tail = 1 + kRandomLetters + 4;  // ".XXXXXXXX.tmp"
-    if (entry.size() < 2 + tail || !entry.startsWith('.'))
-        return false;
-    if (!entry.endsWith(kTemporaryEnding) && !entry.endsWith(kKeptEnding))
-        return false;
-    const QByteArrayView base = entry.sliced(1, entry.size() - 1 - tail);
-    if (!name.isEmpty() && base != name)
-        return false;
-    const QByteArrayView random = entry.sliced(entry.size() - tail + 1, kRandomLetters);
-    if (entry[entry.size() - tail] != '.')
-        return false;
-    for (const char c : random) {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
-}
-
-// Takes a lock over the whole file without waiting: 0, or the errno of the
-// refusal (EAGAIN when someone holds the file). The lock belongs to the
-// open file, and goes when it is closed.
-int Hold(int fd, short type)
-{
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 ? 0 : errno;
-}
-
-bool HeldByOther(int error)
-{
-    return error == EAGAIN || error == EACCES;
-}
-
-// Removes a file left by a cut save, unless a running save holds it: the
-// file is taken under a lock of its own first, and removed only while that
-// lock is held and the name still leads to it. A disk that keeps no locks
-// keeps its leftovers.
-void RemoveUnheld(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat held;
-    struct stat named;
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && Hold(fd, F_WRLCK) == 0
-        && ::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-        ::unlink(path.constData());
-    ::close(fd);
-}
-
-// Removes the leftovers of the file `name` in the folder, or of any file
-// when `name` is empty.
-void ClearLeftoversOf(const QByteArray &folder, QByteArrayView name)
-{
-    DIR *entries = ::opendir(folder.constData());
-    if (!entries)
-        return;
-    while (const dirent *entry = ::readdir(entries)) {
-        if (IsLeftover(entry->d_name, name))
-            RemoveUnheld(folder + '/' + entry->d_name);
-    }
-    ::closedir(entries);
 }
 
 // Whether the system lets an open file with no name be given one, through
@@ -213,6 +124,78 @@ int Swap(const QByteArray &temporary, const QByteArray &target)
                                                                                                           : errno;
 }
 
+// Writes every byte to the open file; false when not all of them could be
+// written.
+bool WriteAll(int fd, QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Closes a descriptor as it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Keeps a copy of the old file, read from `old`, under a hidden name beside
+// it, for a disk where a file cannot have a second name: the copy has the
+// old file's bytes, permissions and times, is synced, and is held
+// by the returned descriptor; -1 (and `kept` empty) when it could not be
+// made whole.
+int CopyBeside(int old, const struct stat &status, const QByteArray &target, QByteArray &kept)
+{
+    const int fd = Leftovers::MakeBeside(target, Leftovers::Kind::Kept, kept);
+    if (fd < 0)
+        return -1;
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    bool copied = true;
+    for (off_t at = 0; copied;) {
+        const ssize_t got = ::pread(old, block.data(), std::size_t(block.size()), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            copied = got == 0;
+            break;
+        }
+        copied = WriteAll(fd, QByteArrayView(block).first(got));
+        at += got;
+    }
+    // A disk that keeps one set of permissions for every file (a FAT stick)
+    // refuses to change them, as it refuses a link.
+    (void)::fchmod(fd, status.st_mode & 07777);
+    const struct timespec times[2] = {status.st_atim, status.st_mtim};
+    (void)::futimens(fd, times);
+    if (copied && Sync(SyncStep::File, fd) == 0)
+        return fd;
+    ::unlink(kept.constData());
+    kept.clear();
+    ::close(fd);
+    return -1;
+}
+
 }  // namespace
 
 int SystemSync(SyncStep step, int fd)
@@ -235,26 +218,23 @@ Abilities SetAbilities(Abilities abilities)
     return usedAbilities().set(abilities);
 }
 
-void ClearLeftovers(const QString &folder)
-{
-    ClearLeftoversOf(QFile::encodeName(folder), {});
-}
-
 Writer::Writer(const QString &path)
 {
     m_target = FinalFile(path);
     if (m_target.isEmpty())
         return;
     const QByteArray folder = FolderOf(m_target);
-    ClearLeftoversOf(folder, QByteArrayView(m_target).sliced(m_target.lastIndexOf('/') + 1));
+    Leftovers::ClearOf(folder, QByteArrayView(m_target).sliced(m_target.lastIndexOf('/') + 1));
 
     struct stat old;
-    const bool hadOld = ::stat(m_target.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    // A file that may not be written is not replaced behind its back (the
-    // right asked as the program's effective user), nor one that the folder
-    // keeps from being replaced.
+    const bool hadOld = ::stat(m_target.constData(), &old) == 0;
+    // Only a file is replaced: a folder, or anything else that is not a
+    // file, stays where it is. A file that may not be written is not
+    // replaced behind its back (the right asked as the program's effective
+    // user), nor one that the folder keeps from being replaced.
     if (hadOld
-        && (::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0 || KeptBySticky(folder, old)))
+        && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0
+            || KeptBySticky(folder, old)))
         return;
 
     if (usedAbilities().get().unnamedFiles && CanNameOpenFiles()) {
@@ -262,28 +242,12 @@ Writer::Writer(const QString &path)
         // Held from the start, so that once named it is known for a running
         // save's.
         if (m_fd >= 0)
-            (void)Hold(m_fd, F_WRLCK);
+            (void)Leftovers::Hold(m_fd, F_WRLCK);
     }
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temporary = Beside(m_target, kTemporaryEnding);
-        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0) {
-            if (errno != EEXIST)
-                break;
-            continue;
-        }
-        // A clearing that took the new file for a leftover before it was
-        // held may have removed it: then another name.
-        struct stat made;
-        if (HeldByOther(Hold(m_fd, F_WRLCK)) || ::fstat(m_fd, &made) != 0 || made.st_nlink == 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    if (m_fd < 0) {
-        m_temporary.clear();
+    if (m_fd < 0)
+        m_fd = Leftovers::MakeBeside(m_target, Leftovers::Kind::Temporary, m_temporary);
+    if (m_fd < 0)
         return;
-    }
     // The new file keeps the old one's permissions.
     if (hadOld)
         (void)::fchmod(m_fd, old.st_mode & 07777);
@@ -299,20 +263,11 @@ bool Writer::write(QByteArrayView bytes)
 {
     if (m_fd < 0 || m_spoilt)
         return false;
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, data, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            m_spoilt = true;
-            return false;
-        }
-        data += written;
-        left -= written;
-        Reached(Step::Wrote);
+    if (!WriteAll(m_fd, bytes)) {
+        m_spoilt = true;
+        return false;
     }
+    Reached(Step::Wrote);
     return true;
 }
 
@@ -334,97 +289,99 @@ bool Writer::commit()
         return false;
     }
     Reached(Step::Synced);
-    struct stat old;
-    const bool hadOld = ::lstat(m_target.constData(), &old) == 0;
     if (m_temporary.isEmpty()) {
         // A new file takes its name at once, and nothing is ever beside it;
         // over an old file, it is named beside it first.
-        if (!hadOld && GiveName(m_fd, m_target)) {
+        struct stat old;
+        if (::lstat(m_target.constData(), &old) != 0 && GiveName(m_fd, m_target)) {
             Reached(Step::Linked);
             Reached(Step::Placed);
             return settle(false, {});
         }
-        QByteArray named;
-        bool given = false;
-        for (int attempt = 0; attempt < 100 && !given; ++attempt) {
-            named = Beside(m_target, kTemporaryEnding);
-            given = GiveName(m_fd, named);
-            if (!given && errno != EEXIST)
-                break;
-        }
-        if (!given) {
+        m_temporary = Leftovers::GiveBeside(m_target, Leftovers::Kind::Temporary,
+                                            [this](const QByteArray &name) { return GiveName(m_fd, name); });
+        if (m_temporary.isEmpty()) {
             cancel();
             return false;
         }
-        m_temporary = named;
         Reached(Step::Linked);
     }
-    return place(hadOld && S_ISREG(old.st_mode));
+    return place();
 }
 
-// Puts the named temporary file in the file's place, and syncs the folder.
-bool Writer::place(bool hadOld)
+// Puts the named temporary file in the file's place, the old file kept
+// under a hidden name until the folder is synced, and syncs the folder.
+bool Writer::place()
 {
+    struct stat old;
+    const bool hadOld = ::lstat(m_target.constData(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode)) {
+        cancel();  // what came in the file's place meanwhile stays
+        return false;
+    }
     // The old file, held while it is kept beside, so that no clearing takes
     // it for a leftover.
-    const int oldFd = hadOld ? ::open(m_target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (oldFd >= 0)
-        (void)Hold(oldFd, F_RDLCK);
-    const auto fail = [&] {
-        if (oldFd >= 0)
-            ::close(oldFd);
-        cancel();
-        return false;
-    };
+    const Descriptor oldFile(hadOld ? ::open(m_target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)
+                                    : -1);
+    if (oldFile.get() >= 0)
+        (void)Leftovers::Hold(oldFile.get(), F_RDLCK);
 
     QByteArray kept;
     const int swapped = hadOld && usedAbilities().get().swap ? Swap(m_temporary, m_target) : EINVAL;
     if (swapped == 0) {
         kept = std::exchange(m_temporary, {});
-    } else if (!CannotSwap(swapped)) {
-        return fail();  // refused: the rename would be too
-    } else {
-        // The old file is kept under a second name until the folder is
-        // synced. Where the disk has no links (a FAT stick) there is no way
-        // back from a failed folder sync, which is then only reported.
-        if (hadOld) {
-            kept = Beside(m_target, kKeptEnding);
-            if (::link(m_target.constData(), kept.constData()) == 0)
-                Reached(Step::Linked);
-            else
-                kept.clear();
-        }
-        if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
-            if (!kept.isEmpty())
-                ::unlink(kept.constData());
-            return fail();
-        }
-        m_temporary.clear();
+        Reached(Step::Placed);
+        return settle(true, kept);
     }
+    if (!CannotSwap(swapped)) {
+        cancel();  // refused: the rename would be too
+        return false;
+    }
+    // Without the swap the old file is kept beside under a second name, or
+    // where the disk has no links (a FAT stick) as a copy, so that a failed
+    // folder sync can put it back; a save that cannot keep it does not
+    // take its place.
+    if (hadOld && usedAbilities().get().links) {
+        kept = Leftovers::GiveBeside(m_target, Leftovers::Kind::Kept, [this](const QByteArray &name) {
+            return ::link(m_target.constData(), name.constData()) == 0;
+        });
+    }
+    const Descriptor copy(hadOld && kept.isEmpty() ? CopyBeside(oldFile.get(), old, m_target, kept) : -1);
+    if (hadOld) {
+        if (kept.isEmpty()) {
+            cancel();
+            return false;
+        }
+        Reached(Step::Linked);
+    }
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
+        if (!kept.isEmpty())
+            ::unlink(kept.constData());
+        cancel();
+        return false;
+    }
+    m_temporary.clear();
     Reached(Step::Placed);
-    const bool settled = settle(hadOld, kept);
-    if (oldFd >= 0)
-        ::close(oldFd);
-    return settled;
+    return settle(hadOld, kept);
 }
 
-// Closes the new file, now in its place, and syncs the folder; when either
-// fails, puts the old file back (or removes the new one, where there was
-// none).
+// Closes the new file, now in its place, and syncs the folder. When either
+// fails, the old file is put back from its hidden name (or the new one
+// removed, where there was none) and the save has failed. Were even that
+// refused, the new file would be the one in the file's place: the save then
+// took place, and is not called failed.
 bool Writer::settle(bool hadOld, const QByteArray &kept)
 {
     // A write error told only at the close fails the save as a sync would.
     if (::close(std::exchange(m_fd, -1)) == 0 && syncFolder()) {
         Reached(Step::FolderSynced);
-        if (!kept.isEmpty())
+        if (hadOld)
             ::unlink(kept.constData());
         return true;
     }
-    if (!kept.isEmpty())
-        ::rename(kept.constData(), m_target.constData());
-    else if (!hadOld)
-        ::unlink(m_target.constData());
-    return false;
+    if (hadOld)
+        return ::rename(kept.constData(), m_target.constData()) != 0;
+    return ::unlink(m_target.constData()) != 0;
 }
 
 bool Writer::syncFolder() const

@@ -23,12 +23,10 @@
 // file. Where the disk allows it the temporary file has no name until the
 // commit, and a kill before then leaves nothing at all. Between the commit's
 // first step and its last, and on disks without unnamed files (a shared
-// folder) all along, the save has a hidden file beside the file:
-// ".NAME.XXXXXXXX.tmp", or ".NAME.XXXXXXXX.old" for the old file kept while
-// the folder is synced, so that a failed folder sync can put it back. A
-// running save holds a lock on each of them; what no one holds was left by
-// a cut save, and goes at the next save of the same file and at the next
-// start of the program (ClearLeftovers).
+// folder) all along, the save has hidden files beside the file: the
+// temporary file, and the old file kept while the folder is synced, so that
+// a failed folder sync can put it back. Their names, and the clearing of
+// those a cut save left, are in Leftovers.h.
 namespace WholeFile {
 
 // One file being replaced, written in pieces. Nothing reaches the file's
@@ -41,8 +39,8 @@ public:
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
 
-    // False when the temporary file could not be made, or the file exists
-    // and may not be written or replaced.
+    // False when the temporary file could not be made, or something is at
+    // the file's name that is not a file or may not be written or replaced.
     bool isOpen() const { return m_fd >= 0; }
     // The temporary file's descriptor, -1 when it is not open.
     int handle() const { return m_fd; }
@@ -53,14 +51,18 @@ public:
 
     // Syncs the temporary file, puts it in the file's place and syncs the
     // folder. True when the new file is on the disk; false when anything
-    // failed, the old file being then as it was.
+    // failed, the old file being then as it was (or no file, where there
+    // was none): a failure after the new file took the old one's place puts
+    // the old one back. So no failure is told beside a save that took
+    // place: only a disk that refuses even the putting back leaves the new
+    // file in place, and that save is not called failed.
     [[nodiscard]] bool commit();
 
     // Gives the writing up: the temporary file goes, the old file stays.
     void cancel();
 
 private:
-    bool place(bool hadOld);
+    bool place();
     bool settle(bool hadOld, const QByteArray &kept);
     bool syncFolder() const;
 
@@ -72,11 +74,6 @@ private:
 
 // Replaces the file with the bytes, as a Writer does.
 [[nodiscard]] bool Replace(const QString &path, const QByteArrayView bytes);
-
-// Removes from the folder the hidden files that cut saves left, those that
-// no running save holds. The program calls it for its folder at the start;
-// each save calls it for its own file.
-void ClearLeftovers(const QString &folder);
 
 // The two syncs a replacement makes. Tests put a function of their own in
 // place of the system's (tests/support/FailingSync), to make a sync fail.
@@ -104,11 +101,14 @@ using StepFunction = std::function<void(Step step)>;
 StepFunction SetSteps(StepFunction steps);
 
 // What the writer uses where the disk has it: a temporary file with no name
-// until the commit, and the swap of the new and the old file in one step.
-// Tests turn either off to take the ways of a disk that lacks it.
+// until the commit, the swap of the new and the old file in one step, and a
+// second name for the old file (without it, a copy is kept). Tests turn
+// each off to take the ways of a disk that lacks it: a shared folder has no
+// unnamed files, a FAT or exFAT stick none of the three.
 struct Abilities {
     bool unnamedFiles = true;
     bool swap = true;
+    bool links = true;
 };
 
 // Sets the abilities used and returns those that were.

@@ -133,20 +133,22 @@ TEST_F(StartupTest, TheEndDestroysEveryGlobalWindow)
 }
 
 // The start removes what a save cut short left in the program folder, not
-// what another copy is still saving (the rules of it are the whole-file
-// writer's own tests').
+// what another copy is still saving, nor a technician's own copy that only
+// looks like it (the rules of it are the leftovers' own tests').
 TEST_F(StartupTest, TheStartClearsWhatCutSavesLeft)
 {
     startup.reset();
-    folder.write(".Tecnodesk.ini.k3v9q2x1.tmp", "[Avvio]");
-    folder.write(".Logo.bmp.00aa11bb.old", "BM");
-    folder.write(".Computer.xls.abcdefgh.tmp", "<html>");
-    const AnotherCopysLock saving(folder.file(".Computer.xls.abcdefgh.tmp"));
+    folder.write(".Tecnodesk.ini.~#k3v9q2x1.tmp", "[Avvio]");
+    folder.write(".Logo.bmp.~#00aa11bb.old", "BM");
+    folder.write(".Computer.xls.~#abcdefgh.tmp", "<html>");
+    folder.write(".Tecnodesk.ini.20261201.old", "[Avvio]");
+    const AnotherCopysLock saving(folder.file(".Computer.xls.~#abcdefgh.tmp"));
 
     startup = std::make_unique<Startup>();
-    EXPECT_FALSE(folder.exists(".Tecnodesk.ini.k3v9q2x1.tmp"));
-    EXPECT_FALSE(folder.exists(".Logo.bmp.00aa11bb.old"));
-    EXPECT_TRUE(folder.exists(".Computer.xls.abcdefgh.tmp"));
+    EXPECT_FALSE(folder.exists(".Tecnodesk.ini.~#k3v9q2x1.tmp"));
+    EXPECT_FALSE(folder.exists(".Logo.bmp.~#00aa11bb.old"));
+    EXPECT_TRUE(folder.exists(".Computer.xls.~#abcdefgh.tmp"));
+    EXPECT_TRUE(folder.exists(".Tecnodesk.ini.20261201.old"));
     EXPECT_TRUE(folder.exists("unins000.dll"));
 }
 

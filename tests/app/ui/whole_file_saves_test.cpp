@@ -1,6 +1,7 @@
 // Every window that writes a file whole, with the disk failing the sync of
-// the new file, or of the folder after the rename: the window says its own
-// failure text and the old file stays byte for byte.
+// the new file, or of the folder after the rename, on every kind of disk:
+// the window says its own failure text and the old file stays byte for
+// byte, so that no failure is told beside a save that took place.
 
 #include "app/ui/Avvio.h"
 #include "app/ui/CambiaPassword.h"
@@ -22,6 +23,7 @@
 #include "support/QStringPrinter.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SaveWays.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
@@ -135,31 +137,34 @@ TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
          },
          MessageKind::Notice, kExportFailure},
     };
-    for (const WholeFile::SyncStep step : {WholeFile::SyncStep::File, WholeFile::SyncStep::Folder}) {
-        for (const Saving &saving : savings) {
-            SCOPED_TRACE(std::string(saving.what)
-                         + (step == WholeFile::SyncStep::File ? ", file sync" : ", folder sync"));
-            if (saving.old.isEmpty())
-                ASSERT_TRUE(PasswordFile::write(TCrypt::Encripta(u"LAMPADINEROSSO"_s)));
-            else
-                folder.write(saving.file, saving.old);
-            const QByteArray old = folder.read(saving.file);
-            messages.clear();
-            {
-                const FailingSync failing(step);
-                saving.save(messages);
-                EXPECT_TRUE(failing.failed());
+    for (const SaveWay &way : {kLocalDisk, kSharedFolder, kStick}) {
+        const SaveWayTaken taken(way);
+        for (const WholeFile::SyncStep step : {WholeFile::SyncStep::File, WholeFile::SyncStep::Folder}) {
+            for (const Saving &saving : savings) {
+                SCOPED_TRACE(std::string(way.what) + ", " + saving.what
+                             + (step == WholeFile::SyncStep::File ? ", file sync" : ", folder sync"));
+                if (saving.old.isEmpty())
+                    ASSERT_TRUE(PasswordFile::write(TCrypt::Encripta(u"LAMPADINEROSSO"_s)));
+                else
+                    folder.write(saving.file, saving.old);
+                const QByteArray old = folder.read(saving.file);
+                messages.clear();
+                {
+                    const FailingSync failing(step);
+                    saving.save(messages);
+                    EXPECT_TRUE(failing.failed());
+                }
+                if (messages.shown().isEmpty()) {
+                    ADD_FAILURE() << "nothing was said";
+                    continue;
+                }
+                EXPECT_EQ(messages.kinds().last(), saving.kind);
+                EXPECT_EQ(messages.texts().last(), saving.failure);
+                EXPECT_EQ(messages.texts().count(saving.failure), 1) << "said once";
+                EXPECT_EQ(folder.read(saving.file), old);
+                EXPECT_EQ(strayFiles(), QStringList{});
+                EXPECT_TRUE(opener.targets().isEmpty());
             }
-            if (messages.shown().isEmpty()) {
-                ADD_FAILURE() << "nothing was said";
-                continue;
-            }
-            EXPECT_EQ(messages.kinds().last(), saving.kind);
-            EXPECT_EQ(messages.texts().last(), saving.failure);
-            EXPECT_EQ(messages.texts().count(saving.failure), 1) << "said once";
-            EXPECT_EQ(folder.read(saving.file), old);
-            EXPECT_EQ(strayFiles(), QStringList{});
-            EXPECT_TRUE(opener.targets().isEmpty());
         }
     }
 }

@@ -1,13 +1,14 @@
 #include "shared/core/WholeFile.h"
 
 #include "shared/core/IniFile.h"
+#include "shared/core/Leftovers.h"
 #include "shared/core/LogoFile.h"
 #include "shared/core/SpreadsheetExport.h"
-#include "support/AnotherCopysLock.h"
 #include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/QStringPrinter.h"
+#include "support/SaveWays.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -48,31 +49,6 @@ mode_t ModeOf(const QString &path)
     return status.st_mode & 07777;
 }
 
-// The ways a save goes, as the disk allows: on an ordinary local disk, with
-// an unnamed temporary file and the swap of the new and the old file; on a
-// shared folder, with neither; and the two mixes.
-const struct Way {
-    const char *what;
-    WholeFile::Abilities abilities;
-} kWays[] = {
-    {"unnamed file, swap", {true, true}},
-    {"named file, no swap", {false, false}},
-    {"unnamed file, no swap", {true, false}},
-    {"named file, swap", {false, true}},
-};
-
-// While it lives, saves go the way given.
-class WayTaken {
-public:
-    explicit WayTaken(const Way &way) : m_previous(WholeFile::SetAbilities(way.abilities)) {}
-    ~WayTaken() { WholeFile::SetAbilities(m_previous); }
-    WayTaken(const WayTaken &) = delete;
-    WayTaken &operator=(const WayTaken &) = delete;
-
-private:
-    WholeFile::Abilities m_previous;
-};
-
 // While it lives, each step of a save is told to `steps`.
 class StepsTold {
 public:
@@ -87,9 +63,9 @@ private:
 
 TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 {
-    for (const Way &way : kWays) {
+    for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
-        const WayTaken taken(way);
+        const SaveWayTaken taken(way);
         TempProgramFolder folder;
         ASSERT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "first"));
         EXPECT_EQ(folder.read("Tecnodesk.ini"), "first");
@@ -107,9 +83,9 @@ TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 // disk has unnamed files, the temporary file is not even seen.
 TEST(WholeFile, AWriterShowsItsBytesOnlyOnceCommitted)
 {
-    for (const Way &way : kWays) {
+    for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
-        const WayTaken taken(way);
+        const SaveWayTaken taken(way);
         TempProgramFolder folder;
         folder.write("Computer.xls", "old export");
         {
@@ -150,14 +126,16 @@ TEST(WholeFile, AFailedSyncLeavesTheFolderAsItWas)
         {"folder sync, over an old file", WholeFile::SyncStep::Folder, true},
         {"folder sync, no old file", WholeFile::SyncStep::Folder, false},
     };
-    for (const Way &way : kWays) {
-        const WayTaken taken(way);
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(way.what) + ", " + c.what);
             TempProgramFolder folder;
             const QByteArray old("[Accesso]\nValore=old\n");
-            if (c.oldFile)
+            if (c.oldFile) {
                 folder.write("unins000.dll", old);
+                ::chmod(QFile::encodeName(folder.file("unins000.dll")).constData(), 0640);
+            }
             {
                 const FailingSync failing(c.step);
                 EXPECT_FALSE(WholeFile::Replace(folder.file("unins000.dll"), "[Accesso]\nValore=\n"));
@@ -166,6 +144,7 @@ TEST(WholeFile, AFailedSyncLeavesTheFolderAsItWas)
             EXPECT_EQ(FilesIn(folder), c.oldFile ? QStringList{"unins000.dll"} : QStringList{});
             if (c.oldFile) {
                 EXPECT_EQ(folder.read("unins000.dll"), old);
+                EXPECT_EQ(ModeOf(folder.file("unins000.dll")), mode_t(0640));
             }
             // The failure was once: the next save goes through.
             EXPECT_TRUE(WholeFile::Replace(folder.file("unins000.dll"), "new"));
@@ -174,11 +153,38 @@ TEST(WholeFile, AFailedSyncLeavesTheFolderAsItWas)
     }
 }
 
-TEST(WholeFile, AWriteCutShortOrAFolderInThePlaceOfTheFileKeepsWhatWasThere)
+// A failure is told only where the old file is kept: were the old file's
+// hidden copy lost before a failed folder sync could put it back, the new
+// file is the one in place, and the save is not called failed.
+TEST(WholeFile, ASaveThatCannotBeTakenBackIsNotCalledFailed)
 {
-    for (const Way &way : kWays) {
+    for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
-        const WayTaken taken(way);
+        const SaveWayTaken taken(way);
+        TempProgramFolder folder;
+        folder.write("Tecnodesk.ini", "old");
+        const StepsTold told([&](Step step) {
+            if (step != Step::Placed)
+                return;
+            for (const QString &name : FilesIn(folder)) {
+                if (name.startsWith('.'))
+                    QFile::remove(folder.file(name));
+            }
+        });
+        const FailingSync failing(WholeFile::SyncStep::Folder);
+        EXPECT_TRUE(WholeFile::Replace(folder.file("Tecnodesk.ini"), "new"));
+        EXPECT_TRUE(failing.failed());
+        EXPECT_EQ(folder.read("Tecnodesk.ini"), "new");
+        EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+    }
+}
+
+// Only a file is replaced: a folder or a pipe at the file's name stays.
+TEST(WholeFile, AWriteCutShortOrAFolderOrPipeInThePlaceOfTheFileKeepsWhatWasThere)
+{
+    for (const SaveWay &way : kSaveWays) {
+        SCOPED_TRACE(way.what);
+        const SaveWayTaken taken(way);
         TempProgramFolder folder;
         folder.write("Logo.bmp", "BM old");
         {
@@ -190,7 +196,13 @@ TEST(WholeFile, AWriteCutShortOrAFolderInThePlaceOfTheFileKeepsWhatWasThere)
         folder.blockWithFolder("Contratto_Assistenza_Tecnica.rtf");
         EXPECT_FALSE(WholeFile::Replace(folder.file("Contratto_Assistenza_Tecnica.rtf"), "{\\rtf1}"));
         EXPECT_TRUE(QFileInfo(folder.file("Contratto_Assistenza_Tecnica.rtf")).isDir());
-        EXPECT_EQ(FilesIn(folder), (QStringList{"Contratto_Assistenza_Tecnica.rtf", "Logo.bmp"}));
+
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("Computer.xls")).constData(), 0644), 0);
+        EXPECT_FALSE(WholeFile::Replace(folder.file("Computer.xls"), "<html></html>"));
+        struct stat status {};
+        EXPECT_TRUE(::lstat(QFile::encodeName(folder.file("Computer.xls")).constData(), &status) == 0
+                    && S_ISFIFO(status.st_mode));
+        EXPECT_EQ(FilesIn(folder), (QStringList{"Computer.xls", "Contratto_Assistenza_Tecnica.rtf", "Logo.bmp"}));
     }
 }
 
@@ -218,9 +230,9 @@ TEST(WholeFile, AFileTheStickyFolderKeepsIsRefusedLeavingNothing)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the superuser can make a file of its own for another user to save";
-    for (const Way &way : kWays) {
+    for (const SaveWay &way : kSaveWays) {
         SCOPED_TRACE(way.what);
-        const WayTaken taken(way);
+        const SaveWayTaken taken(way);
         TempProgramFolder folder;
         const QString sticky = folder.file("condivisa");
         ASSERT_TRUE(QDir(folder.path()).mkdir("condivisa"));
@@ -249,8 +261,8 @@ TEST(WholeFile, LinksAreFollowedToTheEnd)
         {"a chain of two", {"Tecnodesk.ini", "condivisa/link1"}},
         {"a chain of three", {"Tecnodesk.ini", "link2", "condivisa/link1"}},
     };
-    for (const Way &way : kWays) {
-        const WayTaken taken(way);
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(way.what) + ", " + c.what);
             TempProgramFolder folder;
@@ -385,8 +397,8 @@ bool KilledAt(const Saver &saver, const TempProgramFolder &folder, Step step)
 TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwards)
 {
     const Step steps[] = {Step::Made, Step::Wrote, Step::Synced, Step::Linked, Step::Placed, Step::FolderSynced};
-    for (const Way &way : {kWays[0], kWays[1]}) {
-        const WayTaken taken(way);
+    for (const SaveWay &way : {kLocalDisk, kSharedFolder, kStick}) {
+        const SaveWayTaken taken(way);
         for (const Saver &saver : Savers()) {
             for (const Step step : steps) {
                 for (const bool nextSave : {true, false}) {
@@ -408,7 +420,7 @@ TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwar
                         EXPECT_EQ(present, file);
                     }
                     for (const QString &name : present) {
-                        EXPECT_TRUE(file.contains(name) || name.startsWith("." + saver.file + "."))
+                        EXPECT_TRUE(file.contains(name) || name.startsWith("." + saver.file + ".~#"))
                             << qPrintable(name);
                     }
 
@@ -417,7 +429,7 @@ TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwar
                         EXPECT_EQ(folder.read(saver.file), saved);
                         EXPECT_EQ(FilesIn(folder), QStringList{saver.file});
                     } else {
-                        WholeFile::ClearLeftovers(folder.path());
+                        Leftovers::Clear(folder.path());
                         EXPECT_EQ(folder.read(saver.file), placed ? saved : saver.old);
                         EXPECT_EQ(FilesIn(folder), file);
                     }
@@ -433,8 +445,8 @@ TEST(WholeFile, ASaveKilledAtAnyStepLeavesTheWholeOldOrNewFileAndNothingAfterwar
 // folder sync puts back.
 TEST(WholeFile, AClearingLeavesWhatARunningSaveHolds)
 {
-    for (const Way &way : kWays) {
-        const WayTaken taken(way);
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
         for (const bool folderSyncFails : {false, true}) {
             SCOPED_TRACE(std::string(way.what) + (folderSyncFails ? ", the folder sync failing" : ""));
             TempProgramFolder folder;
@@ -444,7 +456,7 @@ TEST(WholeFile, AClearingLeavesWhatARunningSaveHolds)
             const StepsTold told([&](Step step) {
                 if (std::exchange(clearing, true))
                     return;  // a step of the other copy's save
-                WholeFile::ClearLeftovers(folder.path());
+                Leftovers::Clear(folder.path());
                 const WholeFile::Writer another(folder.file("Tecnodesk.ini"));
                 cleared.push_back(step);
                 clearing = false;
@@ -459,31 +471,6 @@ TEST(WholeFile, AClearingLeavesWhatARunningSaveHolds)
             EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
         }
     }
-}
-
-// What the program's start removes: the hidden files of cut saves, any
-// file's, that no one holds; not one another copy is still writing, nor a
-// file that only looks like one.
-TEST(WholeFile, TheStartClearsOnlyTheLeftoversNoOneHolds)
-{
-    TempProgramFolder folder;
-    const QStringList leftovers = {".Tecnodesk.ini.k3v9q2x1.tmp", ".Logo.bmp.00aa11bb.old",
-                                   ".Contratto_Assistenza_Tecnica.rtf.zzzzzzzz.tmp"};
-    const QStringList kept = {
-        ".Computer.xls.abcdefgh.tmp",  // another copy is writing it
-        ".Tecnodesk.ini.k3v9q2x.tmp",   ".Tecnodesk.ini.K3V9Q2X1.tmp", "Tecnodesk.ini.k3v9q2x1.tmp",
-        ".Tecnodesk.ini.k3v9q2x1.bak",  "..k3v9q2x1.tmp",              ".Tecnodesk.ini.k3v9q2x1-tmp",
-        "Tecnodesk.ini",
-    };
-    for (const QString &name : leftovers + kept)
-        folder.write(name, "x");
-    ASSERT_TRUE(QDir(folder.path()).mkdir(".Magazzino.mag.abcdefgh.old"));
-    const AnotherCopysLock writing(folder.file(".Computer.xls.abcdefgh.tmp"));
-
-    WholeFile::ClearLeftovers(folder.path());
-    QStringList expected = kept + QStringList{".Magazzino.mag.abcdefgh.old"};
-    expected.sort();
-    EXPECT_EQ(FilesIn(folder), expected);
 }
 
 }  // namespace
