@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -344,15 +345,18 @@ TEST(DocumentPrintPdf, FullLengthValuesStopShortOfTheirNeighbours)
     TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
     TempProgramFolder folder;
     PdfPage pdf(folder.file("valori_preventivo.pdf"));
+    const std::pair<const char *, QString> fullRow[] = {
+        {"txtQuant", "999999"},
+        {"txtCodice", WideValue("txtCodice", 20)},
+        {"txtDesc", WideValue("txtDesc", 55)},
+        {"txtPrezzo", "9999999,99"},
+        {"txtPercSconto", "100,00"},
+        {"txtImporto", "999999999,99"},
+    };
     QMap<QString, QString> shown = Shown();
     for (int row = 1; row <= 30; ++row) {
-        const QString n = QString::asprintf("%02d", row);
-        shown["txtQuant" + n] = "999999";
-        shown["txtCodice" + n] = WideValue("txtCodice", 20);
-        shown["txtDesc" + n] = WideValue("txtDesc", 55);
-        shown["txtPrezzo" + n] = "9999999,99";
-        shown["txtPercSconto" + n] = "100,00";
-        shown["txtImporto" + n] = "999999999,99";
+        for (const auto &[stem, value] : fullRow)
+            shown[QString::asprintf("%s%02d", stem, row)] = value;
     }
     shown["txtTotImponibile"] = "29999999999,70";
     shown["txtPercIva"] = "22,0000";

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 // The work sheet page as the recording canvas sees it, compared with the
 // page as the shop's sheet is laid out: the frame, the seven groups of body
