@@ -170,7 +170,7 @@ void ExpectWordsInBoxes(const PdfPage &pdf, double top, double bottom, const std
     EXPECT_GT(looked, 0) << "no word between y " << top << " and " << bottom;
 }
 
-QList<PdfPage::Word> HeaderLineWords(const PdfPage &pdf, double x, double y, double size, double edge)
+QList<PdfPage::Word> LineWords(const PdfPage &pdf, double x, double y, double size, double edge)
 {
     // A point in page units (a unit is about a millimetre); a face's top
     // stands at most its size above the baseline.
@@ -188,7 +188,7 @@ void ExpectCutAtTheEdge(const PdfPage &pdf, const std::vector<CutLine> &lines)
 {
     for (const CutLine &line : lines) {
         double end = 0;
-        for (const PdfPage::Word &word : HeaderLineWords(pdf, line.x, line.y, line.size, line.edge))
+        for (const PdfPage::Word &word : LineWords(pdf, line.x, line.y, line.size, line.edge))
             end = std::max(end, word.right);
         EXPECT_LE(end, line.edge) << line.what;
         EXPECT_GT(end, line.edge - 5) << line.what << " is cut short of its box's edge";

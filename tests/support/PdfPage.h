@@ -93,15 +93,14 @@ const std::vector<PageBox> &HeaderBoxes();
 // of the boxes.
 void ExpectWordsInBoxes(const PdfPage &pdf, double top, double bottom, const std::vector<PageBox> &boxes);
 
-// The words of a header line drawn with its top left corner at (x, y) at
-// `size` points or smaller, on the baseline of `size`: the words that begin
-// from x to `edge` and whose tops lie from y down to where the top of the
-// same line at six points would be.
-QList<PdfPage::Word> HeaderLineWords(const PdfPage &pdf, double x, double y, double size, double edge);
+// The words of a fitted line drawn with its top at y and its room from x
+// on, at `size` points or smaller, on the baseline of `size`: the words that
+// begin from x to `edge` and whose tops lie from y down to where the top of
+// the same line at six points would be.
+QList<PdfPage::Word> LineWords(const PdfPage &pdf, double x, double y, double size, double edge);
 
-// A header line too long for its box even at six points, cut at the box's
-// edge: its words end before the edge, the last within a wide character of
-// it.
+// A line too long for its box even at six points, cut at the box's edge:
+// its words end before the edge, the last within a wide character of it.
 struct CutLine {
     const char *what;
     double x, y, size, edge;

@@ -86,8 +86,12 @@ void Boxes(DocumentPage &page)
     }
 }
 
-// A text of the page: at a point, left and top aligned, when x2 is 0;
-// otherwise between x and x2, centred or right-aligned.
+// A text of the page: at a point, left and top aligned, running on to the
+// page's edge, when x2 is 0; otherwise fitted into the room from x to x2,
+// from its point, centred or right-aligned. Every value with a neighbour on
+// its line has a room that ends a unit short of it: a row's texts keep
+// inside their columns, a left value of the computer data before the right
+// cell, a total inside its cell; a centred value's room keeps its centre.
 struct PageText {
     double x;
     double y;
@@ -117,12 +121,12 @@ QList<PageText> Texts(TTipoDocumento kind, const TSchedaDocumento &t)
     };
     for (int r = 0; r < kDocumentRows; ++r) {
         const double y = FirstRowY + RowStep * r;
-        texts.append({10, y, C, 9, Bold, t.Quant[r], 25, Align::Centre});
-        texts.append({25, y, C, 9, Bold, t.Codice[r]});
-        texts.append({56.8, y, C, 9, Bold, t.Desc[r]});
-        texts.append({64, y, C, 9, Bold, t.Prezzo[r], 154.2, Align::Right});
-        texts.append({140, y, C, 9, Bold, t.PercSconto[r], 182, Align::Centre});
-        texts.append({156, y, C, 9, Bold, t.Importo[r], 185, Align::Right});
+        texts.append({12 + NeighbourGap, y, C, 9, Bold, t.Quant[r], 22, Align::Centre});
+        texts.append({25, y, C, 9, Bold, t.Codice[r], 55.5 - NeighbourGap});
+        texts.append({56.8, y, C, 9, Bold, t.Desc[r], 138 - NeighbourGap});
+        texts.append({138 + NeighbourGap, y, C, 9, Bold, t.Prezzo[r], 154.2, Align::Right});
+        texts.append({155.5 + NeighbourGap, y, C, 9, Bold, t.PercSconto[r], 165.5, Align::Centre});
+        texts.append({167 + NeighbourGap, y, C, 9, Bold, t.Importo[r], 185, Align::Right});
     }
     const DocumentKindValues &values = KindValues(kind);
     texts.append({
@@ -132,23 +136,23 @@ QList<PageText> Texts(TTipoDocumento kind, const TSchedaDocumento &t)
         {91.5, 225.5, C, 9, Bold, u"TOTALE IVA INCLUSA"_s},
         {127, 225.5, C, 9, Bold, u"TOTALE ESENTE"_s},
         {values.printedTotalX, 225.5, C, 9, Bold, values.printedTotal},
-        {12, 231, C, 12, Bold, t.TotImponibile, 42, Align::Right},
-        {44, 231, C, 12, Bold, t.PercIva, 57, Align::Centre},
-        {57, 231, C, 12, Bold, t.TotImposta, 87, Align::Right},
-        {89, 231, C, 12, Bold, t.TotIva, 119, Align::Right},
-        {121, 231, C, 12, Bold, t.TotEsente, 151, Align::Right},
-        {153, 231, C, 12, Bold, t.TotFattura, 185, Align::Right},
+        {12 + NeighbourGap, 231, C, 12, Bold, t.TotImponibile, 42, Align::Right},
+        {44 + NeighbourGap, 231, C, 12, Bold, t.PercIva, 57 - NeighbourGap, Align::Centre},
+        {57 + NeighbourGap, 231, C, 12, Bold, t.TotImposta, 87, Align::Right},
+        {89 + NeighbourGap, 231, C, 12, Bold, t.TotIva, 119, Align::Right},
+        {121 + NeighbourGap, 231, C, 12, Bold, t.TotEsente, 151, Align::Right},
+        {153 + NeighbourGap, 231, C, 12, Bold, t.TotFattura, 185, Align::Right},
 
         {13, 238.5, T, 8, Bold, u"CODICE ARTICOLO:"_s},
-        {15, 241.5, T, 8, Regular, t.MemCodice},
+        {15, 241.5, T, 8, Regular, t.MemCodice, LeftCellRight},
         {100.5, 238.5, T, 8, Bold, u"MARCA E MODELLO:"_s},
         {102.5, 241.5, T, 8, Regular, t.MemMarca},
         {13, 245.5, T, 8, Bold, u"SISTEMA OPERATIVO:"_s},
-        {15, 248.5, T, 8, Regular, t.MemOS},
+        {15, 248.5, T, 8, Regular, t.MemOS, LeftCellRight},
         {100.5, 245.5, T, 8, Bold, u"PROCESSORE:"_s},
         {102.5, 248.5, T, 8, Regular, t.MemProcessore},
         {13, 252.5, T, 8, Bold, u"RAM:"_s},
-        {15, 255.5, T, 8, Regular, t.MemRAM},
+        {15, 255.5, T, 8, Regular, t.MemRAM, LeftCellRight},
         {100.5, 252.5, T, 8, Bold, u"DISCO RIGIDO:"_s},
         {102.5, 255.5, T, 8, Regular, t.MemDisco},
 
@@ -203,7 +207,7 @@ void Draw(Canvas &canvas, TTipoDocumento kind, const TSchedaDocumento &texts, co
                     if (text.x2 == 0)
                         page.text(text.x, text.y, text.text);
                     else
-                        page.spanText(text.x, text.x2, text.y, text.text, text.align);
+                        page.fitText(text.x, text.y, text.x2, text.text, text.align);
                 }
             },
     });

@@ -34,7 +34,9 @@ const QStringList &ClosingLines();
 // (the last one orange) and values (the document total peach puff), the
 // computer data boxes; the header texts; the column headings, the 30 rows,
 // every one of them at its place even when empty; the totals headings and
-// values; the computer data and the closing lines.
+// values; the computer data and the closing lines. No value overprints a
+// text or box beside it on its line: it is fitted into its column or cell,
+// smaller, and cut only when it fits at no size.
 void Draw(Canvas &canvas, TTipoDocumento kind, const TSchedaDocumento &texts, const PageLogo &logo);
 
 }  // namespace DocumentPrintout

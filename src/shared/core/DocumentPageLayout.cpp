@@ -28,16 +28,10 @@ void DocumentPage::text(double x, double y, const QString &text)
     m_canvas.drawText(QRectF(at, QPointF(m_canvas.pageWidth(), m_canvas.pageHeight())), text);
 }
 
-void DocumentPage::spanText(double x1, double x2, double y, const QString &text, TextPlacement::Align align)
+void DocumentPage::fitText(double x, double y, double right, const QString &text, TextPlacement::Align align)
 {
-    const QRectF span(QPointF(x1 * m_unit, y * m_unit), QPointF(x2 * m_unit, m_canvas.pageHeight()));
-    m_canvas.drawText(span, text, {.align = align});
-}
-
-void DocumentPage::fitText(double x, double y, double right, const QString &text)
-{
-    const QRectF box(QPointF(x * m_unit, y * m_unit), QPointF(right * m_unit, m_canvas.pageHeight()));
-    m_canvas.drawText(box, text, {.cut = true, .shrink = true});
+    const QRectF room(QPointF(x * m_unit, y * m_unit), QPointF(right * m_unit, m_canvas.pageHeight()));
+    m_canvas.drawText(room, text, {.align = align, .cut = true, .shrink = true});
 }
 
 void DocumentPage::box(double left, double top, double right, double bottom)

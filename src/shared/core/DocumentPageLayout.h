@@ -47,15 +47,15 @@ public:
     // the page's right and bottom edges: on one line, never wrapped, cut
     // only by the edge of the page.
     void text(double x, double y, const QString &text);
-    // A text on one line between x1 and x2 from y down to the page's bottom
-    // edge, centred between them or right-aligned at x2.
-    void spanText(double x1, double x2, double y, const QString &text, TextPlacement::Align align);
-    // A text with its top left corner at (x, y), on one line, fitted before
-    // `right`: a text too wide for the room is drawn smaller, the largest
-    // size at which it fits whole, its baseline kept; one that does not fit
-    // even at the smallest size is drawn at that size and cut at `right`,
-    // only the characters that fit whole before it drawn.
-    void fitText(double x, double y, double right, const QString &text);
+    // A text with its top at y, on one line, fitted into the room from x to
+    // `right`: from its left corner at x, centred between them or
+    // right-aligned at `right`. A text too wide for the room is drawn
+    // smaller, the largest size at which it fits whole, its baseline and
+    // its alignment kept; one that does not fit even at the smallest size
+    // is drawn at that size and cut, only the characters that fit whole in
+    // the room drawn.
+    void fitText(double x, double y, double right, const QString &text,
+                 TextPlacement::Align align = TextPlacement::Align::Left);
 
     // A box outlined with the canvas's thin black line.
     void box(double left, double top, double right, double bottom);
@@ -125,9 +125,19 @@ struct HeaderSlot {
     double right;
 };
 
-// Where the header's texts end: the issuer block's, and all the others'.
-inline constexpr double IssuerRight = 93;
-inline constexpr double HeaderRight = 186;
+// A text fitted before a neighbour on its line, another text or the side of
+// a box, ends this far short of it.
+inline constexpr double NeighbourGap = 1;
+
+// Where the header's texts end: the issuer block's, before the information
+// box, and all the others', before the right side of the boxes.
+inline constexpr double IssuerRight = 94 - NeighbourGap;
+inline constexpr double HeaderRight = 187 - NeighbourGap;
+
+// The lines of computer data of both pages are split at 99.5 into two
+// cells, each a label over its value: a value of the left cell ends before
+// the right cell, where the other value stands on the same line.
+inline constexpr double LeftCellRight = 99.5 - NeighbourGap;
 
 // The 23 places of the header, in drawing order; the note value's x is the
 // printout's own (DocumentHeader::noteX) and is 0 here.

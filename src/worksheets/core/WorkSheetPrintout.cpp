@@ -136,12 +136,19 @@ void Boxes(DocumentPage &page)
     page.line(120, 187, 247);     // the customer's signature
 }
 
+// A text of the body at its point. A value that meets a neighbour further
+// right on its line, another text or the left side of a box, is fitted
+// before it: the hours before the warranty's box, the warranty before the
+// payment's, a value of a left cell of the device lines, and the power-on
+// password, before the right cell. The other values have only the side of
+// their own box to their right, and run on to the page's edge.
 struct BodyText {
     double x;
     double y;
     double size;
     FontStyle style;
     QString text;
+    double right = 0;  // the x it is fitted before; 0: runs on
 };
 
 QList<BodyText> BodyTexts(const WorkSheetPrintTexts &t)
@@ -154,15 +161,15 @@ QList<BodyText> BodyTexts(const WorkSheetPrintTexts &t)
     QList<BodyText> texts{
         {13, 97.5, 12, Bold, u"DATI DISPOSITIVO"_s},
         {13, 103.5, 8, Bold, u"CODICE ARTICOLO:"_s},
-        {15, 106.5, 8, Regular, t.codice},
+        {15, 106.5, 8, Regular, t.codice, LeftCellRight},
         {100.5, 103.5, 8, Bold, u"MARCA E MODELLO:"_s},
         {102.5, 106.5, 8, Regular, t.marca},
         {13, 110.5, 8, Bold, u"SISTEMA OPERATIVO:"_s},
-        {15, 113.5, 8, Regular, t.os},
+        {15, 113.5, 8, Regular, t.os, LeftCellRight},
         {100.5, 110.5, 8, Bold, u"PROCESSORE:"_s},
         {102.5, 113.5, 8, Regular, t.processore},
         {13, 117.5, 8, Bold, u"RAM:"_s},
-        {15, 120.5, 8, Regular, t.ram},
+        {15, 120.5, 8, Regular, t.ram, LeftCellRight},
         {100.5, 117.5, 8, Bold, u"DISCO RIGIDO:"_s},
         {102.5, 120.5, 8, Regular, t.disco},
         {13, 124.5, 8, Bold, u"ACCESSORI:"_s},
@@ -176,7 +183,7 @@ QList<BodyText> BodyTexts(const WorkSheetPrintTexts &t)
         {13, 154.5, 8, Bold, u"SOFTWARE DA REINSTALLARE:"_s},
         {15, 157.5, 8, Regular, t.software},
         {13, 161.5, 8, Bold, u"PASSWORD ALL'ACCENSIONE:"_s},
-        {15, 164.5, 8, Regular, t.password},
+        {15, 164.5, 8, Regular, t.password, LeftCellRight},
         {100.5, 161.5, 8, Bold, u"FIRMA DEL CLIENTE PER CONFERMA:"_s},
 
         {13, 171.5, 12, Bold, u"DETTAGLI RIPARAZIONE"_s},
@@ -185,8 +192,8 @@ QList<BodyText> BodyTexts(const WorkSheetPrintTexts &t)
         {13, 184.5, 8, Bold, u"RICAMBI SOSTITUITI:"_s},
         {15, 187.5, 8, Regular, t.ricambi},
 
-        {13, 194.5, 12, Regular, u"ORE OCCORRENTI:  "_s + t.ore},
-        {71, 194.5, 12, Regular, u"PRODOTTO IN GARANZIA:  "_s + yesNo(t.garanzia)},
+        {13, 194.5, 12, Regular, u"ORE OCCORRENTI:  "_s + t.ore, 70 - NeighbourGap},
+        {71, 194.5, 12, Regular, u"PRODOTTO IN GARANZIA:  "_s + yesNo(t.garanzia), 128 - NeighbourGap},
         {129, 194.5, 12, Regular, u"CONTO SALDATO:  "_s + yesNo(t.saldato)},
 
         {13, 202.5, 8, Bold, u"CONDIZIONI PER IL SERVIZIO DI RIPARAZIONE:"_s},
@@ -263,7 +270,10 @@ void Draw(Canvas &canvas, const WorkSheetPrintTexts &texts, const PageLogo &logo
             [&texts](DocumentPage &page) {
                 for (const BodyText &text : BodyTexts(texts)) {
                     page.setFont(PrintLayout::Font(Family, text.size, text.style));
-                    page.text(text.x, text.y, text.text);
+                    if (text.right == 0)
+                        page.text(text.x, text.y, text.text);
+                    else
+                        page.fitText(text.x, text.y, text.right, text.text);
                 }
             },
     });

@@ -48,7 +48,9 @@ const QStringList &PrivacyLines();
 // One page: the frame with the logo, the sheet's boxes (device, request and
 // repair sections, the hours row, the footer and conditions boxes, the
 // signature lines), the header texts, then the sheet's own texts, the
-// printed-on line taken from the clock as the page is drawn.
+// printed-on line taken from the clock as the page is drawn. No value
+// overprints a text or box further right on its line: it is fitted before
+// it, smaller, and cut only when it fits at no size.
 void Draw(Canvas &canvas, const WorkSheetPrintTexts &texts, const PageLogo &logo);
 
 }  // namespace WorkSheetPrintout

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -30,8 +31,9 @@ constexpr auto R = FontStyle::Regular;
 constexpr auto I = FontStyle::Italic;
 constexpr TTipoDocumento Quote = TTipoDocumento::tdPreventivo;
 
-// A text at a point when x2 is not given, otherwise in the span x-x2; a
-// header text from its point, fitted before x2.
+// A text at a point, running on to the page's edge, when x2 is not given;
+// otherwise fitted into its room from x to x2, from its point, centred or
+// right-aligned.
 struct ExpectedText {
     QString text;
     double x, y;
@@ -122,18 +124,19 @@ const ExpectedText kHeadTexts[] = {
     {"Imp. tot.", 169.2, 96, C, 10, B},
 };
 
-// How each of a row's six texts is placed, in drawing order.
+// The room each of a row's six texts is fitted into, and how it stands in
+// it, in drawing order.
 const struct {
     double x;
-    std::optional<double> x2;
+    double x2;
     Align align;
 } kRowColumns[] = {
-    {10, 25, Align::Centre},            // quantity
-    {25, std::nullopt, Align::Left},    // code
-    {56.8, std::nullopt, Align::Left},  // description
-    {64, 154.2, Align::Right},          // price
-    {140, 182, Align::Centre},          // discount
-    {156, 185, Align::Right},           // amount
+    {13, 22, Align::Centre},        // quantity
+    {25, 54.5, Align::Left},        // code
+    {56.8, 137, Align::Left},       // description
+    {139, 154.2, Align::Right},     // price
+    {156.5, 165.5, Align::Centre},  // discount
+    {168, 185, Align::Right},       // amount
 };
 
 // The three rows of the full quote; the others are empty.
@@ -151,22 +154,22 @@ const ExpectedText kTailTexts[] = {
     {"TOTALE IVA INCLUSA", 91.5, 225.5, C, 9, B},
     {"TOTALE ESENTE", 127, 225.5, C, 9, B},
     {"TOTALE PREVENTIVO", 157.5, 225.5, C, 9, B},
-    {"88,50", 12, 231, C, 12, B, 42, Align::Right},
-    {"22", 44, 231, C, 12, B, 57, Align::Centre},
-    {"19,47", 57, 231, C, 12, B, 87, Align::Right},
-    {"107,97", 89, 231, C, 12, B, 119, Align::Right},
-    {"30,00", 121, 231, C, 12, B, 151, Align::Right},
-    {"137,97", 153, 231, C, 12, B, 185, Align::Right},
+    {"88,50", 13, 231, C, 12, B, 42, Align::Right, true},
+    {"22", 45, 231, C, 12, B, 56, Align::Centre, true},
+    {"19,47", 58, 231, C, 12, B, 87, Align::Right, true},
+    {"107,97", 90, 231, C, 12, B, 119, Align::Right, true},
+    {"30,00", 122, 231, C, 12, B, 151, Align::Right, true},
+    {"137,97", 154, 231, C, 12, B, 185, Align::Right, true},
     {"CODICE ARTICOLO:", 13, 238.5, T, 8, B},
-    {"NB-450", 15, 241.5, T, 8, R},
+    {"NB-450", 15, 241.5, T, 8, R, 98.5, Align::Left, true},
     {"MARCA E MODELLO:", 100.5, 238.5, T, 8, B},
     {"HP 250 G8", 102.5, 241.5, T, 8, R},
     {"SISTEMA OPERATIVO:", 13, 245.5, T, 8, B},
-    {"Windows 11", 15, 248.5, T, 8, R},
+    {"Windows 11", 15, 248.5, T, 8, R, 98.5, Align::Left, true},
     {"PROCESSORE:", 100.5, 245.5, T, 8, B},
     {"Intel i5", 102.5, 248.5, T, 8, R},
     {"RAM:", 13, 252.5, T, 8, B},
-    {"8 GB", 15, 255.5, T, 8, R},
+    {"8 GB", 15, 255.5, T, 8, R, 98.5, Align::Left, true},
     {"DISCO RIGIDO:", 100.5, 252.5, T, 8, B},
     {"512 GB SSD", 102.5, 255.5, T, 8, R},
     {"Tutti gli importi sono espressi in euro e decimali di euro.", 12, 261, T, 10, I},
@@ -185,7 +188,8 @@ std::vector<ExpectedText> RowTexts(const QMap<QString, QString> &shown)
         for (std::size_t column = 0; column < 6; ++column) {
             const auto &place = kRowColumns[column];
             const QString control = QString::asprintf("%s%02d", stems[column], row);
-            texts.push_back({shown.value(control), place.x, 102.0 + 4 * (row - 1), C, 9, B, place.x2, place.align});
+            texts.push_back(
+                {shown.value(control), place.x, 102.0 + 4 * (row - 1), C, 9, B, place.x2, place.align, true});
         }
     }
     return texts;
@@ -215,9 +219,9 @@ void ExpectText(const Call &call, const ExpectedText &e, const std::string &what
     EXPECT_EQ(call.text, e.text) << what;
     EXPECT_NEAR(call.rect.left(), e.x * U, Tolerance) << what;
     EXPECT_NEAR(call.rect.top(), e.y * U, Tolerance) << what;
-    // A point runs to the page's right edge; a span ends at its x2, and a
-    // header text is fitted before it (smaller, or cut when it fits at no
-    // size). All run down to the page's bottom edge, on one line.
+    // A point runs to the page's right edge; a fitted text's room ends at
+    // its x2 (the text drawn smaller, or cut when it fits at no size). All
+    // run down to the page's bottom edge, on one line.
     EXPECT_NEAR(call.rect.right(), e.x2 ? *e.x2 * U : RecordingCanvas::A4Width, Tolerance) << what;
     EXPECT_EQ(call.rect.bottom(), RecordingCanvas::A4Height) << what;
     EXPECT_EQ(call.placement,
@@ -381,6 +385,45 @@ TEST(DocumentPrintout, AllThirtyRowsAtTheirPlacesNeverCompacted)
     EXPECT_TRUE(TextsAtY(canvas, 222).empty()) << "no row 31";
 }
 
+// Found from the page as drawn: every value with a text or a box's side
+// further right on its line stops short of it, and a centred or
+// right-aligned one keeps inside its cell. The rows stay in their columns,
+// the totals in their cells, the left values of the computer data before
+// the right cells.
+TEST(DocumentPrintout, EveryValueStopsShortOfItsNeighbours)
+{
+    QMap<QString, QString> shown = FullQuote();
+    for (int row = 4; row <= 30; ++row) {
+        for (const char *stem : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto"})
+            shown[QString::asprintf("%s%02d", stem, row)] = "9";
+    }
+    shown["txtPercSconto02"] = "5";
+    shown["txtPercSconto03"] = "5";
+    const std::vector<ValueNeighbour> found = ExpectValuesShortOfTheirNeighbours(Printed({}), Printed(shown));
+
+    // Each of the 180 row values, the six totals, the three left values of
+    // the computer data, and the six lines of the issuer block before the
+    // information box: nothing else has a neighbour on its line.
+    EXPECT_EQ(found.size(), 180u + 6u + 3u + 6u);
+    const struct {
+        const char *text;
+        double x, y;
+        double neighbour;
+    } named[] = {
+        {"2", 13, 102, 24},         {"RAM-8", 25, 102, 55.5},      {"Modulo RAM 8 GB", 56.8, 102, 138},
+        {"40,00", 139, 102, 155.5}, {"10", 156.5, 102, 167},       {"72,00", 168, 102, 187},
+        {"88,50", 13, 231, 44},     {"22", 45, 231, 57},            {"137,97", 154, 231, 187},
+        {"NB-450", 15, 241.5, 99.5}, {"Windows 11", 15, 248.5, 99.5}, {"8 GB", 15, 255.5, 99.5},
+    };
+    for (const auto &n : named) {
+        const auto value = std::find_if(found.begin(), found.end(), [&](const ValueNeighbour &v) {
+            return v.text == QString::fromUtf8(n.text) && std::abs(v.x - n.x) < 1e-9 && std::abs(v.y - n.y) < 1e-9;
+        });
+        ASSERT_NE(value, found.end()) << n.text;
+        EXPECT_DOUBLE_EQ(value->neighbour, n.neighbour) << n.text;
+    }
+}
+
 // A quote, an invoice and a receipt of the same contents differ only in the
 // heading of the number and in the last totals heading with its x.
 TEST(DocumentPrintout, TheThreeKindsDifferInTheirTwoHeadings)
@@ -439,8 +482,8 @@ TEST(DocumentPrintout, PrintsWhatTheEditorShows)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(fixed))) << fixed;
     EXPECT_EQ(empty.texts().size(), 56u + 180u - 2u) << "no tax code or VAT number line";
 
-    // Totals not recalculated after a row changed, and a long description
-    // that runs on over the columns to its right, on one line.
+    // Totals not recalculated after a row changed, and a description as
+    // long as its field, fitted into its column, on one line.
     QMap<QString, QString> shown = FullQuote();
     shown["txtQuant01"] = "5";
     shown["txtDesc01"] = QString(55, u'X');
@@ -449,8 +492,8 @@ TEST(DocumentPrintout, PrintsWhatTheEditorShows)
     ASSERT_EQ(row.size(), 6u);
     EXPECT_EQ(row[0].text, "5");
     EXPECT_EQ(row[2].text, QString(55, u'X'));
-    EXPECT_EQ(row[2].rect.right(), RecordingCanvas::A4Width);
-    EXPECT_FALSE(row[2].placement.wordWrap);
+    EXPECT_NEAR(row[2].rect.right(), 137 * U, Tolerance);
+    EXPECT_EQ(row[2].placement, (TextPlacement{.cut = true, .shrink = true}));
     EXPECT_EQ(row[5].text, "72,00");
     EXPECT_TRUE(stale.textStrings().contains("137,97"));
 }

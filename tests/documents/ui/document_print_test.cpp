@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -301,7 +302,7 @@ TEST(DocumentPrintPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
             const auto field = std::find_if(fields.begin(), fields.end(),
                                             [&](const FieldSpec &f) { return f.name == QLatin1String(control); });
             ASSERT_NE(field, fields.end()) << control;
-            shown[QString::fromLatin1(control)] = WideHeaderValue(field->name, field->length);
+            shown[QString::fromLatin1(control)] = WideValue(field->name, field->length);
         }
         shown["txtIvaDitta"] = "IT 012 345 678 90";
         const ControlText controls = [&](const QString &name) { return shown.value(name); };
@@ -312,7 +313,7 @@ TEST(DocumentPrintPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
         RecordingCanvas expected;
         page.drawPage(expected, {}, controls);
 
-        ExpectWholeHeaderLines(pdf, HeaderLines(expected), {"CONSEGNA", "I-20121"});
+        ExpectWholeLines(pdf, HeaderLines(expected), {"CONSEGNA", "I-20121"});
         ExpectWordsInBoxes(pdf, 10, 94, HeaderBoxes());
         ASSERT_TRUE(pdf.text().contains("P.I. IT 012 345 678 90 C.F. TCNSRV80A01F205Z")) << what;
         ExpectCutAtTheEdge(pdf, {
@@ -323,7 +324,7 @@ TEST(DocumentPrintPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
         // 7.5 points): in a face of one width for every letter, their letters
         // are as wide as their sizes.
         const std::optional<PdfPage::Word> heading = pdf.word("Note:", 90.5);
-        const QList<PdfPage::Word> note = HeaderLineWords(pdf, 24, 90.5, 7.5, HeaderRight);
+        const QList<PdfPage::Word> note = LineWords(pdf, 24, 90.5, 7.5, HeaderRight);
         ASSERT_TRUE(heading.has_value()) << what;
         ASSERT_FALSE(note.isEmpty()) << what;
         const auto letterWidth = [](const PdfPage::Word &word) { return (word.right - word.left) / word.text.size(); };
@@ -332,4 +333,53 @@ TEST(DocumentPrintPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
         EXPECT_NEAR(note[0].left, 24, 1.0) << what;
         pdf.keepForALook();
     }
+}
+
+// A quote whose every row is full to the length of its fields in the widest
+// letters, with totals and a VAT rate longer than their cells were drawn
+// for, and the computer data in wide capitals: every value stays inside its
+// room, its column or cell or the left cell of its line, whole, smaller
+// where it must be; the texts beside it stand at their places.
+TEST(DocumentPrintPdf, FullLengthValuesStopShortOfTheirNeighbours)
+{
+    TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
+    TempProgramFolder folder;
+    PdfPage pdf(folder.file("valori_preventivo.pdf"));
+    const std::pair<const char *, QString> fullRow[] = {
+        {"txtQuant", "999999"},
+        {"txtCodice", WideValue("txtCodice", 20)},
+        {"txtDesc", WideValue("txtDesc", 55)},
+        {"txtPrezzo", "9999999,99"},
+        {"txtPercSconto", "100,00"},
+        {"txtImporto", "999999999,99"},
+    };
+    QMap<QString, QString> shown = Shown();
+    for (int row = 1; row <= 30; ++row) {
+        for (const auto &[stem, value] : fullRow)
+            shown[QString::asprintf("%s%02d", stem, row)] = value;
+    }
+    shown["txtTotImponibile"] = "29999999999,70";
+    shown["txtPercIva"] = "22,0000";
+    shown["txtTotImposta"] = "6599999999,93";
+    shown["txtTotIva"] = "36599999999,63";
+    shown["txtTotEsente"] = "29999999999,70";
+    shown["txtTotFattura"] = "36599999999,63";
+    for (const char *control : {"memCodice", "memMarca", "memOS", "memProcessore", "memRAM", "memDisco"})
+        shown[control] = WideValue(control, QLatin1String(control) == "memCodice" ? 30 : 50);
+    const ControlText controls = [&](const QString &name) { return shown.value(name); };
+    const DocumentPrintSpec page = DocumentPrintWindowSpec(TTipoDocumento::tdPreventivo);
+    ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait,
+                                      [&](Canvas &canvas) { page.drawPage(canvas, {}, controls); }));
+    RecordingCanvas expected;
+    page.drawPage(expected, {}, controls);
+
+    const QList<FittedLine> body = FittedLines(expected, 94, 274);
+    ASSERT_EQ(body.size(), 30 * 6 + 6 + 3);
+    ExpectWordsInTheirRooms(pdf, body);
+    ExpectWholeLines(pdf, body);
+    ExpectPlaced(pdf, {
+        {"MSI", 102.5, 241.5}, {"INTEL", 102.5, 248.5}, {"WESTERN", 102.5, 255.5},
+        {"TOTALE", 15.3, 225.5}, {"%", 46, 225.5},
+    });
+    pdf.keepForALook();
 }

@@ -64,8 +64,9 @@ TEST(PrintLayout, AnyFamilyInNinetySixthsOfAnInch)
 }
 
 // Every drawing of the page, on two page widths: positions are units of
-// the width, down the page as well as across; texts run to the page's
-// edges.
+// the width, down the page as well as across; a text at a point runs to
+// the page's edges, a fitted one to the page's bottom edge in its room,
+// from its point, centred or right-aligned.
 TEST(DocumentPage, DrawsInUnitsOfThePageWidth)
 {
     for (const double width : {RecordingCanvas::A4Width, 2.5 * RecordingCanvas::A4Width}) {
@@ -80,11 +81,12 @@ TEST(DocumentPage, DrawsInUnitsOfThePageWidth)
         page.box(99.5, 103, 187, 110);
         page.line(13, 80, 247);
         page.text(12.5, 90.5, "Note:");
-        page.spanText(44, 57, 231, "22", TextPlacement::Align::Centre);
-        page.spanText(153, 185, 231, "1.220,00", TextPlacement::Align::Right);
+        page.fitText(45, 231, 56, "22", TextPlacement::Align::Centre);
+        page.fitText(154, 231, 185, "1.220,00", TextPlacement::Align::Right);
+        page.fitText(15, 164.5, 98.5, "1234");
 
         const auto &calls = canvas.calls();
-        ASSERT_EQ(calls.size(), 6u);
+        ASSERT_EQ(calls.size(), 7u);
         EXPECT_EQ(calls[0].op, Op::FillRect);
         EXPECT_EQ(calls[0].fill, CanvasColour::Orange);
         ExpectRect(calls[0].rect, Units(width, 12, 96, 187, 103), what);
@@ -100,14 +102,16 @@ TEST(DocumentPage, DrawsInUnitsOfThePageWidth)
                    what);
         EXPECT_EQ(calls[3].placement, TextPlacement{});  // left, top, one line
 
-        ExpectRect(calls[4].rect, QRectF(QPointF(44 * u, 231 * u), QPointF(57 * u, RecordingCanvas::A4Height)),
+        ExpectRect(calls[4].rect, QRectF(QPointF(45 * u, 231 * u), QPointF(56 * u, RecordingCanvas::A4Height)),
                    what);
-        EXPECT_EQ(calls[4].placement.align, TextPlacement::Align::Centre);
-        ExpectRect(calls[5].rect, QRectF(QPointF(153 * u, 231 * u), QPointF(185 * u, RecordingCanvas::A4Height)),
+        using enum TextPlacement::Align;
+        EXPECT_EQ(calls[4].placement, (TextPlacement{.align = Centre, .cut = true, .shrink = true}));
+        ExpectRect(calls[5].rect, QRectF(QPointF(154 * u, 231 * u), QPointF(185 * u, RecordingCanvas::A4Height)),
                    what);
-        EXPECT_EQ(calls[5].placement.align, TextPlacement::Align::Right);
-        for (std::size_t i = 3; i < 6; ++i)
-            EXPECT_FALSE(calls[i].placement.wordWrap);
+        EXPECT_EQ(calls[5].placement, (TextPlacement{.align = Right, .cut = true, .shrink = true}));
+        ExpectRect(calls[6].rect, QRectF(QPointF(15 * u, 164.5 * u), QPointF(98.5 * u, RecordingCanvas::A4Height)),
+                   what);
+        EXPECT_EQ(calls[6].placement, (TextPlacement{.cut = true, .shrink = true}));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 // The work sheet page as the recording canvas sees it, compared with the
 // page as the shop's sheet is laid out: the frame, the seven groups of body
@@ -30,7 +31,7 @@ struct ExpectedText {
     double x, y;
     double size;
     FontStyle style;
-    double fitAt = 0;  // a header text is fitted before this x; 0: runs to the page's edge
+    double fitAt = 0;  // fitted before this x, as every header text is; 0: runs to the page's edge
 };
 
 // The drawings after the frame and before the texts: the sheet's boxes.
@@ -100,15 +101,15 @@ const ExpectedText kTexts[] = {
     // The body
     {"DATI DISPOSITIVO", 13, 97.5, 12, B},
     {"CODICE ARTICOLO:", 13, 103.5, 8, B},
-    {"NB-450", 15, 106.5, 8, R},
+    {"NB-450", 15, 106.5, 8, R, 98.5},
     {"MARCA E MODELLO:", 100.5, 103.5, 8, B},
     {"HP 250 G8", 102.5, 106.5, 8, R},
     {"SISTEMA OPERATIVO:", 13, 110.5, 8, B},
-    {"Windows 11", 15, 113.5, 8, R},
+    {"Windows 11", 15, 113.5, 8, R, 98.5},
     {"PROCESSORE:", 100.5, 110.5, 8, B},
     {"Intel i5", 102.5, 113.5, 8, R},
     {"RAM:", 13, 117.5, 8, B},
-    {"8 GB", 15, 120.5, 8, R},
+    {"8 GB", 15, 120.5, 8, R, 98.5},
     {"DISCO RIGIDO:", 100.5, 117.5, 8, B},
     {"512 GB SSD", 102.5, 120.5, 8, R},
     {"ACCESSORI:", 13, 124.5, 8, B},
@@ -121,15 +122,15 @@ const ExpectedText kTexts[] = {
     {"SOFTWARE DA REINSTALLARE:", 13, 154.5, 8, B},
     {"Office", 15, 157.5, 8, R},
     {"PASSWORD ALL'ACCENSIONE:", 13, 161.5, 8, B},
-    {"1234", 15, 164.5, 8, R},
+    {"1234", 15, 164.5, 8, R, 98.5},
     {"FIRMA DEL CLIENTE PER CONFERMA:", 100.5, 161.5, 8, B},
     {"DETTAGLI RIPARAZIONE", 13, 171.5, 12, B},
     {"INTERVENTO TECNICO ESEGUITO:", 13, 177.5, 8, B},
     {"Sostituito alimentatore", 15, 180.5, 8, R},
     {"RICAMBI SOSTITUITI:", 13, 184.5, 8, B},
     {"Alimentatore 65W", 15, 187.5, 8, R},
-    {"ORE OCCORRENTI:  2", 13, 194.5, 12, R},
-    {"PRODOTTO IN GARANZIA:  NO", 71, 194.5, 12, R},
+    {"ORE OCCORRENTI:  2", 13, 194.5, 12, R, 69},
+    {"PRODOTTO IN GARANZIA:  NO", 71, 194.5, 12, R, 127},
     {"CONTO SALDATO:  SI'", 129, 194.5, 12, R},
     {"CONDIZIONI PER IL SERVIZIO DI RIPARAZIONE:", 13, 202.5, 8, B},
     {"La presente Scheda di Lavoro è stampata in duplice copia di cui una è rilasciata al Cliente nel momento "
@@ -195,9 +196,10 @@ TEST(WorkSheetPrintout, TheWholePageInItsOrder)
         EXPECT_EQ(call.text, e.text);
         EXPECT_NEAR(call.rect.left(), e.x * u, Tolerance) << what;
         EXPECT_NEAR(call.rect.top(), e.y * u, Tolerance) << what;
-        // To the page's bottom edge, on one line; a header text fitted
-        // before the right of its box (smaller, or cut when it fits at no
-        // size), the others running to the page's right edge.
+        // To the page's bottom edge, on one line; a header text, and a
+        // value with a neighbour further right on its line, fitted before
+        // the right of its box (smaller, or cut when it fits at no size),
+        // the others running to the page's right edge.
         EXPECT_NEAR(call.rect.right(), e.fitAt ? e.fitAt * u : RecordingCanvas::A4Width, Tolerance) << what;
         EXPECT_EQ(call.rect.bottom(), RecordingCanvas::A4Height) << what;
         EXPECT_EQ(call.placement, (TextPlacement{.cut = e.fitAt != 0, .shrink = e.fitAt != 0})) << what;
@@ -264,6 +266,54 @@ TEST(WorkSheetPrintout, WarrantyAndPaidFlags)
     const WorkSheetPrintTexts unknown = WorkSheetPrintout::TextsFrom(CardText(card));
     EXPECT_FALSE(unknown.garanzia);
     EXPECT_FALSE(unknown.saldato);
+}
+
+// Found from the page as drawn: every value with a text or a box's side
+// further right on its line stops short of it. The hours stop before the
+// warranty's box, the warranty before the payment's, the left values of the
+// device lines and the power-on password before the right cells, the
+// issuer block before the information box; the long values of the body,
+// the right cells' values and the payment have nothing to their right but
+// the side of their own box, and run on to the page's edge.
+TEST(WorkSheetPrintout, EveryValueStopsShortOfItsNeighbours)
+{
+    FixedClock clock(QDate(2024, 3, 5), QTime(9, 7, 3));
+    QMap<QString, QString> card = kCard;
+    card["chkGaranzia"] = "Sì";
+    const RecordingCanvas full = Printed(WorkSheetPrintout::TextsFrom(CardText(card)));
+    const std::vector<ValueNeighbour> found = ExpectValuesShortOfTheirNeighbours(Printed({}), full);
+
+    const struct {
+        const char *text;
+        double x, y;
+        double neighbour;
+    } expected[] = {
+        {"Tecno Service Srl", 12, 64, 94},
+        {"Via Roma 1", 12, 68, 94},
+        {"20100 Milano MI", 12, 72, 94},
+        {"P.I. 01234567890  C.F. TCNSRV80A01F205Z", 12, 76, 94},
+        {"Tel. 02 1234567", 12, 80, 94},
+        {"www.tecnoservice.it", 12, 84, 94},
+        {"NB-450", 15, 106.5, 99.5},
+        {"Windows 11", 15, 113.5, 99.5},
+        {"8 GB", 15, 120.5, 99.5},
+        {"1234", 15, 164.5, 99.5},
+        {"ORE OCCORRENTI:  2", 13, 194.5, 70},
+        {"PRODOTTO IN GARANZIA:  SI'", 71, 194.5, 128},
+    };
+    ASSERT_EQ(found.size(), std::size(expected));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::string what = expected[i].text;
+        EXPECT_EQ(found[i].text, QString::fromUtf8(expected[i].text)) << what;
+        EXPECT_NEAR(found[i].x, expected[i].x, Tolerance) << what;
+        EXPECT_NEAR(found[i].y, expected[i].y, Tolerance) << what;
+        EXPECT_NEAR(found[i].neighbour, expected[i].neighbour, Tolerance) << what;
+    }
+    for (const auto &[x, y] : {std::pair{15.0, 143.5}, {15.0, 180.5}, {102.5, 106.5}, {129.0, 194.5}}) {
+        const Call *runsOn = TextAt(full, x, y);
+        ASSERT_NE(runsOn, nullptr) << x << ", " << y;
+        EXPECT_EQ(runsOn->rect.right(), RecordingCanvas::A4Width) << runsOn->text.toStdString();
+    }
 }
 
 // A customer with neither tax code nor VAT number: nothing at y 47 or 51,
@@ -336,8 +386,8 @@ TEST(WorkSheetPrintout, ThePageScalesWithItsWidthOnly)
         EXPECT_NEAR(large.rect.left(), factor * small.rect.left(), 1e-6) << what;
         EXPECT_NEAR(large.rect.top(), factor * small.rect.top(), 1e-6) << what;
         if (small.op == Op::Text) {
-            // A header text is fitted before the right of its box, which
-            // scales; the others run to the page's edge.
+            // A fitted text ends before the right of its box, which scales;
+            // the others run to the page's edge.
             if (small.placement.shrink) {
                 EXPECT_NEAR(large.rect.right(), factor * small.rect.right(), 1e-6) << what;
             } else {

@@ -507,7 +507,7 @@ TEST(StampaLavPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
             return e.control == QLatin1String(control);
         });
         ASSERT_NE(entry, entries.end()) << control;
-        card[entry->control] = WideHeaderValue(entry->control, entry->length);
+        card[entry->control] = WideValue(entry->control, entry->length);
     }
     card["txtIvaDitta"] = "IT 012 345 678 90";
     ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
@@ -516,13 +516,118 @@ TEST(StampaLavPdf, FullLengthHeaderTextsPrintWholeInTheirBoxes)
     RecordingCanvas expected;
     TfrmStampaLav::Printout().drawPage(expected, {}, CardText(card));
 
-    const QList<HeaderLine> lines = HeaderLines(expected);
+    const QList<FittedLine> lines = HeaderLines(expected);
     ASSERT_EQ(lines.size(), HeaderSlots().size());
-    ExpectWholeHeaderLines(pdf, lines, {"I-20121"});
+    ExpectWholeLines(pdf, lines, {"I-20121"});
     ExpectCutAtTheEdge(pdf, {{"the issuer's town", 12, 72, 9, IssuerRight}});
     ExpectWordsInBoxes(pdf, 10, 94, HeaderBoxes());
     EXPECT_TRUE(pdf.text().contains("P.I. IT 012 345 678 90 C.F. TCNSRV80A01F205Z"));
     // The texts that fit keep their places and sizes.
     ExpectPlaced(pdf, {{"Spettabile", 94, 29}, {"Pagamento:", 96, 69}, {"Estremi", 12, 90.5}});
     pdf.keepForALook();
+}
+
+// A work sheet whose every value is as long as the editor takes it, in wide
+// capitals, both boxes checked: each value that has a text or a box further
+// right on its line stands inside its room, whole where it fits at six
+// points or more, cut at the room's edge where it fits at none (the hours,
+// and the power-on password of the widest letters); the texts beyond stand
+// whole at their places. The long values with nothing to their right run on.
+TEST(StampaLavPdf, FullLengthValuesStopShortOfTheirNeighbours)
+{
+    TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
+    TempProgramFolder folder;
+    PdfPage pdf(folder.file("valori_lavoro.pdf"));
+    QMap<QString, QString> card;
+    for (const WorkSheetRules::EditorEntry &entry : WorkSheetRules::EditorEntries()) {
+        if (entry.length > 0)
+            card[entry.control] = WideValue(entry.control, entry.length);
+    }
+    card["chkGaranzia"] = YesNo::Si;
+    card["chkSaldato"] = YesNo::Si;
+    ASSERT_EQ(card["txtOre"].size(), 50);
+    ASSERT_EQ(card["txtPassword"].size(), 50);
+    ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
+        TfrmStampaLav::Printout().drawPage(canvas, {}, CardText(card));
+    }));
+    RecordingCanvas expected;
+    TfrmStampaLav::Printout().drawPage(expected, {}, CardText(card));
+
+    const QList<FittedLine> body = FittedLines(expected, 94, 274);
+    ASSERT_EQ(body.size(), 6);
+    ExpectWordsInTheirRooms(pdf, body);
+    ExpectWholeLines(pdf, body, {"ORE", "MWWM"});
+    ExpectCutAtTheEdge(pdf, {
+        {"the hours", 13, 194.5, 9, 70 - NeighbourGap},
+        {"the power-on password", 15, 164.5, 6, LeftCellRight},
+    });
+    ExpectPlaced(pdf, {
+        {"PRODOTTO", 71, 194.5}, {"CONTO", 129, 194.5},    {"FIRMA", 100.5, 161.5}, {"MSI", 102.5, 106.5},
+        {"INTEL", 102.5, 113.5}, {"WESTERN", 102.5, 120.5}, {"NON", 15, 143.5},
+    });
+    EXPECT_TRUE(pdf.text().contains("PRODOTTO IN GARANZIA: SI' CONTO SALDATO: SI'"));
+    // The fault runs on past the work sheet's right side.
+    double faultEnd = 0;
+    for (const PdfPage::Word &word : pdf.words()) {
+        if (std::abs(word.top - 143.5) < 1.0)
+            faultEnd = std::max(faultEnd, word.right);
+    }
+    EXPECT_GT(faultEnd, 187);
+    pdf.keepForALook();
+}
+
+// The hours beside the warranty: at their own size when they fit, smaller
+// and whole when they fit at a smaller size, at six points and cut at
+// their room's edge when they fit at none. Their letters are measured
+// against the warranty's, drawn at the hours' own size on the same line.
+TEST(StampaLavPdf, TheHoursShrinkOnlyAsFarAsTheyMust)
+{
+    TECNODESK_NEEDS_TOOL(PdfPage::toolsInstalled(), "poppler-utils (pdftotext, pdftoppm)");
+    enum class Fit { OwnSize, Smaller, Cut };
+    const struct {
+        QString hours;
+        Fit fit;
+    } cases[] = {
+        {"2", Fit::OwnSize},
+        {"3 ore", Fit::OwnSize},
+        {"circa 3 ore lavorative", Fit::Smaller},
+        {WideValue("txtOre", 50), Fit::Cut},
+    };
+    const double ownSize = PrintLayout::Font(WorkSheetPrintout::Family, 12).size;
+    TempProgramFolder folder;
+    int n = 0;
+    for (const auto &c : cases) {
+        const std::string what = c.hours.toStdString();
+        PdfPage pdf(folder.file(QStringLiteral("ore_%1.pdf").arg(++n)));
+        QMap<QString, QString> card = kCard;
+        card["txtOre"] = c.hours;
+        ASSERT_TRUE(PrintService::printOn(pdf.printer(), 1, PageOrientation::Portrait, [&](Canvas &canvas) {
+            TfrmStampaLav::Printout().drawPage(canvas, {}, CardText(card));
+        }));
+        const QList<FittedLine> hours = {{"ORE OCCORRENTI:  " + c.hours, 13, 194.5, ownSize, 70 - NeighbourGap}};
+        ExpectWordsInTheirRooms(pdf, hours);
+        const std::optional<PdfPage::Word> warranty = pdf.word("PRODOTTO", 194.5, 70);
+        const QList<PdfPage::Word> words = LineWords(pdf, 13, 194.5, ownSize, 70);
+        ASSERT_TRUE(warranty.has_value()) << what;
+        ASSERT_FALSE(words.isEmpty()) << what;
+        EXPECT_NEAR(warranty->left, 71, 1.0) << what;
+        const double scale = (words[0].bottom - words[0].top) / (warranty->bottom - warranty->top);
+        switch (c.fit) {
+        case Fit::OwnSize:
+            EXPECT_NEAR(scale, 1, 0.01) << what;
+            break;
+        case Fit::Smaller:
+            EXPECT_LT(scale, 0.97) << what;
+            EXPECT_GT(scale, SmallestFontSize / ownSize + 0.03) << what;
+            break;
+        case Fit::Cut:
+            EXPECT_NEAR(scale, SmallestFontSize / ownSize, 0.01) << what;
+            break;
+        }
+        if (c.fit == Fit::Cut) {
+            ExpectCutAtTheEdge(pdf, {{"the hours", 13, 194.5, ownSize, 70 - NeighbourGap}});
+        } else {
+            ExpectWholeLines(pdf, hours);
+        }
+    }
 }
