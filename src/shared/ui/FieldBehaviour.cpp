@@ -75,8 +75,9 @@ QString withoutSpaces(const FieldSpec &config, QString text)
 
 KeyDecision keyDown(const FieldSpec &config, int key, const QString &typed, const QString &fieldText)
 {
-    // Tab and Shift+Tab belong to the window's focus order, in every field.
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    // Tab and Shift+Tab belong to the window's focus order, in every field;
+    // Esc to the window itself, which leaves a dialog on it.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape)
         return {KeyAction::Window, false};
     if (isEnter(key))
         return {config.next.isEmpty() ? KeyAction::Pass : KeyAction::MoveToNext, false};

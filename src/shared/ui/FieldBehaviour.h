@@ -21,10 +21,10 @@ class TGlowEffect;
 // why it refuses a decimal); on each key release its case rule and its length
 // cut run; on leaving it, its length cut runs again, or its number rule when
 // the window has one for it (NumberRuleFor). Tab and Shift+Tab always move the
-// focus as usual. A field that takes the focus by a mouse click selects its
-// whole text, so that typing replaces it, when it has a key filter or when it
-// shows its blank card's text (a "0" of a new card); a further click places the
-// caret.
+// focus as usual, and Esc is the window's in every field: a dialog closes on
+// it. A field that takes the focus by a mouse click selects its whole text, so
+// that typing replaces it, when it has a key filter or when it shows its blank
+// card's text (a "0" of a new card); a further click places the caret.
 //
 //     FieldBehaviour::install(this, QStringLiteral("TfrmComputer"), {
 //         {.name = "txtMarca", .label = "Marca:", .next = "txtModello", .length = 30},
@@ -80,7 +80,7 @@ FieldSpec WithCustomerRules(FieldSpec field);
 namespace FieldRules {
 
 enum class KeyAction {
-    Window,      // Tab and Shift+Tab: the window moves the focus, the field sees nothing
+    Window,      // Tab, Shift+Tab and Esc: the window's keys, passed on to it whatever the filter
     Pass,        // the field gets the key
     MoveToNext,  // Enter: the focus goes to the next control, the key goes nowhere
     Discard,     // the field gets nothing

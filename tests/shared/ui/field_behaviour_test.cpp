@@ -3,6 +3,7 @@
 #include "shared/ui/Messages.h"
 
 #include "app/ui/Startup.h"
+#include "documents/ui/ImportaPreventivi.h"
 #include "documents/ui/StampaFat.h"
 #include "shared/ui/Carta.h"
 #include "shared/ui/Forms.h"
@@ -12,13 +13,16 @@
 #include "worksheets/ui/NumerazioneLavoro.h"
 #include "worksheets/ui/StampaLav.h"
 
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -744,6 +748,81 @@ TEST_F(WindowFields, ADecimalIsRefusedWithAWordByWholeNumbersAndDroppedByCodes)
     }
 }
 
+// Esc is the window's from every field, a filtered one too: the dialogs
+// close on it from the field they open on, and nothing is printed or kept.
+TEST_F(WindowFields, EscClosesADialogFromItsFilteredField)
+{
+    RecordingPrinter printer;
+    const WindowField cases[] = {
+        {"frmFatture", "txtCopie", true, Fresh<TfrmStampaFat>()},
+        {"frmLavoro", "txtCopie", true, Fresh<TfrmStampaLav>()},
+        {"frmFatture", "txtInizio", true,
+         [](QWidget &opener) { TfrmNumerazione::showFor(&opener, QStringLiteral("fatture"), QStringLiteral("Numerazione Fatture")); }},
+        {"frmMagazzino", "txtAggiunta", false, Fresh<TfrmGiacenza>()},
+        {"frmFatture", "txtAnno", true, Fresh<TfrmImportaPreventivi>()},
+        {"frmAnagrafica", "txtNumero", false, Fresh<TfrmCarta>()},
+    };
+    for (const WindowField &where : cases) {
+        SCOPED_TRACE(where.field);
+        inWindow(where, [&](QWidget &dialog) {
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            auto *field = dialog.findChild<QLineEdit *>(QString::fromLatin1(where.field));
+            ASSERT_NE(field, nullptr);
+            field->setFocus(Qt::OtherFocusReason);
+            const QString shown = field->text();
+            QTest::keyClick(field, Qt::Key_Escape);
+            EXPECT_FALSE(dialog.isVisible());
+            ASSERT_NE(qobject_cast<QDialog *>(&dialog), nullptr);
+            EXPECT_EQ(qobject_cast<QDialog *>(&dialog)->result(), QDialog::Rejected);
+            EXPECT_EQ(field->text(), shown);
+        });
+    }
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(printer.prints().isEmpty());
+}
+
+// Records, for each Esc the window receives, the control it was pressed in.
+struct EscapeRecorder : QObject {
+    QList<QWidget *> from;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            from.append(QApplication::focusWidget());
+        return false;
+    }
+};
+
+// In a window that is no dialog, Esc from the year of a start panel reaches
+// the window as it does from the panel's Apri: the window does nothing with
+// it and stays on its start panel, the year as it was.
+TEST_F(WindowFields, EscFromAStartPanelsYearReachesTheWindowAsFromApri)
+{
+    for (const char *global : {"frmFatture", "frmLavoro", "frmStatistiche"}) {
+        SCOPED_TRACE(global);
+        inWindow({global, "txtAnno"}, [](QWidget &window) {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            auto *year = window.findChild<QLineEdit *>(QStringLiteral("txtAnno"));
+            auto *apri = window.findChild<QPushButton *>(QStringLiteral("btnApri"));
+            ASSERT_NE(year, nullptr);
+            ASSERT_NE(apri, nullptr);
+            const QString shown = year->text();
+            EscapeRecorder recorder;
+            window.installEventFilter(&recorder);
+            for (QWidget *control : {static_cast<QWidget *>(year), static_cast<QWidget *>(apri)}) {
+                control->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(control, Qt::Key_Escape);
+            }
+            window.removeEventFilter(&recorder);
+            EXPECT_EQ(recorder.from, (QList<QWidget *>{year, apri}));
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_TRUE(year->isVisible());
+            EXPECT_EQ(year->text(), shown);
+        });
+    }
+}
+
 TEST(FieldRules, KeyDecisions)
 {
     const FieldSpec copies{.name = "txtCopie", .next = "btnStampa", .length = 5,
@@ -751,6 +830,7 @@ TEST(FieldRules, KeyDecisions)
     const FieldSpec year{.name = "txtAnno", .next = "btnApri", .length = 4, .filter = KeyFilter::Digits};
     const FieldSpec price{.name = "txtPrezzo", .length = 15, .filter = KeyFilter::DigitsAndComma,
                           .clearingLimit = 15};
+    const FieldSpec brand{.name = "txtMarca", .length = 30};
     const QString full(16, u'1');
     using enum FieldRules::KeyAction;
     struct Case {
@@ -774,6 +854,9 @@ TEST(FieldRules, KeyDecisions)
         {"full stop in an amount", price, Qt::Key_Period, ".", "12", Discard, false},
         {"Enter over the limit only moves", copies, Qt::Key_Return, "\r", full, MoveToNext, false},
         {"Tab over the limit is the window's", copies, Qt::Key_Tab, "\t", full, Window, false},
+        {"Esc over the limit is the window's", copies, Qt::Key_Escape, "\x1b", full, Window, false},
+        {"Esc in a code", year, Qt::Key_Escape, "\x1b", "20", Window, false},
+        {"Esc in a text field", brand, Qt::Key_Escape, "\x1b", "Asus", Window, false},
         {"Home is still dropped", copies, Qt::Key_Home, "", "12", Discard, false},
         {"Delete over the limit passes", copies, Qt::Key_Delete, "", full, Pass, false},
         {"Right over the limit passes", copies, Qt::Key_Right, "", full, Pass, false},
@@ -786,6 +869,53 @@ TEST(FieldRules, KeyDecisions)
         EXPECT_EQ(decision.action, c.action);
         EXPECT_EQ(decision.clearText, c.clear);
     }
+}
+
+// Esc leaves a dialog from any of its fields, whatever their filter: a
+// whole number holding more than its clearing limit, a code, an amount, a
+// plain text and a combo edit.
+TEST(EscapeInFields, ADialogClosesOnEscFromAnyField)
+{
+    ScriptedMessages messages;
+    for (const char *name : {"txtCopie", "txtAnno", "txtPrezzo", "txtNote", "txtProv"}) {
+        SCOPED_TRACE(name);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        for (const char *edit : {"txtCopie", "txtAnno", "txtPrezzo", "txtNote"}) {
+            auto *field = new QLineEdit(QString(16, u'1'), &dialog);
+            field->setObjectName(QLatin1StringView(edit));
+            layout->addWidget(field);
+        }
+        auto *province = new QComboBox(&dialog);
+        province->setObjectName(QStringLiteral("txtProv"));
+        province->setEditable(true);
+        province->addItems({QStringLiteral("MI"), QStringLiteral("MO")});
+        province->setEditText(QString(16, u'1'));
+        layout->addWidget(province);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        layout->addWidget(ok);
+        FieldBehaviour::install(&dialog, QStringLiteral("TfrmStampaFat"), {
+            {.name = "txtCopie", .next = "txtAnno", .length = 5, .filter = KeyFilter::WholeNumber,
+             .clearingLimit = 15},
+            {.name = "txtAnno", .length = 4, .filter = KeyFilter::Digits},
+            {.name = "txtPrezzo", .length = 15, .filter = KeyFilter::DigitsAndComma, .clearingLimit = 15},
+            {.name = "txtNote", .length = 30},
+            {.name = "txtProv", .length = 2, .caseRule = CaseRule::Upper},
+        });
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto *control = dialog.findChild<QWidget *>(QLatin1StringView(name));
+        control->setFocus(Qt::OtherFocusReason);
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        // Cut to its length as the field is left, not emptied by its limit.
+        EXPECT_TRUE(RecordEditor::textOf(control).startsWith(u"11")) << RecordEditor::textOf(control).toStdString();
+    }
+    EXPECT_EQ(messages.texts(), QStringList());
 }
 
 TEST(FieldRules, GlowNames)
