@@ -99,8 +99,8 @@ const std::pair<const char *, FieldButton> kBeside[] = {
 };
 
 // The customer's fields follow the rules every editor gives them; the
-// hours and the price take digits only (the price also the comma) and start
-// again on a key once they hold more than their capacity.
+// hours take whole numbers and the price digits and the comma, and both
+// start again on a key once they hold more than their capacity.
 FieldSpec RuleFor(std::size_t field)
 {
     FieldSpec config;
@@ -109,7 +109,7 @@ FieldSpec RuleFor(std::size_t field)
     config.length = ContractLayout.capacity(field);
     const std::string_view name = kRows[field].control;
     if (name == "txtOre" || name == "txtLavorate" || name == "txtRimanenti") {
-        config.filter = KeyFilter::Digits;
+        config.filter = KeyFilter::WholeNumber;
         config.clearingLimit = config.length;
     } else if (name == "txtCorrispettivo") {
         config.filter = KeyFilter::DigitsAndComma;

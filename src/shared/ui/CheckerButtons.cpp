@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -92,10 +91,6 @@ TCheckerWindow::TCheckerWindow(const Form &form, QWidget *parent)
     btnChiudi = Button(u"btnChiudi"_s, u"Chiudi"_s, this);
     connect(btnControlla, &QPushButton::clicked, this, &TCheckerWindow::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TCheckerWindow::btnChiudiClick);
-    // Escape closes the window as Chiudi does, also from a digits-only
-    // field, whose key filter would otherwise swallow it.
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &TCheckerWindow::btnChiudiClick);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -121,14 +121,14 @@ TDocumentPrintWindow::TDocumentPrintWindow(const DocumentPrintSpec &window, QWid
     layout->addStretch();
     layout->addLayout(buttons);
 
-    // Digits only, cut to 5; Enter goes to Stampa; on leaving, a whole
-    // number with "1" for a blank or a text that is no number.
+    // A whole number of copies, cut to 5; Enter goes to Stampa; on leaving,
+    // a whole number with "1" for a blank or a text that is no number.
     FieldBehaviour::install(this, window.windowClass,
                             {{.name = u"txtCopie"_s,
                               .label = u"Copie da stampare:"_s,
                               .next = u"btnStampa"_s,
                               .length = 5,
-                              .filter = KeyFilter::Digits,
+                              .filter = KeyFilter::WholeNumber,
                               .clearingLimit = 15}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/GlowEffect.h"
+#include "shared/ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -53,6 +54,13 @@ bool isWanted(KeyFilter filter, const QString &typed)
     return (c >= u'0' && c <= u'9') || (filter == KeyFilter::DigitsAndComma && c == u',');
 }
 
+// A decimal separator, from the main keys or the keypad's decimal key,
+// which types one or the other by the keyboard's layout.
+bool isDecimalSeparator(const QString &typed)
+{
+    return typed == u"," || typed == u".";
+}
+
 QString cut(const FieldSpec &config, const QString &text)
 {
     return config.length > 0 ? LeftStr(text, static_cast<std::uint16_t>(config.length)) : text;
@@ -67,13 +75,17 @@ QString withoutSpaces(const FieldSpec &config, QString text)
 
 KeyDecision keyDown(const FieldSpec &config, int key, const QString &typed, const QString &fieldText)
 {
-    // Tab and Shift+Tab belong to the window's focus order, in every field.
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    // Tab and Shift+Tab belong to the window's focus order, in every field;
+    // Esc to the window itself, which leaves a dialog on it.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape)
         return {KeyAction::Window, false};
     if (isEnter(key))
         return {config.next.isEmpty() ? KeyAction::Pass : KeyAction::MoveToNext, false};
     if (config.filter == KeyFilter::None || isEditingKey(key))
         return {};
+    // The text stays as it is while the user reads why, limit or not.
+    if (config.filter == KeyFilter::WholeNumber && isDecimalSeparator(typed))
+        return {KeyAction::Refuse, false};
     // A field pre-filled beyond its limit (from the settings, say) starts
     // again with the next key, whether or not the key itself is taken.
     const bool clear = config.clearingLimit > 0 && !Trim(fieldText).isEmpty()
@@ -216,6 +228,11 @@ bool FieldBehaviour::keyPressed(QKeyEvent *event)
             qWarning() << m_spec.name << "has no next control" << m_spec.next;
         return true;
     case FieldRules::KeyAction::Discard:
+        return true;
+    case FieldRules::KeyAction::Refuse:
+        // The box takes the focus only for a moment (see FocusOut): the
+        // field keeps its text, its caret and the focus.
+        Messages::warning(FieldRules::WholeNumberWarning);
         return true;
     case FieldRules::KeyAction::Pass:
         emit keyTyped();

@@ -13,18 +13,18 @@ class QLineEdit;
 class QWidget;
 class TGlowEffect;
 
-// How the text fields of a window behave, given as one table per window.
-// Each field (a line edit, or a combo box with an edit) lights its glow while
-// it has the focus; the Enter key moves the focus to the next control of its
-// chain (a button at the end of a chain is then pressed by the next Enter,
-// as by Space); its key filter swallows every key but the wanted ones; on each key
-// release its case rule and its length cut run; on leaving it, its length cut
-// runs again, or its number rule when the window has one for it
-// (NumberRuleFor). Tab and Shift+Tab always move the focus as usual. A
-// field that takes the focus by a mouse click selects its whole text, so
-// that typing replaces it, when it has a key filter or when it shows its
-// blank card's text (a "0" of a new card); a further click places the
-// caret.
+// How the text fields of a window behave, given as one table per window. Each
+// field (a line edit, or a combo box with an edit) lights its glow while it has
+// the focus; the Enter key moves the focus to the next control of its chain (a
+// button at the end of a chain is then pressed by the next Enter, as by Space);
+// its key filter swallows every key but the wanted ones (a whole number says
+// why it refuses a decimal); on each key release its case rule and its length
+// cut run; on leaving it, its length cut runs again, or its number rule when
+// the window has one for it (NumberRuleFor). Tab and Shift+Tab always move the
+// focus as usual, and Esc is the window's in every field: a dialog closes on
+// it. A field that takes the focus by a mouse click selects its whole text, so
+// that typing replaces it, when it has a key filter or when it shows its blank
+// card's text (a "0" of a new card); a further click places the caret.
 //
 //     FieldBehaviour::install(this, QStringLiteral("TfrmComputer"), {
 //         {.name = "txtMarca", .label = "Marca:", .next = "txtModello", .length = 30},
@@ -38,7 +38,20 @@ enum class CaseRule {
     Trimmed,  // spaces and control characters removed at both ends
 };
 
-enum class KeyFilter { None, Digits, DigitsAndComma };
+enum class KeyFilter {
+    None,
+    // A code made of digits (a VAT number, a card number, a year): any other
+    // key is dropped without a word.
+    Digits,
+    // A number counted in whole units (pieces, hours, copies, a percent, the
+    // first number of a year's documents): digits only, as Digits, but a
+    // comma or a full stop is refused with a warning, since whoever types
+    // "3,5" means a value the field cannot hold and would otherwise find 35
+    // in it.
+    WholeNumber,
+    // An amount with decimals: digits and the comma.
+    DigitsAndComma,
+};
 
 struct FieldSpec {
     QString name = {};          // objectName of the field, "txtMarca"
@@ -67,11 +80,16 @@ FieldSpec WithCustomerRules(FieldSpec field);
 namespace FieldRules {
 
 enum class KeyAction {
-    Window,      // Tab and Shift+Tab: the window moves the focus, the field sees nothing
+    Window,      // Tab, Shift+Tab and Esc: the window's keys, passed on to it whatever the filter
     Pass,        // the field gets the key
     MoveToNext,  // Enter: the focus goes to the next control, the key goes nowhere
     Discard,     // the field gets nothing
+    Refuse,      // the field gets nothing and the user is told (WholeNumberWarning)
 };
+
+// What a whole-number field says to a comma or a full stop typed into it.
+inline const QString WholeNumberWarning =
+    QStringLiteral("Attenzione: questo campo accetta solo numeri interi, senza decimali.");
 
 struct KeyDecision {
     KeyAction action = KeyAction::Pass;

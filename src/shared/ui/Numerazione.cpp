@@ -69,14 +69,14 @@ TNumberingWindow::TNumberingWindow(const Numbering::WindowTable &table, QWidget 
         layout->addWidget(chkTipo);
     }
 
-    // Digits only, cut to 5; on leaving, a whole number with "1" for a blank
-    // or a text that is no number.
+    // A whole number, cut to 5; on leaving, a whole number with "1" for a
+    // blank or a text that is no number.
     FieldBehaviour::install(this, m_table.windowClass,
                             {{.name = u"txtInizio"_s,
                               .label = u"Inizia numerazione da:"_s,
                               .next = u"btnApplica"_s,
                               .length = 5,
-                              .filter = KeyFilter::Digits,
+                              .filter = KeyFilter::WholeNumber,
                               .clearingLimit = 15}});
 }
 

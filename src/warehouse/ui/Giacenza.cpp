@@ -78,13 +78,13 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    // Digits only; on leaving, a whole number, "0" for a blank or a text
-    // that is no number. No glow.
+    // Whole numbers of pieces; on leaving, a whole number, "0" for a blank
+    // or a text that is no number. No glow.
     FieldSpec stock{.name = u"txtGiacenza"_s, .next = u"txtAggiunta"_s,
-                    .filter = KeyFilter::Digits, .clearingLimit = 15, .glow = false};
+                    .filter = KeyFilter::WholeNumber, .clearingLimit = 15, .glow = false};
     stock.label = stockLabel->text();
     FieldSpec quantity{.name = u"txtAggiunta"_s, .next = u"btnTotale"_s,
-                       .filter = KeyFilter::Digits, .clearingLimit = 15, .glow = false};
+                       .filter = KeyFilter::WholeNumber, .clearingLimit = 15, .glow = false};
     FieldBehaviour::install(this, u"TfrmGiacenza"_s, {stock, quantity});
 }
 

@@ -3,17 +3,26 @@
 #include "shared/ui/Messages.h"
 
 #include "app/ui/Startup.h"
+#include "documents/ui/ImportaPreventivi.h"
+#include "documents/ui/StampaFat.h"
+#include "shared/ui/Carta.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/Numerazione.h"
 #include "shared/ui/RecordEditor.h"
 #include "warehouse/ui/Giacenza.h"
+#include "worksheets/ui/NumerazioneLavoro.h"
+#include "worksheets/ui/StampaLav.h"
 
+#include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <variant>
 
@@ -68,7 +78,7 @@ public:
             {.name = "txtPrezzo", .label = "Prezzo:", .next = "txtGiacenza", .length = 15,
              .filter = KeyFilter::DigitsAndComma, .clearingLimit = 15},
             {.name = "txtGiacenza", .label = "Giacenza:", .next = "cmdSalva", .length = 15,
-             .filter = KeyFilter::Digits, .clearingLimit = 15},
+             .filter = KeyFilter::WholeNumber, .clearingLimit = 15},
             {.name = "txtEmail", .label = "E-mail:", .next = "txtIban", .length = 30,
              .caseRule = CaseRule::Trimmed},
             {.name = "txtIban", .label = "IBAN:", .next = "cmdSalva", .length = 27,
@@ -151,6 +161,7 @@ struct TypingCase {
 
 TEST_F(FieldBehaviourTest, TypingSequences)
 {
+    ScriptedMessages messages;
     const std::vector<TypingCase> cases = {
         {"Enter moves to the next control and types nothing", "txtMarca", "", {"Asus", Qt::Key_Return},
          "Asus", "txtProv"},
@@ -170,7 +181,7 @@ TEST_F(FieldBehaviourTest, TypingSequences)
         {"Home, End, Up and Down are swallowed", "txtAnno", "12",
          {Qt::Key_Home, Qt::Key_Up, Qt::Key_Down, "3", Qt::Key_End}, "123", "txtAnno"},
         {"an amount takes the comma, more than once", "txtPrezzo", "", {"1,2,3x."}, "1,2,3", "txtPrezzo"},
-        {"a whole number refuses the comma", "txtGiacenza", "", {"2,5"}, "25", "txtGiacenza"},
+        {"a whole number drops letters and signs silently", "txtGiacenza", "", {"2a-5 "}, "25", "txtGiacenza"},
         {"over the clearing limit a digit starts afresh", "txtGiacenza", "1234567890123456", {"7"}, "7",
          "txtGiacenza"},
         {"over the clearing limit a swallowed key empties", "txtGiacenza", "1234567890123456", {"x"}, "",
@@ -198,6 +209,7 @@ TEST_F(FieldBehaviourTest, TypingSequences)
         if (const FieldBehaviour *next = FieldBehaviour::of(window.control(QString::fromLatin1(c.focusAfter)))) {
             EXPECT_EQ(next->glow()->opacity(), 1);
         }
+        EXPECT_EQ(messages.texts(), QStringList()) << "the filter drops keys without a word";
     }
 }
 
@@ -395,6 +407,64 @@ TEST_F(FieldBehaviourTest, FocusTakenByABoxOrAListIsNotAnExit)
     EXPECT_EQ(exits, 1);
 }
 
+// The decimal keys: the comma and the full stop of the main keys, and the
+// keypad's decimal key, which types one or the other by the keyboard's layout.
+struct DecimalKey {
+    const char *what;
+    Qt::Key key;
+    const char *typed;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const DecimalKey DecimalKeys[] = {
+    {"comma", Qt::Key_Comma, ",", Qt::NoModifier},
+    {"full stop", Qt::Key_Period, ".", Qt::NoModifier},
+    {"keypad decimal key typing a full stop", Qt::Key_Period, ".", Qt::KeypadModifier},
+    {"keypad decimal key typing a comma", Qt::Key_Comma, ",", Qt::KeypadModifier},
+};
+
+// "3,5" typed into a whole number: the real box says why the comma is
+// refused, and the box taking the focus is no exit, so the number rule does
+// not run behind it: the field keeps its text, its caret and the window's
+// focus, and typing goes on where the caret stood.
+TEST_F(FieldBehaviourTest, ADecimalTypedIntoAWholeNumberIsRefusedWithABox)
+{
+    focus("txtGiacenza");
+    QLineEdit *field = window.edit("txtGiacenza");
+    field->clear();
+    perform({"35"});
+    field->setCursorPosition(1);
+    int exits = 0;
+    QObject::connect(FieldBehaviour::of(field), &FieldBehaviour::exited, [&] { ++exits; });
+
+    for (const DecimalKey &key : DecimalKeys) {
+        SCOPED_TRACE(key.what);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QString boxText;
+        QString textWhileShown;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                textWhileShown = field->text();
+                box->close();
+            }
+        });
+        QTest::sendKeyEvent(QTest::Click, field, key.key, QString::fromLatin1(key.typed), key.modifiers);
+        EXPECT_EQ(boxText, FieldRules::WholeNumberWarning);
+        EXPECT_EQ(textWhileShown, "35");
+        EXPECT_EQ(field->text(), "35");
+        EXPECT_EQ(field->cursorPosition(), 1);
+        EXPECT_EQ(window.focusWidget(), field);
+        EXPECT_EQ(glow("txtGiacenza")->opacity(), 1);
+        EXPECT_EQ(exits, 0);
+    }
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(field, Qt::Key_0);
+    EXPECT_EQ(field->text(), "305");
+}
+
 // A real click into a number field, where the key filter leaves no key
 // that could select: the whole text is selected, so the digits typed replace
 // it; a second click places the caret where it lands. A text field keeps the
@@ -562,13 +632,210 @@ TEST(NumberEntryWindows, TheStockDialogOpensOnItsQuantityReadyForTyping)
     editor->hide();
 }
 
+// Types each decimal key into the field `name` of `window`, which holds "12"
+// with the caret after the 1: the text, the caret and the focus stay, and
+// the decimal is refused with a warning, or dropped without a word.
+// The keys go to the field itself: a window shown a second time does not
+// always come to the front on this test platform, and the focus checked is
+// the window's own.
+void TypeDecimalKeys(QWidget &window, const QString &name, bool refused, ScriptedMessages &messages)
+{
+    auto *field = window.findChild<QLineEdit *>(name);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->isVisible());
+    field->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(window.focusWidget(), field);
+    for (const DecimalKey &key : DecimalKeys) {
+        SCOPED_TRACE(key.what);
+        field->setText(QStringLiteral("12"));
+        field->setCursorPosition(1);
+        messages.clear();
+        QTest::sendKeyEvent(QTest::Click, field, key.key, QString::fromLatin1(key.typed), key.modifiers);
+        EXPECT_EQ(field->text(), "12");
+        EXPECT_EQ(field->cursorPosition(), 1);
+        EXPECT_EQ(window.focusWidget(), field);
+        if (refused) {
+            EXPECT_EQ(messages.kinds(), QList<MessageKind>{MessageKind::Warning});
+            EXPECT_EQ(messages.texts(), QStringList{FieldRules::WholeNumberWarning});
+        } else {
+            EXPECT_EQ(messages.texts(), QStringList());
+        }
+    }
+}
+
+// A field of a window: a global window of the program (its year opened
+// first when `afterApri`), or a fresh dialog that `open` shows modally.
+struct WindowField {
+    const char *global;
+    const char *field;
+    bool afterApri = false;
+    std::function<void(QWidget &opener)> open = {};
+};
+
+class WindowFields : public ::testing::Test {
+protected:
+    // Runs `check` on the window of `where`, shown as the program shows it.
+    void inWindow(const WindowField &where, const std::function<void(QWidget &window)> &check)
+    {
+        auto *global = qobject_cast<GlobalWindow *>(Forms::global(QString::fromLatin1(where.global)));
+        ASSERT_NE(global, nullptr);
+        if (where.open) {
+            bool ran = false;
+            modal.then([&](QWidget &dialog) {
+                check(dialog);
+                ran = true;
+            });
+            where.open(*global);
+            EXPECT_TRUE(ran) << "the dialog was shown";
+            return;
+        }
+        global->showWindow();
+        if (auto *editor = qobject_cast<RecordEditor *>(global); editor && where.afterApri)
+            editor->btnApriClick();
+        check(*global);
+        global->hide();
+    }
+
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    ScriptedModalRunner modal;
+    Startup startup;
+};
+
+template <class Dialog>
+std::function<void(QWidget &)> Fresh()
+{
+    return [](QWidget &opener) { Forms::showFresh<Dialog>(&opener); };
+}
+
+// Every field that counts in whole units (stock and pieces, hours, copies,
+// the VAT percent of an item, the first number of a year's documents)
+// refuses a comma or a full stop with a word, where it would have made 35
+// of "3,5"; the code fields made of digits (VAT and card numbers, years)
+// drop them silently.
+TEST_F(WindowFields, ADecimalIsRefusedWithAWordByWholeNumbersAndDroppedByCodes)
+{
+    const std::pair<WindowField, bool> cases[] = {
+        {{"frmMagazzino", "txtGiacenza"}, true},
+        {{"frmMagazzino", "txtSottoscorta"}, true},
+        {{"frmMagazzino", "txtPercIva"}, true},
+        {{"frmMagazzino", "txtGiacenza", false, Fresh<TfrmGiacenza>()}, true},
+        {{"frmMagazzino", "txtAggiunta", false, Fresh<TfrmGiacenza>()}, true},
+        {{"frmContratti", "txtOre"}, true},
+        {{"frmContratti", "txtLavorate"}, true},
+        {{"frmContratti", "txtRimanenti"}, true},
+        {{"frmFatture", "txtCopie", true, Fresh<TfrmStampaFat>()}, true},
+        {{"frmLavoro", "txtCopie", true, Fresh<TfrmStampaLav>()}, true},
+        {{"frmFatture", "txtInizio", true,
+          [](QWidget &opener) { TfrmNumerazione::showFor(&opener, QStringLiteral("fatture"), QStringLiteral("Numerazione Fatture")); }},
+         true},
+        {{"frmLavoro", "txtInizio", true, [](QWidget &opener) { TfrmNumerazioneLavoro::showFor(&opener); }}, true},
+
+        {{"frmAnagrafica", "txtPartitaIva"}, false},
+        {{"frmAnagrafica", "txtCarta"}, false},
+        {{"frmContratti", "txtPartitaIva"}, false},
+        {{"frmFatture", "txtAnno"}, false},
+        {{"frmFatture", "txtIvaCliente", true}, false},
+        {{"frmLavoro", "txtIvaDitta", true}, false},
+        {{"frmStatistiche", "txtAnno"}, false},
+        {{"frmAnagrafica", "txtNumero", false, Fresh<TfrmCarta>()}, false},
+    };
+    for (const auto &[where, refused] : cases) {
+        SCOPED_TRACE(std::string(where.global) + (where.open ? " dialog " : " ") + where.field);
+        inWindow(where, [&](QWidget &window) {
+            TypeDecimalKeys(window, QString::fromLatin1(where.field), refused, messages);
+        });
+    }
+}
+
+// Esc is the window's from every field, a filtered one too: the dialogs
+// close on it from the field they open on, and nothing is printed or kept.
+TEST_F(WindowFields, EscClosesADialogFromItsFilteredField)
+{
+    RecordingPrinter printer;
+    const WindowField cases[] = {
+        {"frmFatture", "txtCopie", true, Fresh<TfrmStampaFat>()},
+        {"frmLavoro", "txtCopie", true, Fresh<TfrmStampaLav>()},
+        {"frmFatture", "txtInizio", true,
+         [](QWidget &opener) { TfrmNumerazione::showFor(&opener, QStringLiteral("fatture"), QStringLiteral("Numerazione Fatture")); }},
+        {"frmMagazzino", "txtAggiunta", false, Fresh<TfrmGiacenza>()},
+        {"frmFatture", "txtAnno", true, Fresh<TfrmImportaPreventivi>()},
+        {"frmAnagrafica", "txtNumero", false, Fresh<TfrmCarta>()},
+    };
+    for (const WindowField &where : cases) {
+        SCOPED_TRACE(where.field);
+        inWindow(where, [&](QWidget &dialog) {
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            auto *field = dialog.findChild<QLineEdit *>(QString::fromLatin1(where.field));
+            ASSERT_NE(field, nullptr);
+            field->setFocus(Qt::OtherFocusReason);
+            const QString shown = field->text();
+            QTest::keyClick(field, Qt::Key_Escape);
+            EXPECT_FALSE(dialog.isVisible());
+            ASSERT_NE(qobject_cast<QDialog *>(&dialog), nullptr);
+            EXPECT_EQ(qobject_cast<QDialog *>(&dialog)->result(), QDialog::Rejected);
+            EXPECT_EQ(field->text(), shown);
+        });
+    }
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(printer.prints().isEmpty());
+}
+
+// Records, for each Esc the window receives, the control it was pressed in.
+struct EscapeRecorder : QObject {
+    QList<QWidget *> from;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            from.append(QApplication::focusWidget());
+        return false;
+    }
+};
+
+// In a window that is no dialog, Esc from the year of a start panel reaches
+// the window as it does from the panel's Apri: the window does nothing with
+// it and stays on its start panel, the year as it was.
+TEST_F(WindowFields, EscFromAStartPanelsYearReachesTheWindowAsFromApri)
+{
+    for (const char *global : {"frmFatture", "frmLavoro", "frmStatistiche"}) {
+        SCOPED_TRACE(global);
+        inWindow({global, "txtAnno"}, [](QWidget &window) {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            auto *year = window.findChild<QLineEdit *>(QStringLiteral("txtAnno"));
+            auto *apri = window.findChild<QPushButton *>(QStringLiteral("btnApri"));
+            ASSERT_NE(year, nullptr);
+            ASSERT_NE(apri, nullptr);
+            const QString shown = year->text();
+            EscapeRecorder recorder;
+            window.installEventFilter(&recorder);
+            for (QWidget *control : {static_cast<QWidget *>(year), static_cast<QWidget *>(apri)}) {
+                control->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(control, Qt::Key_Escape);
+            }
+            window.removeEventFilter(&recorder);
+            EXPECT_EQ(recorder.from, (QList<QWidget *>{year, apri}));
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_TRUE(year->isVisible());
+            EXPECT_EQ(year->text(), shown);
+        });
+    }
+}
+
 TEST(FieldRules, KeyDecisions)
 {
-    const FieldSpec digits{.name = "txtCopie", .next = "btnStampa", .length = 5,
-                           .filter = KeyFilter::Digits, .clearingLimit = 15};
+    const FieldSpec copies{.name = "txtCopie", .next = "btnStampa", .length = 5,
+                           .filter = KeyFilter::WholeNumber, .clearingLimit = 15};
+    const FieldSpec year{.name = "txtAnno", .next = "btnApri", .length = 4, .filter = KeyFilter::Digits};
+    const FieldSpec price{.name = "txtPrezzo", .length = 15, .filter = KeyFilter::DigitsAndComma,
+                          .clearingLimit = 15};
+    const FieldSpec brand{.name = "txtMarca", .length = 30};
     const QString full(16, u'1');
+    using enum FieldRules::KeyAction;
     struct Case {
         const char *what;
+        const FieldSpec &field;
         int key;
         QString typed;
         QString fieldText;
@@ -576,23 +843,79 @@ TEST(FieldRules, KeyDecisions)
         bool clear;
     };
     const std::vector<Case> cases = {
-        {"digit", Qt::Key_5, "5", "12", FieldRules::KeyAction::Pass, false},
-        {"letter", Qt::Key_A, "a", "12", FieldRules::KeyAction::Discard, false},
-        {"comma in a digits field", Qt::Key_Comma, ",", "12", FieldRules::KeyAction::Discard, false},
-        {"Enter over the limit only moves", Qt::Key_Return, "\r", full, FieldRules::KeyAction::MoveToNext,
-         false},
-        {"Tab over the limit is the window's", Qt::Key_Tab, "\t", full, FieldRules::KeyAction::Window, false},
-        {"Delete over the limit passes", Qt::Key_Delete, "", full, FieldRules::KeyAction::Pass, false},
-        {"Right over the limit passes", Qt::Key_Right, "", full, FieldRules::KeyAction::Pass, false},
-        {"Shift alone over the limit clears", Qt::Key_Shift, "", full, FieldRules::KeyAction::Discard, true},
-        {"digit over the limit clears and passes", Qt::Key_3, "3", full, FieldRules::KeyAction::Pass, true},
+        {"digit", copies, Qt::Key_5, "5", "12", Pass, false},
+        {"letter", copies, Qt::Key_A, "a", "12", Discard, false},
+        {"comma in a whole number", copies, Qt::Key_Comma, ",", "12", Refuse, false},
+        {"full stop in a whole number", copies, Qt::Key_Period, ".", "12", Refuse, false},
+        {"a refused comma leaves a text over the limit", copies, Qt::Key_Comma, ",", full, Refuse, false},
+        {"comma in a code", year, Qt::Key_Comma, ",", "20", Discard, false},
+        {"full stop in a code", year, Qt::Key_Period, ".", "20", Discard, false},
+        {"comma in an amount", price, Qt::Key_Comma, ",", "12", Pass, false},
+        {"full stop in an amount", price, Qt::Key_Period, ".", "12", Discard, false},
+        {"Enter over the limit only moves", copies, Qt::Key_Return, "\r", full, MoveToNext, false},
+        {"Tab over the limit is the window's", copies, Qt::Key_Tab, "\t", full, Window, false},
+        {"Esc over the limit is the window's", copies, Qt::Key_Escape, "\x1b", full, Window, false},
+        {"Esc in a code", year, Qt::Key_Escape, "\x1b", "20", Window, false},
+        {"Esc in a text field", brand, Qt::Key_Escape, "\x1b", "Asus", Window, false},
+        {"Home is still dropped", copies, Qt::Key_Home, "", "12", Discard, false},
+        {"Delete over the limit passes", copies, Qt::Key_Delete, "", full, Pass, false},
+        {"Right over the limit passes", copies, Qt::Key_Right, "", full, Pass, false},
+        {"Shift alone over the limit clears", copies, Qt::Key_Shift, "", full, Discard, true},
+        {"digit over the limit clears and passes", copies, Qt::Key_3, "3", full, Pass, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const FieldRules::KeyDecision decision = FieldRules::keyDown(digits, c.key, c.typed, c.fieldText);
+        const FieldRules::KeyDecision decision = FieldRules::keyDown(c.field, c.key, c.typed, c.fieldText);
         EXPECT_EQ(decision.action, c.action);
         EXPECT_EQ(decision.clearText, c.clear);
     }
+}
+
+// Esc leaves a dialog from any of its fields, whatever their filter: a
+// whole number holding more than its clearing limit, a code, an amount, a
+// plain text and a combo edit.
+TEST(EscapeInFields, ADialogClosesOnEscFromAnyField)
+{
+    ScriptedMessages messages;
+    for (const char *name : {"txtCopie", "txtAnno", "txtPrezzo", "txtNote", "txtProv"}) {
+        SCOPED_TRACE(name);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        for (const char *edit : {"txtCopie", "txtAnno", "txtPrezzo", "txtNote"}) {
+            auto *field = new QLineEdit(QString(16, u'1'), &dialog);
+            field->setObjectName(QLatin1StringView(edit));
+            layout->addWidget(field);
+        }
+        auto *province = new QComboBox(&dialog);
+        province->setObjectName(QStringLiteral("txtProv"));
+        province->setEditable(true);
+        province->addItems({QStringLiteral("MI"), QStringLiteral("MO")});
+        province->setEditText(QString(16, u'1'));
+        layout->addWidget(province);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        layout->addWidget(ok);
+        FieldBehaviour::install(&dialog, QStringLiteral("TfrmStampaFat"), {
+            {.name = "txtCopie", .next = "txtAnno", .length = 5, .filter = KeyFilter::WholeNumber,
+             .clearingLimit = 15},
+            {.name = "txtAnno", .length = 4, .filter = KeyFilter::Digits},
+            {.name = "txtPrezzo", .length = 15, .filter = KeyFilter::DigitsAndComma, .clearingLimit = 15},
+            {.name = "txtNote", .length = 30},
+            {.name = "txtProv", .length = 2, .caseRule = CaseRule::Upper},
+        });
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto *control = dialog.findChild<QWidget *>(QLatin1StringView(name));
+        control->setFocus(Qt::OtherFocusReason);
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        // Cut to its length as the field is left, not emptied by its limit.
+        EXPECT_TRUE(RecordEditor::textOf(control).startsWith(u"11")) << RecordEditor::textOf(control).toStdString();
+    }
+    EXPECT_EQ(messages.texts(), QStringList());
 }
 
 TEST(FieldRules, GlowNames)

@@ -148,13 +148,13 @@ TEST_F(StampaLav, TheWindowAsItOpens)
         EXPECT_TRUE(print.rect().contains(print.lblTitolo->geometry()));
         EXPECT_TRUE(print.rect().contains(print.btnStampa->geometry()));
 
-        // The copies field: digits, Enter to Stampa, cut to 5, a whole number
+        // The copies field: whole numbers, Enter to Stampa, cut to 5, a whole number
         // with 1 for a blank on leaving.
         const FieldBehaviour *copies = FieldBehaviour::of(print.txtCopie);
         ASSERT_NE(copies, nullptr);
         EXPECT_EQ(copies->config().next, "btnStampa");
         EXPECT_EQ(copies->config().length, 5);
-        EXPECT_EQ(copies->config().filter, KeyFilter::Digits);
+        EXPECT_EQ(copies->config().filter, KeyFilter::WholeNumber);
         EXPECT_EQ(copies->config().clearingLimit, 15);
         ASSERT_TRUE(copies->numberRule().has_value());
         EXPECT_EQ(FieldRules::exit(copies->config(), copies->numberRule(), ""), "1");
