@@ -130,7 +130,12 @@ void RecordEditor::addEntry(QFormLayout *form, const CardEntry &entry, std::vect
         break;
     }
     case CardEntry::Kind::Text:
-        form->addRow(built.label, built.line);
+        if (entry.labelAbove) {
+            form->addRow(built.label);
+            form->addRow(built.line);
+        } else {
+            form->addRow(built.label, built.line);
+        }
         break;
     }
 }
