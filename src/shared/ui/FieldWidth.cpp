@@ -89,6 +89,7 @@ Content Content::Text(QStringView text)
 
 Content Content::then(QStringView letters, int places) const
 {
+    Q_ASSERT(!letters.isEmpty() && places > 0);
     Content longer = *this;
     longer.m_runs.push_back({letters.toString(), places});
     return longer;

@@ -319,8 +319,9 @@ struct EditorCase {
     std::vector<FieldCase> fields;
 };
 
-// A document's header and rows, the same in the three document editors.
-const std::vector<FieldCase> kDocumentFields = {
+// The issuer's and the customer's fields of the work sheet and the
+// documents.
+const std::vector<FieldCase> kParties = {
     {"txtDitta", kShop},
     {"txtCapDitta", kPostcode},
     {"txtCittaDitta", kTown},
@@ -332,6 +333,18 @@ const std::vector<FieldCase> kDocumentFields = {
     {"txtProvCliente", kProvince},
     {"txtIvaCliente", kVatNumber},
     {"txtCodFiscCliente", kTaxCode},
+};
+
+std::vector<FieldCase> WithParties(const std::vector<FieldCase> &fields)
+{
+    std::vector<FieldCase> all = kParties;
+    for (const FieldCase &field : fields)
+        all.push_back(field);
+    return all;
+}
+
+// A document's header and rows, the same in the three document editors.
+const std::vector<FieldCase> kDocumentFields = WithParties({
     {"txtData", kDate},
     {"txtIban", kIban},
     {"txtQuant01", kSixFigures},
@@ -340,7 +353,7 @@ const std::vector<FieldCase> kDocumentFields = {
     {"txtImporto01", kAmount},
     {"txtTotImponibile", kAmount},
     {"txtTotFattura", kAmount},
-};
+});
 
 // Every field of the editors that holds a code, a date, an amount or a
 // short name, with what it holds.
@@ -363,20 +376,7 @@ const EditorCase kEditors[] = {
       {"txtValore", kAmount},
       {"txtPrezzo", kAmount},
       {"txtPrezzo_con_Iva", kAmount}}},
-    {"frmLavoro",
-     {{"txtDitta", kShop},
-      {"txtCapDitta", kPostcode},
-      {"txtCittaDitta", kTown},
-      {"txtProvDitta", kProvince},
-      {"txtIvaDitta", kVatNumber},
-      {"txtCodFiscDitta", kTaxCode},
-      {"txtCapCliente", kPostcode},
-      {"txtCittaCliente", kTown},
-      {"txtProvCliente", kProvince},
-      {"txtIvaCliente", kVatNumber},
-      {"txtCodFiscCliente", kTaxCode},
-      {"txtEmail", kEmail},
-      {"txtData", kDate}}},
+    {"frmLavoro", WithParties({{"txtEmail", kEmail}, {"txtData", kDate}})},
     {"frmPreventivi", kDocumentFields},
     {"frmFatture", kDocumentFields},
     {"frmRicevute", kDocumentFields},
