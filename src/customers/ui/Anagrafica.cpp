@@ -114,14 +114,22 @@ FieldSpec RuleFor(std::size_t field)
     return WithCustomerRules(config);
 }
 
+// The fields whose labels stand above them on a 1024 x 768 screen: the tax
+// code and the IBAN, at their widest, need the fiscal section's whole width
+// beside their buttons, and the e-mail address beside its button leaves the
+// right-hand column the room for them.
+const QStringList kLabelsAbove = {"txtEmail", "txtCodFisc", "txtIban"};
+
 std::vector<CardSection> Card()
 {
     std::vector<CardSection> sections(std::begin(kSections), std::end(kSections));
     for (std::size_t field = 0; field < kTextFields; ++field) {
         const FieldSpec config = RuleFor(field);
         const bool province = config.name == QLatin1String("txtProv");
-        sections[kRows[field].section].entries.push_back(
-            CardEntry::edit(config, kBeside, province ? ProvinceCodes() : QStringList()));
+        CardEntry entry = CardEntry::edit(config, kBeside, province ? ProvinceCodes() : QStringList());
+        if (kLabelsAbove.contains(config.name))
+            entry = std::move(entry).labelledAbove();
+        sections[kRows[field].section].entries.push_back(std::move(entry));
     }
     sections[Annotazioni].entries.push_back(CardEntry::check(
         "chkRicontatta", "Da ricontattare",

@@ -2,6 +2,7 @@
 #include "documents/ui/DocumentEditorWidgets.h"
 
 #include "shared/core/Province.h"
+#include "shared/ui/FieldWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,20 +156,31 @@ QWidget *TDocumentEditor::buildHeader()
         grid->setColumnStretch(3, 1);
         return std::pair{panel, grid};
     };
-    // A labelled field across the line, with the buttons after it.
-    const auto line = [](QGridLayout *grid, int row, const QString &label, QWidget *field,
-                         std::initializer_list<QWidget *> after = {}) {
-        grid->addWidget(Caption(label, field), row, 0);
+    // A labelled field across the line, with the buttons after it. A field
+    // that would leave the panel too wide on a 1024 x 768 screen beside the
+    // labels has its label above it and takes the panel's whole width: the
+    // tax code at its widest, and the street beside its long label.
+    enum class Label { Beside, Above };
+    const auto line = [](QGridLayout *grid, int &row, const QString &label, QWidget *field,
+                         std::initializer_list<QWidget *> after = {}, Label place = Label::Beside) {
         auto *box = new QHBoxLayout;
         box->addWidget(field, 1);
         for (QWidget *w : after)
             box->addWidget(w);
-        grid->addLayout(box, row, 1, 1, 5);
+        if (place == Label::Above) {
+            grid->addWidget(Caption(label, field), row++, 0, 1, 6);
+            grid->addLayout(box, row++, 0, 1, 6);
+            return;
+        }
+        grid->addWidget(Caption(label, field), row, 0);
+        grid->addLayout(box, row++, 1, 1, 5);
     };
     // Postcode and town on one line, the province under them.
-    const auto place = [](QGridLayout *grid, int row, const QString &suffix) {
+    const auto place = [](QGridLayout *grid, int &row, const QString &suffix) {
         QLineEdit *cap = Edit(u"txtCap"_s + suffix);
-        cap->setFixedWidth(QFontMetrics(cap->font()).horizontalAdvance(u"0000000"_s) + 12);
+        // The postcode is as wide as its five figures: the town takes the
+        // rest of the line.
+        FieldWidth::FitWhole(cap, FieldWidth::Postcode);
         QLineEdit *citta = Edit(u"txtCitta"_s + suffix);
         QComboBox *prov = ProvinceEdit(u"txtProv"_s + suffix);
         grid->addWidget(Caption(u"CAP:"_s, cap), row, 0);
@@ -176,29 +188,30 @@ QWidget *TDocumentEditor::buildHeader()
         line->addWidget(cap);
         line->addWidget(Caption(u"Città:"_s, citta));
         line->addWidget(citta, 1);
-        grid->addLayout(line, row, 1, 1, 5);
-        grid->addWidget(Caption(u"Prov."_s, prov), row + 1, 0);
+        grid->addLayout(line, row++, 1, 1, 5);
+        grid->addWidget(Caption(u"Prov."_s, prov), row, 0);
         auto *provLine = new QHBoxLayout;
         provLine->addWidget(prov);
         provLine->addStretch(1);
-        grid->addLayout(provLine, row + 1, 1, 1, 5);
+        grid->addLayout(provLine, row++, 1, 1, 5);
     };
 
     // The issuer.
     auto [ditta, dittaGrid] = frame(u"panDitta"_s);
-    line(dittaGrid, 0, u"Ditta emittente:"_s, Edit(u"txtDitta"_s));
-    line(dittaGrid, 1, u"Via e numero civico:"_s, Edit(u"txtViaDitta"_s));
-    place(dittaGrid, 2, u"Ditta"_s);
-    line(dittaGrid, 4, u"Partita IVA:"_s, Edit(u"txtIvaDitta"_s), {Button(u"btnIvaDitta"_s, u"Controlla P. IVA"_s)});
-    line(dittaGrid, 5, u"Codice fiscale:"_s, Edit(u"txtCodFiscDitta"_s),
-         {Button(u"btnCodFiscDitta"_s, u"Controlla C.F."_s)});
-    line(dittaGrid, 6, u"Campo libero 1:"_s, Edit(u"txtLibero01"_s));
-    line(dittaGrid, 7, u"Campo libero 2:"_s, Edit(u"txtLibero02"_s));
+    int row = 0;
+    line(dittaGrid, row, u"Ditta emittente:"_s, Edit(u"txtDitta"_s));
+    line(dittaGrid, row, u"Via e numero civico:"_s, Edit(u"txtViaDitta"_s), {}, Label::Above);
+    place(dittaGrid, row, u"Ditta"_s);
+    line(dittaGrid, row, u"Partita IVA:"_s, Edit(u"txtIvaDitta"_s), {Button(u"btnIvaDitta"_s, u"Controlla P. IVA"_s)});
+    line(dittaGrid, row, u"Codice fiscale:"_s, Edit(u"txtCodFiscDitta"_s),
+         {Button(u"btnCodFiscDitta"_s, u"Controlla C.F."_s)}, Label::Above);
+    line(dittaGrid, row, u"Campo libero 1:"_s, Edit(u"txtLibero01"_s));
+    line(dittaGrid, row, u"Campo libero 2:"_s, Edit(u"txtLibero02"_s));
     auto *dittaButtons = new QHBoxLayout;
     dittaButtons->addWidget(Button(u"btnLogo"_s, u"Logo"_s));
     dittaButtons->addWidget(Button(u"btnCancDitta"_s, u"Cancella"_s));
     dittaButtons->addStretch(1);
-    dittaGrid->addLayout(dittaButtons, 8, 1, 1, 5);
+    dittaGrid->addLayout(dittaButtons, row, 1, 1, 5);
     columns->addWidget(ditta, 4);
 
     // The customer.
@@ -213,19 +226,20 @@ QWidget *TDocumentEditor::buildHeader()
     QLineEdit *customer = Edit(u"txtCliente"_s);
     customerLabel->setBuddy(customer);
     clienteGrid->addWidget(customer, 1, 0, 1, 6);
-    line(clienteGrid, 2, u"Via e numero civico:"_s, Edit(u"txtViaCliente"_s));
-    place(clienteGrid, 3, u"Cliente"_s);
-    line(clienteGrid, 5, u"Partita IVA:"_s, Edit(u"txtIvaCliente"_s),
+    row = 2;
+    line(clienteGrid, row, u"Via e numero civico:"_s, Edit(u"txtViaCliente"_s), {}, Label::Above);
+    place(clienteGrid, row, u"Cliente"_s);
+    line(clienteGrid, row, u"Partita IVA:"_s, Edit(u"txtIvaCliente"_s),
          {Button(u"btnIvaCliente"_s, u"Controlla P. IVA"_s)});
-    line(clienteGrid, 6, u"Codice fiscale:"_s, Edit(u"txtCodFiscCliente"_s),
-         {Button(u"btnCodFiscCliente"_s, u"Controlla C.F."_s)});
-    line(clienteGrid, 7, u"Riferimenti:"_s, Edit(u"txtRiferimenti"_s));
+    line(clienteGrid, row, u"Codice fiscale:"_s, Edit(u"txtCodFiscCliente"_s),
+         {Button(u"btnCodFiscCliente"_s, u"Controlla C.F."_s)}, Label::Above);
+    line(clienteGrid, row, u"Riferimenti:"_s, Edit(u"txtRiferimenti"_s));
     QPushButton *computer = Button(u"cmdDatiComputer"_s, u"Dati computer"_s);
     computer->setFocusPolicy(Qt::StrongFocus);
     auto *clienteButtons = new QHBoxLayout;
     clienteButtons->addWidget(computer);
     clienteButtons->addStretch(1);
-    clienteGrid->addLayout(clienteButtons, 8, 1, 1, 5);
+    clienteGrid->addLayout(clienteButtons, row, 1, 1, 5);
     columns->addWidget(cliente, 4);
 
     // The document's number, date and terms.
@@ -244,7 +258,7 @@ QWidget *TDocumentEditor::buildHeader()
     dateLine->addWidget(date, 1);
     dateLine->addWidget(Picture(u"impOggi"_s, style()->standardIcon(QStyle::SP_BrowserReload), u"Data di oggi"_s));
     numeroGrid->addLayout(dateLine, 3, 0, 1, 6);
-    int row = 4;
+    row = 4;
     for (const auto &[name, label] : {std::pair{u"txtPagamento"_s, u"Pagamento:"_s},
                                       std::pair{u"txtBanca"_s, u"Banca d'appoggio:"_s},
                                       std::pair{u"txtIban"_s, u"IBAN:"_s}}) {

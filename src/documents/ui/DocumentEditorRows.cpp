@@ -124,8 +124,6 @@ QWidget *TDocumentEditor::buildPage(int page)
     QFont fieldFont(kFieldFont);
     fieldFont.setPixelSize(15);
     fieldFont.setBold(true);
-    const QFontMetrics metrics(fieldFont);
-    const auto widthFor = [&](int characters) { return metrics.horizontalAdvance(QString(characters, u'0')) + 12; };
 
     const int first = (page - 1) * DocumentRows::kRowsPerPage + 1;
     for (int row = first; row < first + DocumentRows::kRowsPerPage; ++row) {
@@ -136,14 +134,15 @@ QWidget *TDocumentEditor::buildPage(int page)
         number->setStyleSheet(u"QLabel { color: #800000; font-weight: bold; }"_s);
         grid->addWidget(number, line, 0);
 
-        const std::pair<QString, int> edits[] = {
-            {u"txtQuant"_s, widthFor(6)}, {u"txtCodice"_s, 0}, {u"txtDesc"_s, 0},
-            {u"txtPrezzo"_s, widthFor(10)}, {u"txtPercSconto"_s, widthFor(5)}};
+        const QString edits[] = {u"txtQuant"_s, u"txtCodice"_s, u"txtDesc"_s, u"txtPrezzo"_s, u"txtPercSconto"_s};
         for (int c = 0; c < 5; ++c) {
-            QLineEdit *edit = Edit(RowName(edits[c].first, row));
+            QLineEdit *edit = Edit(RowName(edits[c], row));
             edit->setFont(fieldFont);
-            if (edits[c].second > 0)
-                edit->setFixedWidth(edits[c].second);
+            // The figures stand in columns as wide as their usual content;
+            // the code and the description share the rest of the row.
+            if (const FieldWidth::Content usual = FieldWidth::UsualContent(config().windowClass, edit->objectName());
+                !usual.isEmpty())
+                FieldWidth::FitWhole(edit, usual);
             grid->addWidget(edit, line, c + 1);
         }
         QLabel *amount = Amount(RowName(u"txtImporto"_s, row), u"Importo riga "_s + QString::number(row) + u':');

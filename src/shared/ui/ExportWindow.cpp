@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,6 +108,8 @@ public:
 
 constexpr int kRowHeight = 21;
 constexpr int kNumberWidth = 60;
+// The band's pictures, the spreadsheet beside the title and the commands.
+constexpr int kPicture = 40;
 
 }  // namespace
 
@@ -157,7 +158,7 @@ void ExportWindow::buildControls(const QString &caption)
     // Decoration only: the picture does nothing and says nothing.
     auto *sheet = new QLabel(m_commands);
     sheet->setObjectName(QStringLiteral("imgExcel"));
-    sheet->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(40, 40));
+    sheet->setPixmap(Pictures::icon(QStringLiteral("foglio.svg")).pixmap(kPicture, kPicture));
     band->addWidget(sheet);
     QLabel *imgLogo = Banner::Title(QStringLiteral("ESPORTAZIONE IN EXCEL"), QColor(0x1D, 0x6F, 0x42));
     band->addWidget(imgLogo);
@@ -200,7 +201,7 @@ void ExportWindow::addCommand(const Command &config, void (ExportWindow::*handle
     command->setToolTip(config.hint);
     command->setIcon(Pictures::icon(config.picture));
     // A picture used as a button: what it does is its tooltip and its hint.
-    command->setIconSize(QSize(40, 40));
+    command->setIconSize(QSize(kPicture, kPicture));
     command->setToolButtonStyle(Qt::ToolButtonIconOnly);
     command->setAutoRaise(true);
     // Taking the focus ends the typing in a grid cell, so the cell's text is

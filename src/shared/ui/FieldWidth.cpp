@@ -20,19 +20,22 @@ namespace {
 constexpr int kLineEditMargin = 2;
 constexpr int kCaret = 1;
 
-int TextWidth(const QWidget &field, const QString &content)
+int TextWidth(const QWidget &field, const QString &text)
 {
-    return field.fontMetrics().horizontalAdvance(content) + 2 * kLineEditMargin + kCaret;
+    return field.fontMetrics().horizontalAdvance(text) + 2 * kLineEditMargin + kCaret;
 }
 
 struct UsualField {
     QLatin1StringView stem;
-    const QString &content;
+    const Content &content;
     QLatin1StringView window = {};  // only in the windows of this class; empty: in every one
+    bool rows = false;              // the stem of a document's row fields, followed by the row's number
 };
 
 // The fields' stems and their usual contents. The hours of a contract are
 // its own: the work sheet's "txtOre" is the time a repair takes, in words.
+// A document's row fields stand in columns of figures; the description
+// takes the rest of the row.
 const std::array kUsualFields{
     UsualField{QLatin1StringView("txtCap"), Postcode},
     UsualField{QLatin1StringView("txtProv"), Province},
@@ -40,6 +43,8 @@ const std::array kUsualFields{
     UsualField{QLatin1StringView("txtIva"), VatNumber},
     UsualField{QLatin1StringView("txtPartitaIva"), VatNumber},
     UsualField{QLatin1StringView("txtCodFisc"), TaxCode},
+    UsualField{QLatin1StringView("txtIban"), Iban},
+    UsualField{QLatin1StringView("txtCarta"), CardNumber},
     UsualField{QLatin1StringView("txtEmail"), Email},
     UsualField{QLatin1StringView("txtData"), Date},
     UsualField{QLatin1StringView("txtScadenza"), Date},
@@ -53,6 +58,9 @@ const std::array kUsualFields{
     UsualField{QLatin1StringView("txtOre"), Hours, QLatin1StringView("TfrmContratti")},
     UsualField{QLatin1StringView("txtLavorate"), Hours, QLatin1StringView("TfrmContratti")},
     UsualField{QLatin1StringView("txtRimanenti"), Hours, QLatin1StringView("TfrmContratti")},
+    UsualField{QLatin1StringView("txtQuant"), Quantity, {}, true},
+    UsualField{QLatin1StringView("txtPrezzo"), Amount, {}, true},
+    UsualField{QLatin1StringView("txtPercSconto"), Discount, {}, true},
 };
 
 // The parties a field may describe, after its stem.
@@ -63,13 +71,44 @@ bool Names(const UsualField &usual, const QString &field)
 {
     if (!field.startsWith(usual.stem))
         return false;
-    const QStringView party = QStringView(field).mid(usual.stem.size());
-    return std::ranges::any_of(kParties, [&](QLatin1StringView p) { return party == p; });
+    const QStringView rest = QStringView(field).mid(usual.stem.size());
+    if (usual.rows)
+        return rest.size() == 2 && rest[0].isDigit() && rest[1].isDigit();
+    return std::ranges::any_of(kParties, [&](QLatin1StringView p) { return rest == p; });
 }
 
 }  // namespace
 
-QString UsualContent(const QString &window, const QString &field)
+Content Content::Text(QStringView text)
+{
+    Content content;
+    for (const QChar letter : text)
+        content.m_runs.push_back({QString(letter), 1});
+    return content;
+}
+
+Content Content::then(QStringView letters, int places) const
+{
+    Q_ASSERT(!letters.isEmpty() && places > 0);
+    Content longer = *this;
+    longer.m_runs.push_back({letters.toString(), places});
+    return longer;
+}
+
+QString Content::widestIn(const QFontMetrics &metrics) const
+{
+    // A run of one letter is measured whole: the advances of its letters
+    // add up in fractions of a pixel.
+    QString widest;
+    for (const Run &run : m_runs) {
+        const auto letter = std::ranges::max_element(
+            run.letters, {}, [&](QChar c) { return metrics.horizontalAdvance(QString(run.places, c)); });
+        widest += QString(run.places, *letter);
+    }
+    return widest;
+}
+
+Content UsualContent(const QString &window, const QString &field)
 {
     for (const UsualField &usual : kUsualFields) {
         if (Names(usual, field) && (usual.window.isEmpty() || usual.window == window))
@@ -85,29 +124,29 @@ void ShowUsualContent(QWidget *area, const QString &window)
                            || qobject_cast<QLabel *>(field);
         if (!shows || field->objectName().isEmpty())
             continue;
-        if (const QString content = UsualContent(window, field->objectName()); !content.isEmpty())
+        if (const Content content = UsualContent(window, field->objectName()); !content.isEmpty())
             ShowWhole(field, content);
     }
 }
 
-void ShowWhole(QWidget *field, const QString &content)
+void ShowWhole(QWidget *field, const Content &content)
 {
     if (auto *label = qobject_cast<QLabel *>(field)) {
         // A label lays out its own text: its size for the content counts
         // its frame, padding and indent.
         const QString shown = label->text();
-        label->setText(content);
+        label->setText(content.widestIn(label->fontMetrics()));
         const int width = label->sizeHint().width();
         label->setText(shown);
         label->setMinimumWidth(std::max(label->minimumWidth(), width));
         return;
     }
     if (auto *combo = qobject_cast<QComboBox *>(field)) {
-        const QLineEdit *edit = combo->lineEdit();
+        const QWidget &shows = combo->lineEdit() ? static_cast<const QWidget &>(*combo->lineEdit()) : *combo;
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
-        const int text = TextWidth(edit ? static_cast<const QWidget &>(*edit) : *combo, content);
+        const int text = TextWidth(shows, content.widestIn(shows.fontMetrics()));
         const QSize size = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
                                                             QSize(text, combo->fontMetrics().height()), combo);
         combo->setMinimumWidth(std::max(combo->minimumWidth(), size.width()));
@@ -118,11 +157,17 @@ void ShowWhole(QWidget *field, const QString &content)
         option.initFrom(edit);
         option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
         const QMargins margins = edit->textMargins();
-        const int text = TextWidth(*edit, content) + margins.left() + margins.right();
+        const int text = TextWidth(*edit, content.widestIn(edit->fontMetrics())) + margins.left() + margins.right();
         const QSize size = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
                                                            QSize(text, edit->fontMetrics().height()), edit);
         edit->setMinimumWidth(std::max(edit->minimumWidth(), size.width()));
     }
+}
+
+void FitWhole(QWidget *field, const Content &content)
+{
+    ShowWhole(field, content);
+    field->setMaximumWidth(field->minimumWidth());
 }
 
 }  // namespace FieldWidth

@@ -58,6 +58,10 @@ struct CardEntry {
     std::vector<FieldButton> beside;  // buttons and pictures right of a text field, in order
     QString hint;            // a check box's or a push button's text in the hint line
     QString after = {};      // words right after a text field, before its buttons ("pezzi rimasti.")
+    // The label stands above the field, which takes the section's whole
+    // width with its buttons: a field whose usual content is too wide to
+    // stand beside the section's labels (an IBAN).
+    bool labelAbove = false;
 
     bool isText() const { return kind == Kind::Text; }
 
@@ -111,6 +115,13 @@ struct CardEntry {
     CardEntry followedBy(QString words) &&
     {
         after = std::move(words);
+        return std::move(*this);
+    }
+
+    // The same entry with its label above its field.
+    CardEntry labelledAbove() &&
+    {
+        labelAbove = true;
         return std::move(*this);
     }
 

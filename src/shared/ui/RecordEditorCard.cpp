@@ -130,7 +130,12 @@ void RecordEditor::addEntry(QFormLayout *form, const CardEntry &entry, std::vect
         break;
     }
     case CardEntry::Kind::Text:
-        form->addRow(built.label, built.line);
+        if (entry.labelAbove) {
+            form->addRow(built.label);
+            form->addRow(built.line);
+        } else {
+            form->addRow(built.label, built.line);
+        }
         break;
     }
 }
@@ -232,16 +237,27 @@ QWidget *RecordEditor::buildStartPanel()
     row->addStretch(1);
     layout->addLayout(row);
 
+    // Guida and Esci are the pictures of the same commands on the toolbar,
+    // loaded with them when the window is first shown.
     auto *commands = new QHBoxLayout;
     commands->addStretch(1);
-    QPushButton *help = addButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"),
-                                  QStyle::SP_DialogHelpButton, QStringLiteral("Guida"));
-    connect(help, &QPushButton::clicked, this, &RecordEditor::cmdGuidaClick);
-    commands->addWidget(help);
-    QPushButton *exit = addButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                                  QStyle::SP_DialogCloseButton, QStringLiteral("Esci"));
-    connect(exit, &QPushButton::clicked, this, &RecordEditor::cmdEsciClick);
-    commands->addWidget(exit);
+    const struct {
+        const char *name;
+        const char *caption;  // what a screen reader says, and the tooltip
+        const char *picture;
+        void (RecordEditor::*handler)();
+    } pictures[] = {
+        {"imgGuida", "Guida", "guida.svg", &RecordEditor::cmdGuidaClick},
+        {"imgEsci", "Esci", "esci.svg", &RecordEditor::cmdEsciClick},
+    };
+    for (const auto &picture : pictures) {
+        const QString caption = QString::fromLatin1(picture.caption);
+        QPushButton *button =
+            addButton(QString::fromLatin1(picture.name), caption, QStyle::SP_CustomBase, caption);
+        makePictureButton(button, QString::fromLatin1(picture.picture));
+        connect(button, &QPushButton::clicked, this, picture.handler);
+        commands->addWidget(button);
+    }
     commands->addStretch(1);
     layout->addLayout(commands);
     layout->addStretch(1);

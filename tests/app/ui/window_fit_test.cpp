@@ -59,6 +59,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
+#include "support/UsualPattern.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -66,6 +67,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -280,25 +282,20 @@ int TextRoom(QWidget *field)
     return contents.width() - edit->textMargins().left() - edit->textMargins().right() - 2 * lineEditMargin;
 }
 
-// The usual content of the fields that hold codes, dates and amounts, as
-// long as it runs, each for the kind of content the editors know a field
-// by (FieldWidth::UsualContent).
-const QString kPostcode = u"00100"_s;
-const QString kProvince = u"MM"_s;  // the widest two capitals
-const QString kDate = u"28/12/2026"_s;
-const QString kAmount = u"9999999,99"_s;
-const QString kHours = u"999999"_s;
-const QString kVatNumber = u"01234567890"_s;
-const QString kTaxCode = u"MRNGNN85M41H501W"_s;
-const QString kEmail = u"giovanna.moretti@posta.it"_s;  // 25 characters
-const QString kTown = u"Reggio nell'Emilia"_s;
-const QString kShop = u"Tecnodesk Riparazioni Srl"_s;  // a shop's name, 25 characters
-
-const std::pair<const QString &, const QString &> kUsualContents[] = {
-    {FieldWidth::Postcode, kPostcode}, {FieldWidth::Province, kProvince},   {FieldWidth::Date, kDate},
-    {FieldWidth::Amount, kAmount},     {FieldWidth::Hours, kHours},         {FieldWidth::VatNumber, kVatNumber},
-    {FieldWidth::TaxCode, kTaxCode},   {FieldWidth::Email, kEmail},         {FieldWidth::Town, kTown},
-};
+// What the fields hold at their longest.
+const UsualPattern kPostcode = Code("#####");
+const UsualPattern kProvince = Code("AA");
+const UsualPattern kDate = Code("##/##/####");
+const UsualPattern kAmount = Code("#######,##");
+const UsualPattern kHours = Code("######");
+const UsualPattern kVatNumber = Code("###########");
+const UsualPattern kTaxCode = Code("AAAAAANNANNANNNA");
+const UsualPattern kIban = Code("IT##A##########XXXXXXXXXXXX");
+const UsualPattern kCardNumber = Code("################");
+const UsualPattern kSixFigures = Code("######");
+const UsualPattern kEmail = Words("giovanna.moretti@posta.it");  // 25 characters
+const UsualPattern kTown = Words("Reggio nell'Emilia");
+const UsualPattern kShop = Words("Tecnodesk Riparazioni Srl");  // a shop's name, 25 characters
 
 // An editor shown and laid out in its maximised window on the small
 // screen, a yearly one with a year open.
@@ -312,72 +309,123 @@ void ShowAtWorkArea(GlobalWindow &window)
     LayOutAtWorkArea(window);
 }
 
-// The field has room for `content` in its own font.
-void ExpectShowsWhole(QWidget *field, const QString &content)
-{
-    const int needed = TextOf(field)->fontMetrics().horizontalAdvance(content);
-    EXPECT_GE(TextRoom(field), needed) << content.toStdString() << " in " << field->width() << " px";
-}
-
-// Every field of every editor known for a usual content, laid out in its
-// maximised window on the small screen, has room for that content in its
-// own font; each editor has some.
-TEST_F(WindowFitTest, FieldsShowTheirUsualContentWholeOnA1024x768Screen)
-{
-    for (GlobalWindow *window : Forms::globals()) {
-        auto *editor = qobject_cast<RecordEditor *>(window);
-        if (!editor)
-            continue;
-        SCOPED_TRACE(editor->objectName().toStdString());
-        ShowAtWorkArea(*editor);
-        int fields = 0;
-        for (QWidget *field : editor->findChildren<QWidget *>()) {
-            const bool shows = qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field)
-                               || qobject_cast<QLabel *>(field);
-            const QString usual = FieldWidth::UsualContent(editor->config().windowClass, field->objectName());
-            if (!shows || usual.isEmpty() || !field->isVisibleTo(editor))
-                continue;
-            SCOPED_TRACE(field->objectName().toStdString());
-            const auto sample = std::ranges::find_if(kUsualContents, [&](const auto &c) { return c.first == usual; });
-            ASSERT_NE(sample, std::end(kUsualContents)) << usual.toStdString();
-            ExpectShowsWhole(field, sample->second);
-            ++fields;
-        }
-        EXPECT_GT(fields, 0);
-        editor->hide();
-    }
-}
-
 struct FieldCase {
-    const char *window;
     const char *field;
-    const QString &content;
+    const UsualPattern &usual;
 };
 
-// Fields that take their widths from their places: a shop's name, and a
-// document's row and total amounts in their columns.
-const FieldCase kFields[] = {
-    {"frmLavoro", "txtDitta", kShop},
-    {"frmPreventivi", "txtDitta", kShop},
-    {"frmPreventivi", "txtPrezzo01", kAmount},
-    {"frmPreventivi", "txtImporto01", kAmount},
-    {"frmPreventivi", "txtTotFattura", kAmount},
-    {"frmFatture", "txtTotFattura", kAmount},
-    {"frmRicevute", "txtTotFattura", kAmount},
+struct EditorCase {
+    const char *window;
+    std::vector<FieldCase> fields;
 };
 
-TEST_F(WindowFitTest, FieldsShowTheContentOfTheirPlacesWholeOnA1024x768Screen)
+// The issuer's and the customer's fields of the work sheet and the
+// documents.
+const std::vector<FieldCase> kParties = {
+    {"txtDitta", kShop},
+    {"txtCapDitta", kPostcode},
+    {"txtCittaDitta", kTown},
+    {"txtProvDitta", kProvince},
+    {"txtIvaDitta", kVatNumber},
+    {"txtCodFiscDitta", kTaxCode},
+    {"txtCapCliente", kPostcode},
+    {"txtCittaCliente", kTown},
+    {"txtProvCliente", kProvince},
+    {"txtIvaCliente", kVatNumber},
+    {"txtCodFiscCliente", kTaxCode},
+};
+
+std::vector<FieldCase> WithParties(const std::vector<FieldCase> &fields)
 {
-    for (const FieldCase &c : kFields) {
-        SCOPED_TRACE(std::string(c.window) + "." + c.field);
-        GlobalWindow *window = Forms::global(QString::fromLatin1(c.window));
-        ASSERT_NE(window, nullptr);
-        ShowAtWorkArea(*window);
-        auto *field = window->findChild<QWidget *>(QString::fromLatin1(c.field));
-        ASSERT_NE(field, nullptr);
-        EXPECT_TRUE(field->isVisibleTo(window));
-        ExpectShowsWhole(field, c.content);
-        window->hide();
+    std::vector<FieldCase> all = kParties;
+    for (const FieldCase &field : fields)
+        all.push_back(field);
+    return all;
+}
+
+// A document's header and rows, the same in the three document editors.
+const std::vector<FieldCase> kDocumentFields = WithParties({
+    {"txtData", kDate},
+    {"txtIban", kIban},
+    {"txtQuant01", kSixFigures},
+    {"txtPrezzo01", kAmount},
+    {"txtPercSconto01", kSixFigures},
+    {"txtImporto01", kAmount},
+    {"txtTotImponibile", kAmount},
+    {"txtTotFattura", kAmount},
+});
+
+// Every field of the editors that holds a code, a date, an amount or a
+// short name, with what it holds.
+const EditorCase kEditors[] = {
+    {"frmAnagrafica",
+     {{"txtCap", kPostcode},
+      {"txtCitta", kTown},
+      {"txtProv", kProvince},
+      {"txtEmail", kEmail},
+      {"txtCodFisc", kTaxCode},
+      {"txtCarta", kCardNumber},
+      {"txtScadeCarta", kDate},
+      {"txtPartitaIva", kVatNumber},
+      {"txtIban", kIban}}},
+    {"frmComputer", {{"txtPrezzo", kAmount}}},
+    {"frmMagazzino",
+     {{"txtData", kDate},
+      {"txtGiacenza", kHours},
+      {"txtCosto", kAmount},
+      {"txtValore", kAmount},
+      {"txtPrezzo", kAmount},
+      {"txtPrezzo_con_Iva", kAmount}}},
+    {"frmLavoro", WithParties({{"txtEmail", kEmail}, {"txtData", kDate}})},
+    {"frmPreventivi", kDocumentFields},
+    {"frmFatture", kDocumentFields},
+    {"frmRicevute", kDocumentFields},
+    {"frmContratti",
+     {{"txtData", kDate},
+      {"txtScadenza", kDate},
+      {"txtCodFisc", kTaxCode},
+      {"txtPartitaIva", kVatNumber},
+      {"txtCitta", kTown},
+      {"txtProv", kProvince},
+      {"txtCap", kPostcode},
+      {"txtEmail", kEmail},
+      {"txtOre", kHours},
+      {"txtLavorate", kHours},
+      {"txtRimanenti", kHours},
+      {"txtCorrispettivo", kAmount}}},
+};
+
+// Every field of the table, laid out in its editor's maximised window on
+// the small screen, has room in its own font for the widest text it may
+// hold: an IBAN whose account is all "W"s, a tax code of "M"s and "W"s. A
+// field the editors size by their usual content is in the table.
+TEST_F(WindowFitTest, FieldsShowTheWidestOfTheirUsualContentWholeOnA1024x768Screen)
+{
+    for (const EditorCase &e : kEditors) {
+        SCOPED_TRACE(e.window);
+        auto *editor = qobject_cast<RecordEditor *>(Forms::global(QString::fromLatin1(e.window)));
+        ASSERT_NE(editor, nullptr);
+        ShowAtWorkArea(*editor);
+        QStringList listed;
+        for (const FieldCase &c : e.fields) {
+            SCOPED_TRACE(c.field);
+            auto *field = editor->findChild<QWidget *>(QString::fromLatin1(c.field));
+            ASSERT_NE(field, nullptr);
+            EXPECT_TRUE(field->isVisibleTo(editor));
+            const QString widest = WidestOf(c.usual, TextOf(field)->fontMetrics());
+            EXPECT_GE(TextRoom(field), TextOf(field)->fontMetrics().horizontalAdvance(widest))
+                << widest.toStdString() << " in " << field->width() << " px";
+            listed << field->objectName();
+        }
+        // A document's rows stand for them all in the first row.
+        static const QRegularExpression row(u"\\d\\d$"_s);
+        for (QWidget *field : editor->findChildren<QWidget *>()) {
+            const QString name = field->objectName();
+            const bool sized = !FieldWidth::UsualContent(editor->config().windowClass, name).isEmpty();
+            EXPECT_TRUE(!sized || !field->isVisibleTo(editor) || listed.contains(QString(name).replace(row, u"01"_s)))
+                << name.toStdString() << " is sized by its usual content but not in the table";
+        }
+        editor->hide();
     }
 }
 

@@ -1,8 +1,12 @@
 #include "shared/ui/FieldWidth.h"
 
 #include "support/QStringPrinter.h"
+#include "support/UsualPattern.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -13,13 +17,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+using FieldWidth::Content;
+
 struct NameCase {
     const char *window;
     const char *field;
-    const QString &content;  // None: the field has no usual content
+    const Content &content;  // None: the field has no usual content
 };
 
-const QString None;
+const Content None;
 
 // The fields of the record editors by the name each carries, and names
 // that share a stem with one of them but hold something else.
@@ -32,6 +38,8 @@ const NameCase kNames[] = {
     {"TfrmAnagrafica", "txtCodFisc", FieldWidth::TaxCode},
     {"TfrmAnagrafica", "txtPartitaIva", FieldWidth::VatNumber},
     {"TfrmAnagrafica", "txtScadeCarta", FieldWidth::Date},
+    {"TfrmAnagrafica", "txtIban", FieldWidth::Iban},
+    {"TfrmAnagrafica", "txtCarta", FieldWidth::CardNumber},
     {"TfrmAnagrafica", "txtVia", None},
     // The computer's and the warehouse item's cards.
     {"TfrmComputer", "txtPrezzo", FieldWidth::Amount},
@@ -72,13 +80,23 @@ const NameCase kNames[] = {
     {"TfrmLavoro", "txtOre", None},
     {"TfrmLavoro", "txtDati", None},
     {"TfrmLavoro", "txtDitta", None},
-    // A document: its header as the work sheet's, its rows and totals
-    // sized by their columns.
+    // A document: its header as the work sheet's with the shop's IBAN, the
+    // figures of its rows by the row's number, its totals sized by their
+    // places.
     {"TfrmPreventivi", "txtCittaDitta", FieldWidth::Town},
     {"TfrmPreventivi", "txtCodFiscCliente", FieldWidth::TaxCode},
     {"TfrmPreventivi", "txtIvaCliente", FieldWidth::VatNumber},
     {"TfrmPreventivi", "txtData", FieldWidth::Date},
-    {"TfrmPreventivi", "txtPrezzo01", None},
+    {"TfrmPreventivi", "txtIban", FieldWidth::Iban},
+    {"TfrmPreventivi", "txtQuant01", FieldWidth::Quantity},
+    {"TfrmFatture", "txtPrezzo17", FieldWidth::Amount},
+    {"TfrmRicevute", "txtPercSconto30", FieldWidth::Discount},
+    {"TfrmPreventivi", "txtCodice01", None},
+    {"TfrmPreventivi", "txtDesc01", None},
+    {"TfrmPreventivi", "txtQuant1", None},
+    {"TfrmPreventivi", "txtQuant001", None},
+    {"TfrmPreventivi", "txtQuantAB", None},
+    {"TfrmPreventivi", "txtQuantDitta", None},
     {"TfrmPreventivi", "txtPercIva", None},
     {"TfrmPreventivi", "txtTotIva", None},
     {"TfrmPreventivi", "txtTotImposta", None},
@@ -101,7 +119,44 @@ TEST(FieldWidthTest, KnowsAFieldsUsualContentByItsNameAndWindow)
 {
     for (const NameCase &c : kNames) {
         SCOPED_TRACE(std::string(c.window) + "." + c.field);
-        EXPECT_EQ(FieldWidth::UsualContent(QString::fromLatin1(c.window), QString::fromLatin1(c.field)), c.content);
+        EXPECT_TRUE(FieldWidth::UsualContent(QString::fromLatin1(c.window), QString::fromLatin1(c.field)) == c.content);
+    }
+}
+
+// Each usual content, at its widest in a font, is a text of its kind, and
+// none of its kind is wider: the tax code of "W"s and "M"s, the IBAN whose
+// account is all "W"s, in whatever font the field shows it.
+TEST(FieldWidthTest, AUsualContentAtItsWidestIsTheWidestTextOfItsKind)
+{
+    const std::pair<const Content &, UsualPattern> contents[] = {
+        {FieldWidth::Postcode, Code("#####")},
+        {FieldWidth::Province, Code("AA")},
+        {FieldWidth::Date, Code("##/##/####")},
+        {FieldWidth::Amount, Code("#######,##")},
+        {FieldWidth::Hours, Code("######")},
+        {FieldWidth::VatNumber, Code("###########")},
+        {FieldWidth::TaxCode, Code("AAAAAANNANNANNNA")},
+        {FieldWidth::Iban, Code("IT##A##########XXXXXXXXXXXX")},
+        {FieldWidth::CardNumber, Code("################")},
+        {FieldWidth::Quantity, Code("######")},
+        {FieldWidth::Discount, Code("######")},
+        {FieldWidth::Email, Words("massimo.moretti@gmail.com")},
+        {FieldWidth::Town, Words("Reggio nell'Emilia")},
+    };
+    QFont verdana(u"Verdana"_s);
+    verdana.setPixelSize(15);
+    verdana.setBold(true);
+    QFont serif(u"Serif"_s, 11);
+    serif.setItalic(true);
+    for (const QFont &font : {QApplication::font(), verdana, serif}) {
+        const QFontMetrics metrics(font);
+        for (const auto &[content, usual] : contents) {
+            SCOPED_TRACE(font.toString().toStdString() + " " + usual.pattern.toStdString());
+            const QString widest = content.widestIn(metrics);
+            EXPECT_TRUE(Allows(usual, widest)) << widest.toStdString();
+            EXPECT_GE(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(WidestOf(usual, metrics)))
+                << widest.toStdString() << " is narrower than " << WidestOf(usual, metrics).toStdString();
+        }
     }
 }
 
@@ -131,12 +186,14 @@ TEST(FieldWidthTest, EveryNamedFieldOfAnAreaShowsItsUsualContentWhole)
         add(new QLabel(u"0"_s), u"txtCorrispettivo"_s);
         add(new QLineEdit, u"txtOre"_s);
         add(new QLineEdit, u"txtProvvigione"_s);
-        add(new QLabel, u"txtPrezzo07"_s);
+        add(new QLineEdit, u"txtQuant07"_s);
+        add(new QLabel, u"txtTotIva"_s);
 
         FieldWidth::ShowUsualContent(&area, window);
 
-        const auto needs = [&](const QString &name, const QString &content) {
-            return area.findChild<QWidget *>(name)->fontMetrics().horizontalAdvance(content);
+        const auto needs = [&](const QString &name, const Content &content) {
+            const QFontMetrics metrics = area.findChild<QWidget *>(name)->fontMetrics();
+            return metrics.horizontalAdvance(content.widestIn(metrics));
         };
         EXPECT_GT(MinimumWidthOf(area, u"txtCodFiscCliente"_s), needs(u"txtCodFiscCliente"_s, FieldWidth::TaxCode));
         EXPECT_GT(MinimumWidthOf(area, u"txtProvDitta"_s), needs(u"txtProvDitta"_s, FieldWidth::Province));
@@ -148,7 +205,8 @@ TEST(FieldWidthTest, EveryNamedFieldOfAnAreaShowsItsUsualContentWhole)
         else
             EXPECT_EQ(MinimumWidthOf(area, u"txtOre"_s), 0);
         EXPECT_EQ(MinimumWidthOf(area, u"txtProvvigione"_s), 0);
-        EXPECT_EQ(MinimumWidthOf(area, u"txtPrezzo07"_s), 0);
+        EXPECT_GT(MinimumWidthOf(area, u"txtQuant07"_s), needs(u"txtQuant07"_s, FieldWidth::Quantity));
+        EXPECT_EQ(MinimumWidthOf(area, u"txtTotIva"_s), 0);
     }
 }
 

@@ -2,7 +2,8 @@
 // every editor that has one: its groups on white boxes in their order, each
 // command a flat picture without words, announced by its caption, its hint
 // the tooltip and the hint line's text under the mouse; no picture is
-// loaded before the window is first shown.
+// loaded before the window is first shown. The start panel's Guida and Esci
+// are the toolbar's pictures.
 
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
@@ -13,6 +14,7 @@
 #include "support/TempProgramFolder.h"
 #include "support/YearlyEditors.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -149,6 +151,44 @@ TEST_F(RecordEditorToolbarTest, EachEditorsToolbarIsItsTableAsPicturesOnWhiteBox
         EXPECT_LT(position->mapTo(&editor, QPoint(0, 0)).x(),
                   editor.command("cmdAvanti")->mapTo(&editor, QPoint(0, 0)).x());
         editor.hide();
+    }
+}
+
+// Each yearly editor opens on its start panel, whose Guida and Esci are the
+// toolbar's pictures of the same commands, without words and taken by a
+// click, not by Tab; no picture is loaded before the window is first shown,
+// and none on the panel is a desktop theme's icon.
+TEST_F(RecordEditorToolbarTest, TheStartPanelsGuidaAndEsciAreTheToolbarsPictures)
+{
+    const Command pictures[] = {{"imgGuida", "guida.svg", "Guida"}, {"imgEsci", "esci.svg", "Esci"}};
+    for (const Editor &e : kEditors) {
+        SCOPED_TRACE(e.global);
+        RecordEditor &editor = editorOf(e);
+        for (const Command &picture : pictures)
+            EXPECT_TRUE(editor.command(picture.name)->icon().isNull()) << picture.name;
+
+        editor.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(editor.findChild<QWidget *>("panAvvio")->isVisible());
+        for (const Command &picture : pictures) {
+            QPushButton *button = editor.command(picture.name);
+            EXPECT_TRUE(button->isVisible()) << picture.name;
+            EXPECT_TRUE(button->text().isEmpty()) << picture.name;
+            EXPECT_TRUE(button->isFlat()) << picture.name;
+            EXPECT_EQ(button->focusPolicy(), Qt::ClickFocus) << picture.name;
+            EXPECT_EQ(button->accessibleName(), QString::fromUtf8(picture.caption)) << picture.name;
+            EXPECT_TRUE(ShowsPicture(*button, QString::fromLatin1(picture.picture))) << picture.name;
+        }
+        for (QAbstractButton *button : editor.findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && !button->icon().isNull()) {
+                EXPECT_FALSE(OwnPictureOf(button->icon().pixmap(button->iconSize())).isEmpty())
+                    << button->objectName().toStdString();
+            }
+        }
+
+        // A click on Esci leaves the editor.
+        QTest::mouseClick(editor.command("imgEsci"), Qt::LeftButton);
+        EXPECT_FALSE(editor.isVisible());
     }
 }
 

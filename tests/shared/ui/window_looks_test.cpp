@@ -26,6 +26,7 @@
 #include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -79,10 +80,11 @@ TEST(WindowLooks, EveryFinderTypesItsCriteriaInVerdana12Bold)
     }
 }
 
-// Every export window carries a white band across its top: the logo
-// "ESPORTAZIONE IN EXCEL", whole, then the pictures cmdEsporta, cmdGuida and
-// cmdEsci, each a picture alone that says what it does in its tooltip; the
-// grid lies under the band and the window within a 1024 x 768 screen.
+// Every export window carries a white band across its top: the
+// spreadsheet picture, the logo "ESPORTAZIONE IN EXCEL", whole, then the
+// pictures cmdEsporta, cmdGuida and cmdEsci, each a picture alone that says
+// what it does in its tooltip, every one the program's own; the grid lies
+// under the band and the window within a 1024 x 768 screen.
 TEST(WindowLooks, EveryExportWindowHasItsWhiteBandWithLogoAndThreePictures)
 {
     TempProgramFolder folder;
@@ -136,6 +138,19 @@ TEST(WindowLooks, EveryExportWindowHasItsWhiteBandWithLogoAndThreePictures)
             EXPECT_TRUE(ShowsPicture(*command, QString::fromLatin1(picture))) << what << "." << name;
             EXPECT_EQ(command->accessibleName(), accessibleName) << what << "." << name;
             EXPECT_EQ(command->toolTip(), hint) << what << "." << name;
+        }
+        // Beside the logo, the spreadsheet of the program's own pictures; no
+        // picture of the window is a desktop theme's icon.
+        auto *sheet = band->findChild<QLabel *>("imgExcel");
+        ASSERT_NE(sheet, nullptr) << what;
+        EXPECT_TRUE(sheet->isVisible()) << what;
+        EXPECT_LT(sheet->x(), logo->x()) << what << ": before the logo";
+        EXPECT_EQ(OwnPictureOf(sheet->pixmap()).toStdString(), "foglio.svg") << what;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && !button->icon().isNull()) {
+                EXPECT_FALSE(OwnPictureOf(button->icon().pixmap(button->iconSize())).isEmpty())
+                    << what << "." << button->objectName().toStdString();
+            }
         }
 
         auto *grid = window->findChild<QTableView *>("grdRecords");
