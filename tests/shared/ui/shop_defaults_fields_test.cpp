@@ -83,6 +83,17 @@ void Click(RecordEditor &editor, const char *button)
     editor.findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
 }
 
+// What "Cancella" stores: the nine keys of the shop itself empty, the
+// payment terms and what follows them untouched.
+QList<std::pair<QString, QString>> ShopDataEmptied()
+{
+    QList<std::pair<QString, QString>> keys;
+    for (const char *key : {"Nome", "Indirizzo", "CAP", "Comune", "Provincia", "Partita IVA", "Codice Fiscale",
+                            "Campo Libero 1", "Campo Libero 2"})
+        keys.append({QString::fromLatin1(key), QString()});
+    return keys;
+}
+
 class ShopDefaultsTest : public ::testing::Test {
 protected:
     // Shows the global editor `global` on the year of its old card, from
@@ -95,19 +106,25 @@ protected:
         return ShowWithYearOpen(global, u"2024"_s, QSize(1024, 768));
     }
 
+    // Another copy of the program stores a new issuer name while the
+    // editor `global` is open: here another of the four editors, which
+    // shares the name, typed into and closed.
+    void anotherCopyStoresAName(const char *global)
+    {
+        const char *other = QByteArray(global) == "frmLavoro" ? "frmRicevute" : "frmLavoro";
+        RecordEditor &copy = ShowWithYearOpen(other, u"2023"_s, QSize(1024, 768));
+        TypeOver(copy, u"txtDitta"_s, u"Ditta dell'altra copia"_s);
+        copy.cmdEsciClick();
+        EXPECT_EQ(IniFile::open(folder.file(kSettings)).value(u"Ditta Emittente"_s, u"Nome"_s),
+                  u"Ditta dell'altra copia"_s);
+    }
+
     TempProgramFolder folder;
     ScriptedMessages messages;
     YearlyEditorGlobals globals;
 };
 
 const char *const kEditors[] = {"frmPreventivi", "frmFatture", "frmRicevute", "frmLavoro"};
-
-// Another copy of the program: another of the four editors, which shares
-// the issuer's name.
-const char *OtherEditor(const char *global)
-{
-    return QByteArray(global) == "frmLavoro" ? "frmRicevute" : "frmLavoro";
-}
 
 }  // namespace
 
@@ -164,30 +181,14 @@ TEST_F(ShopDefaultsTest, OnlyWhatTheUserGaveIsStored)
              Click(editor, "btnCancDitta");
              editor.cmdPrimoClick();
          },
-         {{u"Nome"_s, {}},
-          {u"Indirizzo"_s, {}},
-          {u"CAP"_s, {}},
-          {u"Comune"_s, {}},
-          {u"Provincia"_s, {}},
-          {u"Partita IVA"_s, {}},
-          {u"Codice Fiscale"_s, {}},
-          {u"Campo Libero 1"_s, {}},
-          {u"Campo Libero 2"_s, {}}}},
+         ShopDataEmptied()},
         {"the issuer emptied with Cancella, then a name typed",
          [](RecordEditor &editor, const char *) {
              Click(editor, "btnCancDitta");
              Type(editor, u"txtDitta"_s, u"Ditta Nuova"_s);
              editor.cmdUltimoClick();
          },
-         {{u"Nome"_s, u"Ditta Nuova"_s},
-          {u"Indirizzo"_s, {}},
-          {u"CAP"_s, {}},
-          {u"Comune"_s, {}},
-          {u"Provincia"_s, {}},
-          {u"Partita IVA"_s, {}},
-          {u"Codice Fiscale"_s, {}},
-          {u"Campo Libero 1"_s, {}},
-          {u"Campo Libero 2"_s, {}}}},
+         ShopDataEmptied() << std::pair{u"Nome"_s, u"Ditta Nuova"_s}},
         {"a logo chosen: it is a file of its own, written when applied",
          [this](RecordEditor &editor, const char *) {
              ScriptedModalRunner modal;
@@ -200,22 +201,14 @@ TEST_F(ShopDefaultsTest, OnlyWhatTheUserGaveIsStored)
          {}},
         {"another copy stores a name meanwhile, this one only browses",
          [this](RecordEditor &editor, const char *global) {
-             RecordEditor &other = ShowWithYearOpen(OtherEditor(global), u"2023"_s, QSize(1024, 768));
-             TypeOver(other, u"txtDitta"_s, u"Ditta dell'altra copia"_s);
-             other.cmdEsciClick();
-             EXPECT_EQ(IniFile::open(folder.file(kSettings)).value(u"Ditta Emittente"_s, u"Nome"_s),
-                       u"Ditta dell'altra copia"_s);
+             anotherCopyStoresAName(global);
              editor.cmdPrimoClick();
          },
          {}},
         {"another copy stores a name meanwhile, this one a free line",
          [this](RecordEditor &editor, const char *global) {
              TypeOver(editor, u"txtLibero02"_s, u"www.negozio.com"_s);
-             RecordEditor &other = ShowWithYearOpen(OtherEditor(global), u"2023"_s, QSize(1024, 768));
-             TypeOver(other, u"txtDitta"_s, u"Ditta dell'altra copia"_s);
-             other.cmdEsciClick();
-             EXPECT_EQ(IniFile::open(folder.file(kSettings)).value(u"Ditta Emittente"_s, u"Nome"_s),
-                       u"Ditta dell'altra copia"_s);
+             anotherCopyStoresAName(global);
              editor.cmdPrimoClick();
          },
          {{u"Campo Libero 2"_s, u"www.negozio.com"_s}}},
