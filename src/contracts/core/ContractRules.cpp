@@ -170,8 +170,9 @@ QList<ControlWrite> NewCard()
     card.Corrispettivo = QStringLiteral("0,00");
     card.Archivia = YesNo::No;
     const QStringList &controls = ContractEditorControls();
+    const QStringList kept = Defaults().controls();
     for (std::size_t i = 0; i < ContractFields.size(); ++i) {
-        if (!kKeptByNew.contains(controls[qsizetype(i)]))
+        if (!kept.contains(controls[qsizetype(i)]))
             writes.append({controls[qsizetype(i)], card.*(ContractFields[i].member)});
     }
     writes.append({QStringLiteral("lblPosizione"), QString()});
@@ -193,27 +194,12 @@ QList<ControlWrite> DuplicateCard(const TextOf &textOf)
     return writes;
 }
 
-const QList<DefaultKey> &DefaultKeys()
+const ShopDefaultsTable &Defaults()
 {
-    static const QList<DefaultKey> keys = {
-        {QStringLiteral("Nome Ditta"), QStringLiteral("txtDitta")},
-        {QStringLiteral("Luogo Stipula"), QStringLiteral("txtLuogo")},
-    };
-    return keys;
-}
-
-QList<ControlWrite> ReadDefaults(const IniFile &settings)
-{
-    QList<ControlWrite> writes;
-    for (const DefaultKey &key : DefaultKeys())
-        writes.append({key.control, Trim(settings.value(kSettingsSection, key.key))});
-    return writes;
-}
-
-void WriteDefaults(IniFile &settings, const TextOf &textOf)
-{
-    for (const DefaultKey &key : DefaultKeys())
-        settings.setValue(kSettingsSection, key.key, Trim(textOf(key.control)));
+    static const ShopDefaultsTable table{QStringLiteral("Contratti Assistenza"),
+                                         {{QStringLiteral("Nome Ditta"), QStringLiteral("txtDitta")},
+                                          {QStringLiteral("Luogo Stipula"), QStringLiteral("txtLuogo")}}};
+    return table;
 }
 
 }  // namespace ContractRules

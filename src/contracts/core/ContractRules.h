@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contracts/core/SchedaContratto.h"
-#include "shared/core/IniFile.h"
 #include "shared/core/ListLines.h"
 #include "shared/core/RecordEditorRules.h"
+#include "shared/core/ShopDefaults.h"
 
 #include <QList>
 #include <QString>
@@ -114,7 +114,6 @@ TSchedaContratto CardOf(const TextOf &textOf);
 // "0", the price "0,00", chkArchivia cleared ("No"), the six attachment
 // labels and lblPosizione empty. The place and the provider keep their text.
 QList<ControlWrite> NewCard();
-inline const QStringList kKeptByNew = {QStringLiteral("txtLuogo"), QStringLiteral("txtDitta")};
 inline const QString kNewCardFocus = QStringLiteral("txtScadenza");
 
 // What Duplicate writes to prepare the renewal of the card shown: the two
@@ -126,23 +125,8 @@ inline const QString kDuplicateFocus = QStringLiteral("txtData");
 
 // --- the contract defaults in the settings file ----------------------------
 
-inline const QString kSettingsSection = QStringLiteral("Contratti Assistenza");
-
-struct DefaultKey {
-    QString key;      // "Nome Ditta"
-    QString control;  // "txtDitta"
-};
-
-// "Nome Ditta" (txtDitta) and "Luogo Stipula" (txtLuogo), in the order they
-// are read and written.
-const QList<DefaultKey> &DefaultKeys();
-
-// What showing the editor writes into the two fields: each key's value,
-// trimmed; the empty text for a missing key.
-QList<ControlWrite> ReadDefaults(const IniFile &settings);
-
-// What closing the editor stores: the trimmed text of each field, empty ones
-// too.
-void WriteDefaults(IniFile &settings, const TextOf &textOf);
+// The provider ("Nome Ditta", txtDitta) and the place where contracts are
+// signed ("Luogo Stipula", txtLuogo), in the section "Contratti Assistenza".
+const ShopDefaultsTable &Defaults();
 
 }  // namespace ContractRules

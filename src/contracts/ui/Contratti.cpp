@@ -9,16 +9,12 @@
 #include "contracts/ui/TrovaContratti.h"
 #include "customers/ui/TrovaClienti.h"
 #include "shared/core/Clock.h"
-#include "shared/core/IniFile.h"
-#include "shared/core/Numbering.h"
-#include "shared/core/ProgramFolder.h"
 #include "shared/core/Province.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CheckerButtons.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Messages.h"
 #include "shared/ui/Opener.h"
-#include "shared/ui/SettingsOnClose.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -160,7 +156,7 @@ RecordEditorSpec ContractSpec()
     // A new card (clearCard writes it) keeps the provider and the place and
     // waits for the expiry date; Duplicate and Delete leave the focus on
     // the date of signing.
-    config.keptByNew = ContractRules::kKeptByNew;
+    config.shopDefaults = ContractRules::Defaults();
     config.hiddenLabels = ContractAttachmentLabels();
     config.card = Card();
     config.cardColumns = 2;
@@ -211,11 +207,6 @@ RecordEditorSpec ContractSpec()
     return config;
 }
 
-IniFile Settings()
-{
-    return IniFile::open(ProgramFolder::file(Numbering::SettingsFile));
-}
-
 }  // namespace
 
 TfrmContratti::TfrmContratti(QWidget *parent) : RecordEditor(ContractSpec(), parent)
@@ -261,23 +252,7 @@ void TfrmContratti::write(const QList<ListLines::ControlWrite> &writes)
     }
 }
 
-// --- showing and closing --------------------------------------------------
-
-void TfrmContratti::FormShow()
-{
-    // The provider and the place of the last showing, then a new card, which
-    // keeps them.
-    write(ContractRules::ReadDefaults(Settings()));
-    RecordEditor::FormShow();
-}
-
-void TfrmContratti::beforeClose()
-{
-    // Whatever the two fields show becomes the default, an empty text too.
-    IniFile settings = Settings();
-    ContractRules::WriteDefaults(settings, [this](const QString &name) { return text(name); });
-    SettingsOnClose::Save(settings);
-}
+// --- a new card --------------------------------------------------------------
 
 void TfrmContratti::clearCard()
 {

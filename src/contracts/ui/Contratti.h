@@ -37,11 +37,9 @@ public:
 
 protected:
     void buildControls() override;
-    void FormShow() override;
     void clearCard() override;
     bool checksCard() override;
     void afterDuplicate() override;
-    void beforeClose() override;
 
 private:
     QString text(const QString &name) const;

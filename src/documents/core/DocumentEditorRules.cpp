@@ -4,6 +4,7 @@
 #include "documents/core/SchedaDocumento.h"
 #include "shared/core/Numbering.h"
 #include "shared/core/RecordLayout.h"
+#include "shared/core/ShopDefaults.h"
 #include "shared/core/TextFunctions.h"
 
 #include <limits>
@@ -12,42 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace DocumentEditorRules {
-
-// --- issuer defaults ---------------------------------------------------------
-
-const std::array<IssuerKey, 13> &IssuerKeys()
-{
-    static const std::array<IssuerKey, 13> keys = {{
-        {u"Nome"_s, u"txtDitta"_s},
-        {u"Indirizzo"_s, u"txtViaDitta"_s},
-        {u"CAP"_s, u"txtCapDitta"_s},
-        {u"Comune"_s, u"txtCittaDitta"_s},
-        {u"Provincia"_s, u"txtProvDitta"_s},
-        {u"Partita IVA"_s, u"txtIvaDitta"_s},
-        {u"Codice Fiscale"_s, u"txtCodFiscDitta"_s},
-        {u"Campo Libero 1"_s, u"txtLibero01"_s},
-        {u"Campo Libero 2"_s, u"txtLibero02"_s},
-        {u"Pagamento"_s, u"txtPagamento"_s},
-        {u"Banca Appoggio"_s, u"txtBanca"_s},
-        {u"Iban"_s, u"txtIban"_s},
-        {u"Aliquota Iva"_s, u"txtPercIva"_s},
-    }};
-    return keys;
-}
-
-QList<ListLines::ControlWrite> ReadIssuer(const IniFile &settings)
-{
-    QList<ListLines::ControlWrite> writes;
-    for (const IssuerKey &entry : IssuerKeys())
-        writes.append({entry.control, settings.value(kIssuerSection, entry.key)});
-    return writes;
-}
-
-void WriteIssuer(IniFile &settings, const std::function<QString(const QString &control)> &textOf)
-{
-    for (const IssuerKey &entry : IssuerKeys())
-        settings.setValue(kIssuerSection, entry.key, Trim(textOf(entry.control)));
-}
 
 // --- New ---------------------------------------------------------------------
 
@@ -129,8 +94,7 @@ const NewDocumentClearing &NewDocument()
         for (int row = 1; row <= kDocumentRows; ++row)
             c.unticked.append(DocumentRowControl(u"chkEs"_s, row));
         c.unticked.append(u"chkSaldata"_s);
-        for (const IssuerKey &entry : IssuerKeys())
-            c.kept.append(entry.control);
+        c.kept = Issuer::DocumentDefaults().controls();
         return c;
     }();
     return clearing;

@@ -2,45 +2,20 @@
 
 #include "documents/core/DocumentKind.h"
 #include "shared/core/IniFile.h"
-#include "shared/core/ListLines.h"
 #include "shared/core/RecordEditorRules.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
-// The rules of the document editor's life that need no window: the issuer
-// defaults of the settings file, the number New proposes, the checks Save
-// runs, and what a new document keeps and empties.
+// The rules of the document editor's life that need no window: the number
+// New proposes, the checks Save runs, and what a new document keeps and
+// empties.
 namespace DocumentEditorRules {
-
-// --- issuer defaults ---------------------------------------------------------
-
-// The issuer, payment terms, bank, IBAN and VAT rate in the settings file:
-// read when the editor is shown, written back when it closes. The first ten
-// keys are shared with the work sheets, the last three are the documents'
-// own; the last editor closed wins.
-inline const QString kIssuerSection = QStringLiteral("Ditta Emittente");
-
-struct IssuerKey {
-    QString key;      // "Nome"
-    QString control;  // "txtDitta"
-};
-
-// The thirteen keys in the order they are read and written.
-const std::array<IssuerKey, 13> &IssuerKeys();
-
-// The texts of the thirteen controls, in table order; a missing key reads
-// as the empty text.
-QList<ListLines::ControlWrite> ReadIssuer(const IniFile &settings);
-
-// Stores the trimmed text of each control under its key, in table order.
-void WriteIssuer(IniFile &settings, const std::function<QString(const QString &control)> &textOf);
 
 // --- New ---------------------------------------------------------------------
 
@@ -101,7 +76,7 @@ std::optional<Refusal> FirstRefusal(TTipoDocumento kind,
 // record: the texts it empties (the totals too: they show nothing, not
 // "0,00", until the next calculation) in the order it empties them, then
 // the boxes it clears; it keeps the issuer, payment, bank, IBAN and VAT
-// rate, which are the controls of IssuerKeys. It also empties lblPosizione,
+// rate, the controls of Issuer::DocumentDefaults. It also empties lblPosizione,
 // shows the first row page and puts the focus on txtCliente.
 struct NewDocumentClearing {
     QStringList emptied;

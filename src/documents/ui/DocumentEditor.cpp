@@ -12,6 +12,7 @@
 #include "shared/core/IniFile.h"
 #include "shared/core/Numbering.h"
 #include "shared/core/ProgramFolder.h"
+#include "shared/core/ShopDefaults.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/ArchiveGuard.h"
@@ -22,7 +23,6 @@
 #include "shared/ui/Messages.h"
 #include "shared/ui/ModalRunner.h"
 #include "shared/ui/Numerazione.h"
-#include "shared/ui/SettingsOnClose.h"
 #include "warehouse/ui/ImportaMagazzino.h"
 
 #include <QAbstractButton>
@@ -48,11 +48,6 @@ static void InitDocumentPictures()
 }
 
 namespace {
-
-// The nine issuer fields that "Cancella" empties.
-const QStringList kIssuerFields = {u"txtDitta"_s,     u"txtViaDitta"_s,     u"txtCapDitta"_s,
-                                   u"txtCittaDitta"_s, u"txtProvDitta"_s,    u"txtIvaDitta"_s,
-                                   u"txtCodFiscDitta"_s, u"txtLibero01"_s,  u"txtLibero02"_s};
 
 // The hints every kind gives the same controls.
 HintLine::Table SharedHints()
@@ -144,8 +139,7 @@ RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &ho
     config.yearly = YearlyArchiveSpec{values.extension, values.captionPrefix};
     config.setLayout(DocumentLayout);
     config.controls = DocumentEditorControls();
-    for (const auto &entry : DocumentEditorRules::IssuerKeys())
-        config.keptByNew << entry.control;
+    config.shopDefaults = Issuer::DocumentDefaults();
     for (const auto &field : CallerKeys::ComputerDataFields())
         config.hiddenLabels << field.callerLabel;
     config.newCardField = DocumentEditorRules::kNewDocumentFocus;
@@ -314,18 +308,6 @@ void TDocumentEditor::connectControls()
 void TDocumentEditor::prepareShow()
 {
     showPictures();
-    const IniFile settings = Settings();
-    for (const ListLines::ControlWrite &write : DocumentEditorRules::ReadIssuer(settings))
-        setText(write.control, write.text);
-}
-
-void TDocumentEditor::beforeClose()
-{
-    // The issuer on the window becomes the shared default, whatever it came
-    // from: typed, cleared or loaded with a document.
-    IniFile settings = Settings();
-    DocumentEditorRules::WriteIssuer(settings, [this](const QString &name) { return text(name); });
-    SettingsOnClose::Save(settings);
 }
 
 void TDocumentEditor::clearCard()
@@ -393,8 +375,10 @@ void TDocumentEditor::impOggiClick()
 
 void TDocumentEditor::btnCancDittaClick()
 {
-    for (const QString &name : kIssuerFields)
-        setText(name, QString());
+    // Emptied as by the user: the shop's data stay empty when the window
+    // closes, whatever is loaded before then.
+    for (const QString &name : Issuer::ShopFields())
+        setTypedText(name, QString());
     focusControl(u"txtDitta"_s);
 }
 

@@ -85,7 +85,6 @@ protected:
     bool checksCard() override;
     void prepareNewCard() override;
     void numberNewCard(std::int64_t records) override;
-    void beforeClose() override;
     void prepareShow() override;
 
 private:

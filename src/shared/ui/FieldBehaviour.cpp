@@ -279,6 +279,8 @@ void FieldBehaviour::replaceText(const QString &text)
     if (line->text() == text)
         return;
     const int cursor = line->cursorPosition();
+    const QString from = line->text();
     line->setText(text);
     line->setCursorPosition(std::min<int>(cursor, text.size()));
+    emit rewritten(from, text);
 }

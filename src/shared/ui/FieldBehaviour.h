@@ -137,6 +137,9 @@ signals:
     void exited();
     // A key reached the field (after the filter let it through).
     void keyTyped();
+    // Its key-release or exit rule changed the field's text from `from` to
+    // `to`.
+    void rewritten(const QString &from, const QString &to);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

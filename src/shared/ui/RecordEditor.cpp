@@ -8,6 +8,7 @@
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/FieldWidth.h"
 #include "shared/ui/Messages.h"
+#include "shared/ui/ShopDefaultsFields.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -68,6 +69,13 @@ RecordEditor::RecordEditor(RecordEditorSpec config, QWidget *parent)
                 m_spec.firstField = text->field.name;
                 break;
             }
+        }
+    }
+    if (m_spec.shopDefaults) {
+        m_shopDefaults = new ShopDefaultsFields(this, *m_spec.shopDefaults);
+        for (const QString &name : m_spec.shopDefaults->controls()) {
+            if (!m_spec.keptByNew.contains(name))
+                m_spec.keptByNew << name;
         }
     }
     maximiseOnShowing();
@@ -164,6 +172,14 @@ void RecordEditor::focusControl(const QString &name)
     // A field on a hidden panel takes no focus: the start panel keeps it.
     if (QWidget *field = control(name); field && field->isVisibleTo(this))
         field->setFocus(Qt::OtherFocusReason);
+}
+
+void RecordEditor::setTypedText(const QString &name, const QString &text)
+{
+    if (m_shopDefaults)
+        m_shopDefaults->give(name, text);
+    else
+        setTextOf(control(name), text);
 }
 
 void RecordEditor::onCommand(const QString &name, std::function<void()> handler)
@@ -273,6 +289,7 @@ void RecordEditor::FormShow()
 {
     loadCommandPictures();
     if (!m_spec.yearly) {
+        readShopDefaults();
         showBlankCard();
         return;
     }
@@ -282,7 +299,14 @@ void RecordEditor::FormShow()
     setTextOf(control(QStringLiteral("txtAnno")), Clock::today().toString(QStringLiteral("yyyy")));
     focusControl(QStringLiteral("txtAnno"));
     prepareShow();
+    readShopDefaults();
     showBlankCard();
+}
+
+void RecordEditor::readShopDefaults()
+{
+    if (m_shopDefaults)
+        m_shopDefaults->read();
 }
 
 void RecordEditor::btnApriClick()
@@ -306,6 +330,8 @@ void RecordEditor::btnApriClick()
 void RecordEditor::FormClose()
 {
     beforeClose();
+    if (m_shopDefaults)
+        m_shopDefaults->write();
     GlobalWindow::FormClose();
 }
 

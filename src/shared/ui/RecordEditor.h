@@ -3,6 +3,7 @@
 #include "shared/core/HelpTexts.h"
 #include "shared/core/RecordEditorRules.h"
 #include "shared/core/RecordLayout.h"
+#include "shared/core/ShopDefaults.h"
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/GlobalWindow.h"
 #include "shared/ui/HintLine.h"
@@ -25,6 +26,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ShopDefaultsFields;
 
 // The record editors (computers, customers, warehouse items, work sheets,
 // quotes, invoices, receipts, contracts) are one design: a card of fields
@@ -268,8 +270,17 @@ struct RecordEditorSpec {
     qsizetype recordSize = 0;
     QStringList controls;
     QStringList blank;        // empty: every field starts empty
-    QStringList keptByNew;    // controls a new card keeps (the shop's own data)
+    QStringList keptByNew;    // controls a new card keeps, besides those of shopDefaults
     QStringList hiddenLabels;
+
+    // The shop's own data that the window keeps as defaults in the settings
+    // file (the issuing shop of the documents and work sheets): every
+    // showing reads them into their controls, before the blank card; a new
+    // card keeps them; closing stores only the keys whose controls the user
+    // gave a text since it was shown (typed, chosen, or set as typed by a
+    // button: setTypedText), with the text last given, trimmed. What a card
+    // loaded from the archive shows is never stored.
+    std::optional<ShopDefaultsTable> shopDefaults;
 
     std::vector<CardSection> card;
     int cardColumns = 1;
@@ -371,10 +382,11 @@ public:
 protected:
     explicit RecordEditor(RecordEditorSpec config, QWidget *parent = nullptr);
 
-    // Showing the window starts on a blank card, a yearly editor on its
-    // start panel with the current year (after prepareShow() and a blank
-    // card behind it); closing it hands over to the start menu after
-    // beforeClose(), and saves nothing.
+    // Showing the window reads the shop's defaults and starts on a blank
+    // card, a yearly editor on its start panel with the current year (after
+    // prepareShow() and a blank card behind it); closing it stores the shop's
+    // defaults the user gave and hands over to the start menu after
+    // beforeClose(). No card is saved.
     void FormShow() override;
     void FormClose() override;
     // The card, the command column, the navigation bar and the hint line,
@@ -420,6 +432,11 @@ protected:
 
     void focusControl(const QString &name);
 
+    // Writes the text into the control as the user's own, as if typed: a
+    // button that sets a shop default (the issuer's "Cancella") makes it
+    // the one stored when the window closes.
+    void setTypedText(const QString &name, const QString &text);
+
     // The attachments dialog with the editor's caller key and the six
     // hidden labels lblFile01..03 and lblDesc01..03, which it writes back.
     void showAttachments(const QString &callerKey);
@@ -437,6 +454,8 @@ private:
     // What Save stores for the control `name` (storedText), and showing it.
     QString storedTextOf(const QString &name) const;
     void showStoredTexts();
+    // Showing: the shop's defaults from the settings file (shopDefaults).
+    void readShopDefaults();
     QStringList decode(const QByteArray &record) const;
     void showValues(const QStringList &values);
     void setPosition(const QString &text);
@@ -472,6 +491,7 @@ private:
     QLabel *m_position = nullptr;
     QLabel *m_hintLine = nullptr;
     QWidget *m_startPanel = nullptr;  // yearly editors only
+    ShopDefaultsFields *m_shopDefaults = nullptr;  // the editors with shopDefaults
     QWidget *m_workPanel = nullptr;
     // The pictures of the command buttons, set when the window is first
     // shown, not when a dialog's look-up builds the controls of an editor

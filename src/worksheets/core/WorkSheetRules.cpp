@@ -119,25 +119,6 @@ const QStringList &StatusChoices()
     return choices;
 }
 
-const QStringList &IssuerControls()
-{
-    static const QStringList controls = [] {
-        QStringList names;
-        for (const IssuerKey &key : IssuerKeys()) {
-            if (key.control != u"txtPagamento")
-                names.append(key.control);
-        }
-        return names;
-    }();
-    return controls;
-}
-
-const QStringList &KeptByNew()
-{
-    static const QStringList controls = IssuerControls() + QStringList{QStringLiteral("txtPagamento")};
-    return controls;
-}
-
 QString StartText(const IniFile &settings)
 {
     const QString start = settings.value(NumberingSection, Numbering::StartKey);
@@ -172,37 +153,6 @@ std::optional<SaveRule> FirstFailedRule(const std::function<QString(const QStrin
             return rule;
     }
     return std::nullopt;
-}
-
-const std::array<IssuerKey, 10> &IssuerKeys()
-{
-    static const std::array<IssuerKey, 10> keys{{
-        {"Nome", "txtDitta"},
-        {"Indirizzo", "txtViaDitta"},
-        {"CAP", "txtCapDitta"},
-        {"Comune", "txtCittaDitta"},
-        {"Provincia", "txtProvDitta"},
-        {"Partita IVA", "txtIvaDitta"},
-        {"Codice Fiscale", "txtCodFiscDitta"},
-        {"Campo Libero 1", "txtLibero01"},
-        {"Campo Libero 2", "txtLibero02"},
-        {"Pagamento", "txtPagamento"},
-    }};
-    return keys;
-}
-
-QList<ListLines::ControlWrite> ReadIssuer(const IniFile &settings)
-{
-    QList<ListLines::ControlWrite> writes;
-    for (const IssuerKey &key : IssuerKeys())
-        writes.append({key.control, settings.value(IssuerSection, key.key)});
-    return writes;
-}
-
-void WriteIssuer(IniFile &settings, const std::function<QString(const QString &control)> &textOf)
-{
-    for (const IssuerKey &key : IssuerKeys())
-        settings.setValue(IssuerSection, key.key, Trim(textOf(key.control)));
 }
 
 }  // namespace WorkSheetRules

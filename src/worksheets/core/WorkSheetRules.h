@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shared/core/IniFile.h"
-#include "shared/core/ListLines.h"
 
 #include <QList>
 #include <QString>
@@ -53,11 +52,6 @@ QString PanelName(Panel panel);
 // The choices of the status combo.
 const QStringList &StatusChoices();
 
-// The nine issuer fields: what btnCancDitta empties.
-const QStringList &IssuerControls();
-// What New keeps: the nine issuer fields and txtPagamento.
-const QStringList &KeptByNew();
-
 // The field a new card puts the focus on; New itself moves it on to the
 // number it proposes.
 inline const QString FirstField = QStringLiteral("txtCliente");
@@ -102,27 +96,5 @@ const QList<SaveRule> &SaveRules();
 // The first rule the card fails, textOf giving a control's text; nothing
 // when the card may be stored.
 std::optional<SaveRule> FirstFailedRule(const std::function<QString(const QString &control)> &textOf);
-
-// --- the issuer defaults ------------------------------------------------------
-
-// The section of the settings file with the shop's own data; the work sheet
-// editor uses ten of its keys, the document editors three more.
-inline const QString IssuerSection = QStringLiteral("Ditta Emittente");
-
-struct IssuerKey {
-    QString key;      // "Nome"
-    QString control;  // "txtDitta"
-};
-
-// The ten keys in the order they are read and written.
-const std::array<IssuerKey, 10> &IssuerKeys();
-
-// What showing the editor writes into its fields: each key's value as
-// stored, the empty text when it is missing, in table order.
-QList<ListLines::ControlWrite> ReadIssuer(const IniFile &settings);
-
-// What closing the editor stores: the trimmed text of each field under its
-// key, in table order, whatever the fields hold (empty ones too).
-void WriteIssuer(IniFile &settings, const std::function<QString(const QString &control)> &textOf);
 
 }  // namespace WorkSheetRules

@@ -7,12 +7,12 @@
 #include "shared/core/Numbering.h"
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/Province.h"
+#include "shared/core/ShopDefaults.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/CheckerButtons.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Logo.h"
 #include "shared/ui/Opener.h"
-#include "shared/ui/SettingsOnClose.h"
 #include "worksheets/core/SchedaLavoro.h"
 #include "worksheets/core/WorkSheetLists.h"
 #include "worksheets/core/WorkSheetRules.h"
@@ -257,7 +257,7 @@ RecordEditorSpec WorkSheetSpec()
                                       QStringLiteral(" Tecnodesk - Emissione Schede di Lavoro anno ")};
     config.setLayout(WorkSheetLayout);
     config.controls = WorkSheetEditorControls();
-    config.keptByNew = KeptByNew();
+    config.shopDefaults = Issuer::WorkSheetDefaults();
     config.hiddenLabels = {StartLabel};
     config.card = Card();
     config.workArea = BuildWorkArea;
@@ -337,23 +337,6 @@ void TfrmLavoro::buildControls()
 QString TfrmLavoro::text(const QString &name) const
 {
     return textOf(control(name));
-}
-
-// --- showing and closing ----------------------------------------------------
-
-void TfrmLavoro::prepareShow()
-{
-    for (const ListLines::ControlWrite &write : ReadIssuer(Settings()))
-        setTextOf(control(write.control), write.text);
-}
-
-void TfrmLavoro::beforeClose()
-{
-    // Whatever the issuer fields show becomes the shop's default, an empty
-    // text too, also when no year was opened.
-    IniFile settings = Settings();
-    WriteIssuer(settings, [this](const QString &name) { return text(name); });
-    SettingsOnClose::Save(settings);
 }
 
 // --- New ----------------------------------------------------------------------
@@ -452,9 +435,9 @@ void TfrmLavoro::btnLogoClick()
 
 void TfrmLavoro::btnCancDittaClick()
 {
-    // The payment terms stay; the settings change only when the window
-    // closes.
-    for (const QString &name : IssuerControls())
-        setTextOf(control(name), QString());
+    // The payment terms stay. Emptied as by the user: the shop's data stay
+    // empty when the window closes, whatever is loaded before then.
+    for (const QString &name : Issuer::ShopFields())
+        setTypedText(name, QString());
     focusControl(QStringLiteral("txtDitta"));
 }

@@ -43,9 +43,6 @@ public:
 
 protected:
     void buildControls() override;
-    // Showing reads the issuer defaults; closing writes them back.
-    void prepareShow() override;
-    void beforeClose() override;
     // New reads the numbering start, then numbers the cleared card.
     void prepareNewCard() override;
     void numberNewCard(std::int64_t records) override;

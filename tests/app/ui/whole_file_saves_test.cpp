@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
          "\xEF\xBB\xBF[Contratti Assistenza]\nNome Ditta=Vecchia\nLuogo Stipula=Forlì\n\n",
          [](ScriptedMessages &) {
              frmContratti->show();
-             RecordEditor::setTextOf(frmContratti->control(u"txtDitta"_s), u"Nuova"_s);
+             QTest::keyClicks(frmContratti->control(u"txtDitta"_s), u"Nuova "_s);
              frmContratti->cmdEsciClick();
          },
          MessageKind::Warning, kSettingsFailure},
@@ -170,7 +171,8 @@ TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
 }
 
 // Each editor that leaves its company data in the settings as it closes
-// tells, once, that the settings file could not be written.
+// tells, once, that the settings file could not be written, when the user
+// typed what it would store.
 TEST_F(WholeFileSavesTest, EveryEditorThatSavesSettingsOnClosingSaysWhenItCannot)
 {
     folder.blockWithFolder(u"Tecnodesk.ini"_s);
@@ -181,6 +183,11 @@ TEST_F(WholeFileSavesTest, EveryEditorThatSavesSettingsOnClosingSaysWhenItCannot
     for (const auto &[what, editor] : editors) {
         SCOPED_TRACE(what);
         editor->show();
+        if (editor->config().yearly) {
+            RecordEditor::setTextOf(editor->control(u"txtAnno"_s), u"2024"_s);
+            editor->btnApriClick();
+        }
+        QTest::keyClicks(editor->control(u"txtDitta"_s), u"Nuova "_s);
         messages.clear();
         editor->cmdEsciClick();
         EXPECT_FALSE(editor->isVisible());

@@ -284,17 +284,3 @@ TEST(ContractNew, DuplicatePreparesTheRenewal)
     EXPECT_EQ(window("txtLuogo"), "Forlì");
     EXPECT_EQ(kDuplicateFocus, "txtData");
 }
-
-TEST(ContractDefaults, ReadAndWrittenTrimmedUnderTheirSection)
-{
-    const QByteArray bom("\xEF\xBB\xBF");
-    const IniFile settings = IniFile::parse(bom + "[Contratti Assistenza]\nLuogo Stipula=  Forl\xC3\xAC \n");
-    const QList<ControlWrite> read = ReadDefaults(settings);
-    ASSERT_EQ(read.size(), 2);
-    EXPECT_EQ(read[0], (ControlWrite{"txtDitta", ""}));
-    EXPECT_EQ(read[1], (ControlWrite{"txtLuogo", "Forlì"}));
-
-    IniFile written;
-    WriteDefaults(written, Window{{{"txtDitta", "  Tecnoservice srl "}, {"txtLuogo", ""}}});
-    EXPECT_EQ(written.toBytes(), bom + "[Contratti Assistenza]\nNome Ditta=Tecnoservice srl\nLuogo Stipula=\n\n");
-}

@@ -146,7 +146,7 @@ TEST_F(ContractEditorTest, ShowsANewCardDatedTodayWithTheSettingsDefaults)
         QStringList expected = QStringList(25, QString()) + QStringList{"No"} + QStringList(6, QString()) + QStringList{""};
         expected[0] = "10/03/2026";
         expected[1] = "Forlì";
-        expected[3] = "Tecnoservice";
+        expected[3] = " Tecnoservice ";  // as stored
         expected[17] = expected[18] = expected[19] = "0";
         expected[20] = "0,00";
         EXPECT_EQ(card(), expected);
@@ -521,32 +521,37 @@ TEST_F(ContractEditorTest, DeleteAsksThenWritesTheBlankCardInPlace)
     EXPECT_EQ(card(), last);
 }
 
-// The provider and the place are stored, trimmed, each time the window
-// closes, whatever the fields show, empty ones too.
-TEST_F(ContractEditorTest, ClosingStoresTheProviderAndThePlace)
+// The provider and the place the user typed are stored, trimmed, when the
+// window closes, not those of a card shown since; a close after only
+// browsing and deleting leaves the settings file as it was.
+TEST_F(ContractEditorTest, ClosingStoresTheProviderAndThePlaceTyped)
 {
     folder.write("Tecnodesk.ini", "[Ditta Emittente]\nNome=Negozio\n\n[Contratti Assistenza]\nNome Ditta=Vecchia\n");
-    set("txtDitta", "  Tecnoservice di Neri Paolo ");
-    set("txtLuogo", "Forlì ");
+    folder.write(kArchive, Contracts(1));
+    editor.hide();
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    type("txtDitta", "  Tecnoservice Due ");
+    type("txtLuogo", "Cesena ");
+    editor.cmdPrimoClick();
+    EXPECT_EQ(text("txtDitta"), "Tecnoservice di Neri Paolo");
     editor.cmdEsciClick();
-    IniFile settings = IniFile::open(folder.file("Tecnodesk.ini"));
-    EXPECT_EQ(settings.value("Contratti Assistenza", "Nome Ditta"), "Tecnoservice di Neri Paolo");
-    EXPECT_EQ(settings.value("Contratti Assistenza", "Luogo Stipula"), "Forlì");
+    const QByteArray stored = folder.read("Tecnodesk.ini");
+    IniFile settings = IniFile::parse(stored);
+    EXPECT_EQ(settings.value("Contratti Assistenza", "Nome Ditta"), "Tecnoservice Due");
+    EXPECT_EQ(settings.value("Contratti Assistenza", "Luogo Stipula"), "Cesena");
     EXPECT_EQ(settings.value("Ditta Emittente", "Nome"), "Negozio");
 
     editor.show();
-    EXPECT_EQ(text("txtDitta"), "Tecnoservice di Neri Paolo");
-    EXPECT_EQ(text("txtLuogo"), "Forlì");
-
-    // After a delete both show empty, and empty they are stored.
-    folder.write(kArchive, Contracts(1));
+    EXPECT_EQ(text("txtDitta"), "Tecnoservice Due");
+    EXPECT_EQ(text("txtLuogo"), "Cesena");
     editor.cmdPrimoClick();
     messages.answerYes();
     editor.cmdCancellaClick();
+    EXPECT_EQ(text("txtDitta"), "");
     editor.close();
-    settings = IniFile::open(folder.file("Tecnodesk.ini"));
-    EXPECT_EQ(settings.value("Contratti Assistenza", "Nome Ditta", "<missing>"), "");
-    EXPECT_EQ(settings.value("Contratti Assistenza", "Luogo Stipula", "<missing>"), "");
+    EXPECT_EQ(folder.read("Tecnodesk.ini"), stored);
 }
 
 // The fields' own rules on keys typed as a person types them: the text

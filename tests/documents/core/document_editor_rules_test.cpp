@@ -123,44 +123,6 @@ TEST(DocumentSave, ChecksTheCustomerNumberAndDateInThisOrder)
     }
 }
 
-TEST(DocumentIssuer, ThirteenKeysReadAndWrittenInTableOrder)
-{
-    const IniFile stored = Settings("[Ditta Emittente]\nIban=IT60X0542811101000000123456\nNome=Tecno Srl\n"
-                                    "Aliquota Iva=22\nCAP= 20100 \n\n");
-    const QList<ListLines::ControlWrite> expected = {
-        {"txtDitta", "Tecno Srl"}, {"txtViaDitta", ""},     {"txtCapDitta", " 20100 "},
-        {"txtCittaDitta", ""},     {"txtProvDitta", ""},    {"txtIvaDitta", ""},
-        {"txtCodFiscDitta", ""},   {"txtLibero01", ""},     {"txtLibero02", ""},
-        {"txtPagamento", ""},      {"txtBanca", ""},        {"txtIban", "IT60X0542811101000000123456"},
-        {"txtPercIva", "22"},
-    };
-    EXPECT_EQ(ReadIssuer(stored), expected);
-
-    const QMap<QString, QString> window = {
-        {"txtDitta", " Tecno Srl "}, {"txtViaDitta", "Via Roma 1"}, {"txtCapDitta", "20100"},
-        {"txtCittaDitta", "Milano"}, {"txtProvDitta", "MI"},        {"txtIvaDitta", "01234567890"},
-        {"txtCodFiscDitta", "RSSMRA80A01F205X"}, {"txtLibero01", "Tel. 02 123"}, {"txtLibero02", "\t"},
-        {"txtPagamento", "Bonifico"}, {"txtBanca", "Banca"}, {"txtIban", "IT60X"}, {"txtPercIva", " 22 "},
-    };
-    IniFile written;
-    WriteIssuer(written, [&](const QString &control) { return window.value(control); });
-    EXPECT_EQ(written.toBytes(), QByteArray("\xEF\xBB\xBF[Ditta Emittente]\n"
-                                            "Nome=Tecno Srl\n"
-                                            "Indirizzo=Via Roma 1\n"
-                                            "CAP=20100\n"
-                                            "Comune=Milano\n"
-                                            "Provincia=MI\n"
-                                            "Partita IVA=01234567890\n"
-                                            "Codice Fiscale=RSSMRA80A01F205X\n"
-                                            "Campo Libero 1=Tel. 02 123\n"
-                                            "Campo Libero 2=\n"
-                                            "Pagamento=Bonifico\n"
-                                            "Banca Appoggio=Banca\n"
-                                            "Iban=IT60X\n"
-                                            "Aliquota Iva=22\n"
-                                            "\n"));
-}
-
 TEST(DocumentNew, ANewDocumentEmptiesAllButTheIssuerPaymentBankIbanAndRate)
 {
     const NewDocumentClearing &clearing = NewDocument();

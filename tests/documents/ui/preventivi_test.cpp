@@ -635,9 +635,9 @@ TEST_F(QuoteEditorTest, BrowsingLoadsTheQuoteAsStored)
     EXPECT_EQ(editor.visiblePage(), 1);
 }
 
-// Showing reads the thirteen issuer keys; closing writes them back trimmed,
-// those of a quote browsed to included. "Cancella" empties the nine issuer
-// keys only.
+// Showing reads the thirteen issuer keys; closing stores, trimmed, those the
+// user typed, not those of a quote browsed to. "Cancella" empties the nine
+// issuer keys only.
 TEST_F(QuoteEditorTest, IssuerDefaultsFromAndToTheSettings)
 {
     folder.write("Tecnodesk.ini", "[Ditta Emittente]\nNome=Negozio\nCAP=20100\nPagamento=Contanti\n"
@@ -654,32 +654,30 @@ TEST_F(QuoteEditorTest, IssuerDefaultsFromAndToTheSettings)
     openYear("2024");
     folder.write("2024.pre", Documents::Full("1").toRecord());
     editor.cmdPrimoClick();
-    set("txtBanca", "  Banca Nuova ");
+    EXPECT_EQ(text("txtDitta"), "Tecno Service Srl");
+    typeKeys("txtBanca", "  Banca Nuova ");
     editor.cmdEsciClick();
-    IniFile settings = IniFile::open(folder.file("Tecnodesk.ini"));
-    const std::pair<const char *, const char *> keys[] = {
-        {"Nome", "Tecno Service Srl"}, {"Indirizzo", "Via Roma 1"},   {"CAP", "20100"},
-        {"Comune", "Milano"},          {"Provincia", "MI"},            {"Partita IVA", "01234567890"},
-        {"Codice Fiscale", "TCNSRV80A01F205Z"}, {"Campo Libero 1", "Tel. 02 1234567"},
-        {"Campo Libero 2", "www.tecnoservice.it"}, {"Pagamento", "Bonifico 30 gg"},
-        {"Banca Appoggio", "Banca Nuova"}, {"Iban", "IT60X0542811101000000123456"}, {"Aliquota Iva", "22"},
-    };
-    QStringList order;
-    for (const auto &[key, value] : keys) {
-        EXPECT_EQ(settings.value("Ditta Emittente", key), QString::fromUtf8(value)) << key;
-        order << QString::fromLatin1(key);
-    }
+    const QByteArray stored = "\xEF\xBB\xBF[Ditta Emittente]\nNome=Negozio\nCAP=20100\nPagamento=Contanti\n"
+                              "Aliquota Iva=22\nBanca Appoggio=Banca Nuova Banca Popolare\n\n";
+    EXPECT_EQ(folder.read("Tecnodesk.ini"), stored);
 
     editor.show();
+    EXPECT_EQ(text("txtBanca"), "Banca Nuova Banca Popolare");
     openYear("2024");
     editor.btnCancDittaClick();
     EXPECT_EQ(focused(), "txtDitta");
+    editor.cmdPrimoClick();
     editor.close();
-    settings = IniFile::open(folder.file("Tecnodesk.ini"));
-    for (const auto &[key, value] : keys) {
-        const bool issuer = order.indexOf(QString::fromLatin1(key)) < 9;
-        EXPECT_EQ(settings.value("Ditta Emittente", key, "<missing>"), issuer ? "" : QString::fromUtf8(value)) << key;
-    }
+    const IniFile settings = IniFile::open(folder.file("Tecnodesk.ini"));
+    const std::pair<const char *, const char *> keys[] = {
+        {"Nome", ""}, {"CAP", ""}, {"Pagamento", "Contanti"}, {"Aliquota Iva", "22"},
+        {"Banca Appoggio", "Banca Nuova Banca Popolare"},
+    };
+    for (const auto &[key, value] : keys)
+        EXPECT_EQ(settings.value("Ditta Emittente", key, "<missing>"), QString::fromUtf8(value)) << key;
+    // The keys that read empty stay as they were: missing.
+    for (const char *key : {"Indirizzo", "Comune", "Campo Libero 2", "Iban"})
+        EXPECT_EQ(settings.value("Ditta Emittente", key, "<missing>"), "<missing>") << key;
 }
 
 // --- commands -------------------------------------------------------------------

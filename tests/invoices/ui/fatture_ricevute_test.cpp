@@ -294,8 +294,8 @@ TEST_F(SalesEditorsTest, NewAndSaveWorkOnTheKindsOwnSectionAndArchive)
     }
 }
 
-// The issuer's data are one set for both editors: what closing one writes
-// back, the other shows when it is next shown.
+// The issuer's data are one set for both editors: what the user typed in one
+// is stored when it closes, and the other shows it when it is next shown.
 TEST_F(SalesEditorsTest, AnIssuerAddressChangedInOneEditorShowsInTheOther)
 {
     const struct {
@@ -305,7 +305,8 @@ TEST_F(SalesEditorsTest, AnIssuerAddressChangedInOneEditorShowsInTheOther)
     } cases[] = {{&kInvoice, &kReceipt, "Via Nuova 5"}, {&kReceipt, &kInvoice, "Corso Italia 12"}};
     for (const auto &c : cases) {
         openYear(*c.changed);
-        set(*c.changed, "txtViaDitta", QString("  ") + c.street + " ");
+        set(*c.changed, "txtViaDitta", QString());
+        QTest::keyClicks(editor(*c.changed).control("txtViaDitta"), QString("  ") + c.street + " ");
         editor(*c.changed).cmdEsciClick();
         EXPECT_FALSE(editor(*c.changed).isVisible());
         EXPECT_TRUE(frmAvvio->isVisible());
@@ -390,7 +391,7 @@ TEST_F(SalesEditorsTest, AYearOfFourOtherCharactersIsRefused)
             editor(*k).close();
         }
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Tecnodesk.ini"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{});
 }
 
 TEST_F(SalesEditorsTest, EachIsItsGlobalAndClosesBackToTheStartMenu)

@@ -3,6 +3,7 @@
 #include "app/ui/Avvio.h"
 #include "customers/core/SchedaCliente.h"
 #include "shared/core/RecordEditorRules.h"
+#include "shared/core/ShopDefaults.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/Forms.h"
@@ -241,7 +242,7 @@ TEST_F(WorkSheetEditorTest, NewNumbersTheSheetFromTheStartAndTheSheetsOfTheYear)
         EXPECT_EQ(position(), "");
         EXPECT_EQ(caseFolder.read(kArchive), Sheets(std::max(c.sheets, 0))) << "counted, created, unchanged";
         for (const QString &name : WorkSheetEditorControls()) {
-            const bool kept = WorkSheetRules::KeptByNew().contains(name);
+            const bool kept = Issuer::WorkSheetDefaults().controls().contains(name);
             const QString expected = kept ? FilledWorkSheet().value(name)
                                      : name == "txtNumScheda" ? QString::fromLatin1(c.number)
                                      : name == "txtData"      ? QStringLiteral("05/03/2024")
@@ -333,9 +334,9 @@ TEST_F(WorkSheetEditorTest, SaveChecksTheNumberTheDateAndTheCustomerInOrder)
     EXPECT_EQ(TSchedaLavoro::fromRecord(folder.read(kArchive)).Data, "1/2");
 }
 
-// Showing reads the ten keys of the shop's data; closing writes the ten
-// fields back trimmed, in their order, even when no year was opened, and
-// after btnCancDitta the nine issuer keys empty while the payment stays.
+// Showing reads the ten keys of the shop's data; closing stores, trimmed,
+// those the user typed, and after btnCancDitta the nine issuer keys empty
+// while the payment stays.
 TEST_F(WorkSheetEditorTest, TheShopsDataGoBackToTheSettingsOnClosing)
 {
     editor.close();
@@ -349,16 +350,18 @@ TEST_F(WorkSheetEditorTest, TheShopsDataGoBackToTheSettingsOnClosing)
     EXPECT_EQ(text("txtPagamento"), "Contanti");
     EXPECT_EQ(text("txtViaDitta"), "");
 
-    // Closed from the start panel, with blanks around the fields.
-    set("txtViaDitta", "  Via Roma 1 ");
-    set("txtProvDitta", "MI ");
-    set("txtLibero02", " www.tecno.it");
+    // Typed with blanks around them.
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    openYear();
+    type("txtViaDitta", "  Via Roma 1 ");
+    type("txtProvDitta", "mi ");
+    type("txtLibero02", " www.tecno.it");
     editor.cmdEsciClick();
     EXPECT_EQ(folder.read(kSettings),
               Ini({{"Ditta Emittente",
                     {{"Nome", "Tecno Service"}, {"Partita IVA", "01234567890"}, {"Pagamento", "Contanti"},
-                     {"Banca", "Banca di Prova"}, {"Indirizzo", "Via Roma 1"}, {"CAP", ""}, {"Comune", ""},
-                     {"Provincia", "MI"}, {"Codice Fiscale", ""}, {"Campo Libero 1", ""},
+                     {"Banca", "Banca di Prova"}, {"Indirizzo", "Via Roma 1"}, {"Provincia", "MI"},
                      {"Campo Libero 2", "www.tecno.it"}}},
                    {"Numerazione Schede Lavoro", {{"Inizio", "7"}}}}));
 
@@ -366,17 +369,17 @@ TEST_F(WorkSheetEditorTest, TheShopsDataGoBackToTheSettingsOnClosing)
     openYear();
     editor.control("txtOre")->setFocus();
     QTest::mouseClick(editor.findChild<QPushButton *>("btnCancDitta"), Qt::LeftButton);
-    for (const QString &name : WorkSheetRules::IssuerControls())
+    for (const QString &name : Issuer::ShopFields())
         EXPECT_EQ(text(name), "") << name.toStdString();
     EXPECT_EQ(text("txtPagamento"), "Contanti");
     EXPECT_EQ(focused(), "txtDitta");
     EXPECT_EQ(folder.read(kSettings).count("Tecno Service"), 1) << "nothing written before closing";
     editor.cmdEsciClick();
+    // The keys still missing stay missing: they read empty, and empty they are.
     EXPECT_EQ(folder.read(kSettings),
               Ini({{"Ditta Emittente",
                     {{"Nome", ""}, {"Partita IVA", ""}, {"Pagamento", "Contanti"}, {"Banca", "Banca di Prova"},
-                     {"Indirizzo", ""}, {"CAP", ""}, {"Comune", ""}, {"Provincia", ""}, {"Codice Fiscale", ""},
-                     {"Campo Libero 1", ""}, {"Campo Libero 2", ""}}},
+                     {"Indirizzo", ""}, {"Provincia", ""}, {"Campo Libero 2", ""}}},
                    {"Numerazione Schede Lavoro", {{"Inizio", "7"}}}}));
 }
 
@@ -418,7 +421,7 @@ TEST_F(WorkSheetEditorTest, TheYearBoxOpensOnlyFourDigits)
         EXPECT_TRUE(editor.findChild<QWidget *>("panAvvio")->isVisible());
         EXPECT_EQ(editor.windowTitle(), " Tecnodesk - Emissione Schede di Lavoro");
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kSettings});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 
     messages.clear();
     set("txtAnno", "2023");

@@ -1,0 +1,265 @@
+// The shop's own data in the settings file, as the quote, invoice, receipt
+// and work sheet editors keep them: a key is stored on closing only when
+// the user gave its field a text since the window was shown, never because
+// an old card showed another.
+
+#include "shared/core/IniFile.h"
+#include "shared/core/RecordLayout.h"
+#include "shared/ui/Forms.h"
+#include "shared/ui/Logo.h"
+#include "shared/ui/RecordEditor.h"
+#include "shared/ui/SettingsOnClose.h"
+
+#include "support/QStringPrinter.h"
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModalRunner.h"
+#include "support/TempProgramFolder.h"
+#include "support/YearlyEditors.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSettings = u"Tecnodesk.ini"_s;
+
+// The settings as another program left them: no byte-order mark, CR LF
+// line ends. Any rewrite of the file shows.
+const QByteArray kShown = "[Numerazione Preventivi]\r\nInizio=1\r\n\r\n"
+                          "[Ditta Emittente]\r\nNome=Negozio\r\nIndirizzo=Via Nuova 1\r\nCAP=47121\r\n"
+                          "Comune=Forli\r\nProvincia=FC\r\nPartita IVA=01234567890\r\n"
+                          "Codice Fiscale=NGZNVS80A01D704X\r\nCampo Libero 1=Tel. 0543 1\r\n"
+                          "Campo Libero 2=www.negozio.it\r\nPagamento=Contanti\r\nBanca Appoggio=Banca Nuova\r\n"
+                          "Iban=IT11N\r\nAliquota Iva=22\r\n";
+
+// A card stored years ago, with the shop's data of then.
+const QMap<QString, QString> kOldCard = {
+    {"txtDitta", "Vecchia Ditta"},    {"txtViaDitta", "Via Vecchia 9"},     {"txtCapDitta", "40100"},
+    {"txtCittaDitta", "Bologna"},     {"txtProvDitta", "BO"},               {"txtIvaDitta", "11111111111"},
+    {"txtCodFiscDitta", "VCCDTT80A01A944X"}, {"txtLibero01", "Vecchio telefono"},
+    {"txtLibero02", "Vecchio sito"},  {"txtPagamento", "Vecchio pagamento"}, {"txtBanca", "Vecchia banca"},
+    {"txtIban", "IT00V"},             {"txtPercIva", "20"},                 {"txtCliente", "Bianchi"},
+    {"txtNumFatt", "1"},              {"txtNumScheda", "1"},                {"txtData", "01/02/2024"},
+};
+
+// The editor's archive holding that one card.
+QByteArray OldArchive(const RecordEditor &editor)
+{
+    const RecordEditorSpec &spec = editor.config();
+    QByteArray record(spec.recordSize, '\0');
+    for (std::size_t i = 0; i < spec.fieldSlots.size(); ++i)
+        RecordField::store(record.data(), spec.fieldSlots[i], kOldCard.value(spec.controls.value(qsizetype(i))));
+    return record;
+}
+
+// Types into a field as a person does: the keys reach the field through its
+// own rules.
+void Type(RecordEditor &editor, const QString &name, const QString &keys)
+{
+    QWidget *field = editor.control(name);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(field, keys);
+}
+
+// Types a new text over the whole field.
+void TypeOver(RecordEditor &editor, const QString &name, const QString &text)
+{
+    RecordEditor::setTextOf(editor.control(name), QString());
+    Type(editor, name, text);
+}
+
+void Click(RecordEditor &editor, const char *button)
+{
+    editor.findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+}
+
+// What "Cancella" stores: the nine keys of the shop itself empty, the
+// payment terms and what follows them untouched.
+QList<std::pair<QString, QString>> ShopDataEmptied()
+{
+    QList<std::pair<QString, QString>> keys;
+    for (const char *key : {"Nome", "Indirizzo", "CAP", "Comune", "Provincia", "Partita IVA", "Codice Fiscale",
+                            "Campo Libero 1", "Campo Libero 2"})
+        keys.append({QString::fromLatin1(key), QString()});
+    return keys;
+}
+
+class ShopDefaultsTest : public ::testing::Test {
+protected:
+    // Shows the global editor `global` on the year of its old card, from
+    // the settings kShown.
+    RecordEditor &show(const char *global)
+    {
+        folder.write(kSettings, kShown);
+        auto &editor = *static_cast<RecordEditor *>(Forms::global(QString::fromLatin1(global)));
+        folder.write(u"2024"_s + editor.config().yearly->extension, OldArchive(editor));
+        return ShowWithYearOpen(global, u"2024"_s, QSize(1024, 768));
+    }
+
+    // Another copy of the program stores a new issuer name while the
+    // editor `global` is open: here another of the four editors, which
+    // shares the name, typed into and closed.
+    void anotherCopyStoresAName(const char *global)
+    {
+        const char *other = QByteArray(global) == "frmLavoro" ? "frmRicevute" : "frmLavoro";
+        RecordEditor &copy = ShowWithYearOpen(other, u"2023"_s, QSize(1024, 768));
+        TypeOver(copy, u"txtDitta"_s, u"Ditta dell'altra copia"_s);
+        copy.cmdEsciClick();
+        EXPECT_EQ(IniFile::open(folder.file(kSettings)).value(u"Ditta Emittente"_s, u"Nome"_s),
+                  u"Ditta dell'altra copia"_s);
+    }
+
+    TempProgramFolder folder;
+    ScriptedMessages messages;
+    YearlyEditorGlobals globals;
+};
+
+const char *const kEditors[] = {"frmPreventivi", "frmFatture", "frmRicevute", "frmLavoro"};
+
+}  // namespace
+
+// What the user does between showing and closing an editor, and the keys
+// that closing stores; the others keep their bytes, as they are in the file
+// at that moment (another copy may have written it since).
+TEST_F(ShopDefaultsTest, OnlyWhatTheUserGaveIsStored)
+{
+    struct Case {
+        const char *what;
+        std::function<void(RecordEditor &editor, const char *global)> user;
+        QList<std::pair<QString, QString>> stored;  // empty: the file is not written
+    };
+    const Case cases[] = {
+        {"browsing old cards, New, saving an old card",
+         [](RecordEditor &editor, const char *) {
+             editor.cmdPrimoClick();
+             editor.cmdNuovoClick();
+             editor.cmdUltimoClick();
+             editor.cmdSalvaClick();
+             editor.cmdAvantiClick();
+         },
+         {}},
+        {"a new free line typed, then an old card",
+         [](RecordEditor &editor, const char *) {
+             TypeOver(editor, u"txtLibero02"_s, u"www.negozio.com"_s);
+             editor.cmdPrimoClick();
+         },
+         {{u"Campo Libero 2"_s, u"www.negozio.com"_s}}},
+        {"an old card, its free line corrected and saved, then New",
+         [](RecordEditor &editor, const char *) {
+             editor.cmdPrimoClick();
+             Type(editor, u"txtLibero02"_s, u"Nuovo "_s);
+             editor.cmdSalvaClick();
+             editor.cmdNuovoClick();
+         },
+         {{u"Campo Libero 2"_s, u"Nuovo Vecchio sito"_s}}},
+        {"the province typed in small letters becomes capitals by its rule; the card shows another",
+         [](RecordEditor &editor, const char *) {
+             TypeOver(editor, u"txtProvDitta"_s, u" rn"_s);
+             EXPECT_EQ(RecordEditor::textOf(editor.control(u"txtProvDitta"_s)), u"RN"_s);
+             editor.cmdUltimoClick();
+         },
+         {{u"Provincia"_s, u"RN"_s}}},
+        {"a free line typed, then changed back",
+         [](RecordEditor &editor, const char *) {
+             Type(editor, u"txtLibero01"_s, u"X"_s);
+             QTest::keyClick(editor.control(u"txtLibero01"_s), Qt::Key_Backspace);
+             editor.cmdPrimoClick();
+         },
+         {}},
+        {"the issuer emptied with Cancella, then an old card",
+         [](RecordEditor &editor, const char *) {
+             Click(editor, "btnCancDitta");
+             editor.cmdPrimoClick();
+         },
+         ShopDataEmptied()},
+        {"the issuer emptied with Cancella, then a name typed",
+         [](RecordEditor &editor, const char *) {
+             Click(editor, "btnCancDitta");
+             Type(editor, u"txtDitta"_s, u"Ditta Nuova"_s);
+             editor.cmdUltimoClick();
+         },
+         ShopDataEmptied() << std::pair{u"Nome"_s, u"Ditta Nuova"_s}},
+        {"a logo chosen: it is a file of its own, written when applied",
+         [this](RecordEditor &editor, const char *) {
+             ScriptedModalRunner modal;
+             modal.then([](QWidget &shown) { static_cast<TfrmLogo &>(shown).btnApplicaClick(); });
+             Click(editor, "btnLogo");
+             EXPECT_EQ(modal.shownClasses(), QStringList{u"TfrmLogo"_s});
+             EXPECT_TRUE(folder.exists(u"Logo.bmp"_s));
+             editor.cmdPrimoClick();
+         },
+         {}},
+        {"another copy stores a name meanwhile, this one only browses",
+         [this](RecordEditor &editor, const char *global) {
+             anotherCopyStoresAName(global);
+             editor.cmdPrimoClick();
+         },
+         {}},
+        {"another copy stores a name meanwhile, this one a free line",
+         [this](RecordEditor &editor, const char *global) {
+             TypeOver(editor, u"txtLibero02"_s, u"www.negozio.com"_s);
+             anotherCopyStoresAName(global);
+             editor.cmdPrimoClick();
+         },
+         {{u"Campo Libero 2"_s, u"www.negozio.com"_s}}},
+    };
+    for (const char *global : kEditors) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(global) + ": " + c.what);
+            RecordEditor &editor = show(global);
+            EXPECT_EQ(RecordEditor::textOf(editor.control(u"txtLibero02"_s)), u"www.negozio.it"_s);
+            QFile::remove(folder.file(u"Logo.bmp"_s));
+            c.user(editor, global);
+            const QByteArray beforeClosing = folder.read(kSettings);
+            messages.clear();
+
+            editor.cmdEsciClick();
+
+            EXPECT_TRUE(messages.shown().isEmpty());
+            if (c.stored.isEmpty()) {
+                EXPECT_EQ(folder.read(kSettings), beforeClosing);
+            } else {
+                IniFile expected = IniFile::parse(beforeClosing);
+                for (const auto &[key, value] : c.stored)
+                    expected.setValue(u"Ditta Emittente"_s, key, value);
+                EXPECT_EQ(folder.read(kSettings).toStdString(), expected.toBytes().toStdString());
+            }
+        }
+    }
+}
+
+// A settings file that cannot be written (a folder stands in its place) is
+// told on closing when there is something to store, in the settings
+// warning; a close that stores nothing says nothing.
+TEST_F(ShopDefaultsTest, AFailedWriteIsToldWhenSomethingWasToBeStored)
+{
+    for (const char *global : kEditors) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(global) + (typed ? ": typed" : ": browsed"));
+            RecordEditor &editor = show(global);
+            QFile::remove(folder.file(kSettings));
+            folder.blockWithFolder(kSettings);
+            if (typed)
+                TypeOver(editor, u"txtLibero02"_s, u"www.negozio.com"_s);
+            editor.cmdPrimoClick();
+            messages.clear();
+
+            editor.cmdEsciClick();
+
+            EXPECT_EQ(messages.texts(),
+                      typed ? QStringList{SettingsOnClose::Failure(kSettings)} : QStringList{});
+            EXPECT_TRUE(QFileInfo(folder.file(kSettings)).isDir());
+            QDir(folder.file(kSettings)).removeRecursively();
+        }
+    }
+}
