@@ -9,6 +9,7 @@
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
@@ -125,7 +126,7 @@ protected:
             ScriptedModalRunner modal;
             QString given;
             modal.then([&](QWidget &checker) { given = static_cast<TCheckerWindow &>(checker).field()->text(); });
-            QTest::mouseClick(editor.template findChild<QPushButton *>(c.button), Qt::LeftButton);
+            QTest::mouseClick(editor.template findChild<QAbstractButton *>(c.button), Qt::LeftButton);
             EXPECT_EQ(modal.shownClasses(), QStringList{c.checker});
             EXPECT_EQ(given, QString::fromUtf8(c.given));
             EXPECT_EQ(text(c.field), QString::fromUtf8(c.typed));
@@ -191,7 +192,7 @@ protected:
         RecordingOpener opener;
         for (const char *address : addresses) {
             set(QStringLiteral("txtEmail"), QString::fromUtf8(address));
-            QTest::mouseClick(editor.template findChild<QPushButton *>(QStringLiteral("btnEmail")), Qt::LeftButton);
+            QTest::mouseClick(editor.template findChild<QAbstractButton *>(QStringLiteral("btnEmail")), Qt::LeftButton);
         }
         return opener.targets();
     }

@@ -36,8 +36,16 @@ void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fie
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         }
     }
-    for (const QAbstractButton *button : card->findChildren<QAbstractButton *>())
-        EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+    // A button shows its caption whole; a picture beside a field, as tall as
+    // the field, its picture.
+    for (const QAbstractButton *button : card->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty() && !button->icon().isNull()) {
+            EXPECT_GE(button->width(), button->iconSize().width()) << button->objectName().toStdString();
+            EXPECT_GE(button->height(), button->iconSize().height()) << button->objectName().toStdString();
+        } else {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+        }
+    }
     const int usual = editor.fontMetrics().horizontalAdvance(QString(usualChars, u'x'));
     for (const QString &name : fields)
         EXPECT_GE(editor.control(name)->width(), usual) << name.toStdString();

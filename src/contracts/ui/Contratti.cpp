@@ -86,12 +86,13 @@ bool IsDateField(const QString &control)
 const QString kCessato = QStringLiteral("chkArchivia");
 const QString kCalcola = QStringLiteral("btnCalcola");
 
-// The buttons and the picture beside the fields.
+// The pictures beside the fields, which never take the focus from them.
 const std::pair<const char *, FieldButton> kBeside[] = {
     {"txtData", {"impDataStipula", "Data odierna", "Inserisci la data corrente.", "calendario.svg"}},
-    {"txtCodFisc", {"btnCodFisc", "Controlla C.F.", "Controlla il codice fiscale."}},
-    {"txtPartitaIva", {"btnPartitaIva", "Controlla P. IVA", "Controlla il numero di partita IVA."}},
-    {"txtEmail", {"btnEmail", "Invia e-mail", "Invia una e-mail all'indirizzo indicato."}},
+    {"txtCodFisc", {"btnCodFisc", "Controlla C.F.", "Controlla il codice fiscale.", "codfisc.svg"}},
+    {"txtPartitaIva",
+     {"btnPartitaIva", "Controlla P. IVA", "Controlla il numero di partita IVA.", "partitaiva.svg"}},
+    {"txtEmail", {"btnEmail", "Invia e-mail", "Invia una e-mail all'indirizzo indicato.", "posta.svg"}},
 };
 
 // The customer's fields follow the rules every editor gives them; the
@@ -146,7 +147,7 @@ RecordEditorSpec ContractSpec()
     RecordEditorSpec config;
     config.windowClass = QStringLiteral("TfrmContratti");
     config.caption = QStringLiteral(" Tecnodesk - Contratti di Assistenza");
-    // A light gradient, the commands on a white column.
+    // A light gradient, the command pictures on a white column.
     config.lightGradient = true;
     config.help = HelpTopic::Contratti;
     config.archive = [] { return TSchedaContratto::FileName; };
@@ -163,28 +164,30 @@ RecordEditorSpec ContractSpec()
     config.firstField = ContractRules::kDuplicateFocus;
     config.newCardField = ContractRules::kNewCardFocus;
 
+    // The commands as pictures on the white column, the arrows under it.
     config.commands = {
-        {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo Contratto di Assistenza.",
-         QStyle::SP_FileIcon},
-        {"cmdDuplica", "Duplica",
-         "Prepara la schermata per la registrazione di un nuovo Contratto di Assistenza duplicando i dati "
-         "correnti.",
-         QStyle::SP_FileLinkIcon},
-        {"cmdImporta", "Importa Cliente", "Importa i dati del Cliente dall'archivio anagrafico.",
-         QStyle::SP_ArrowDown},
-        {"cmdAllega", "Allega", "Allega file al Contratto di Assistenza corrente.", QStyle::SP_DirOpenIcon},
-        {"cmdSalva", "Salva", "Salva o aggiorna il Contratto di Assistenza corrente.", QStyle::SP_DialogSaveButton},
-        {"cmdTrova", "Trova", "Trova un Contratto di Assistenza in archivio.", QStyle::SP_FileDialogContentsView},
-        {"cmdStampa", "Stampa", "Esporta e stampa il Contratto di Assistenza corrente.",
-         QStyle::SP_FileDialogDetailedView},
-        {"cmdEsporta", "Esporta", "Esporta i Contratti di Assistenza in archivio in un file di Microsoft Excel.",
-         QStyle::SP_DialogOpenButton},
-        {"cmdScaduti", "Scaduti",
-         "Visualizza il riepilogo dei Contratti di Assistenza scaduti in attesa di rinnovo.",
-         QStyle::SP_MessageBoxWarning},
-        {"cmdCancella", "Cancella", "Cancella i dati del Contratto di Assistenza corrente.", QStyle::SP_TrashIcon},
-        {"cmdGuida", "Guida", {}, QStyle::SP_DialogHelpButton},
-        {"cmdEsci", "Esci", {}, QStyle::SP_DialogCloseButton},
+        EditorCommand::inColumn("cmdNuovo", "Nuovo", "nuovo.svg",
+                                "Predispone la schermata per l'emissione di un nuovo Contratto di Assistenza."),
+        EditorCommand::inColumn("cmdDuplica", "Duplica", "duplica.svg",
+                                "Prepara la schermata per la registrazione di un nuovo Contratto di Assistenza "
+                                "duplicando i dati correnti."),
+        EditorCommand::inColumn("cmdImporta", "Importa Cliente", "importa_cliente.svg",
+                                "Importa i dati del Cliente dall'archivio anagrafico."),
+        EditorCommand::inColumn("cmdAllega", "Allega", "allega.svg",
+                                "Allega file al Contratto di Assistenza corrente."),
+        EditorCommand::inColumn("cmdSalva", "Salva", "salva.svg",
+                                "Salva o aggiorna il Contratto di Assistenza corrente."),
+        EditorCommand::inColumn("cmdTrova", "Trova", "trova.svg", "Trova un Contratto di Assistenza in archivio."),
+        EditorCommand::inColumn("cmdStampa", "Stampa", "stampa.svg",
+                                "Esporta e stampa il Contratto di Assistenza corrente."),
+        EditorCommand::inColumn("cmdEsporta", "Esporta", "esporta.svg",
+                                "Esporta i Contratti di Assistenza in archivio in un file di Microsoft Excel."),
+        EditorCommand::inColumn("cmdScaduti", "Scaduti", "scaduti.svg",
+                                "Visualizza il riepilogo dei Contratti di Assistenza scaduti in attesa di rinnovo."),
+        EditorCommand::inColumn("cmdCancella", "Cancella", "elimina.svg",
+                                "Cancella i dati del Contratto di Assistenza corrente."),
+        EditorCommand::inColumn("cmdGuida", "Guida", "guida.svg", {}),
+        EditorCommand::inColumn("cmdEsci", "Esci", "esci.svg", {}),
     };
     config.hints = {
         {"cmdPrimo", "Visualizza il primo Contratto di Assistenza in archivio."},

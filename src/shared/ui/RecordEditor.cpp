@@ -351,9 +351,9 @@ void RecordEditor::buildControls()
     if (m_spec.toolbar.empty()) {
         auto *body = new QHBoxLayout;
         body->addWidget(cardArea, 1);
+        // The column runs down to the arrows under it.
         auto *side = new QVBoxLayout;
-        side->addWidget(buildCommandColumn());
-        side->addStretch(1);
+        side->addWidget(buildCommandColumn(), 1);
         side->addWidget(buildNavigationBar());
         body->addLayout(side);
         root->addLayout(body, 1);

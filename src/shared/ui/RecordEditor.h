@@ -152,20 +152,26 @@ struct CardSection {
 // editor connects to it, and does nothing until then.
 struct EditorCommand {
     QString name;     // "cmdTrova"
-    QString caption;  // "Trova"; on the toolbar, only what announces the picture
+    QString caption;  // "Trova"; on a picture, only what announces it
     QString hint;     // its text in the hint line; empty for the shared text of its name
-    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;  // in the command column
-    // On the toolbar: its picture (Pictures: "trova.svg") and its group;
-    // the commands of one group stand together on a white box.
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;  // a captioned command of the column
+    // A picture command's picture (Pictures: "trova.svg"); on the toolbar,
+    // also its group: the commands of one group stand together on a white box.
     QString picture = {};
     int group = 0;
 
+    // A picture command of the column.
+    static EditorCommand inColumn(QString name, QString caption, QString picture, QString hint)
+    {
+        return onToolbar(std::move(name), std::move(caption), std::move(picture), 0, std::move(hint));
+    }
     // A picture command of the toolbar.
     static EditorCommand onToolbar(QString name, QString caption, QString picture, int group, QString hint)
     {
         return {std::move(name), std::move(caption), std::move(hint), QStyle::SP_CustomBase, std::move(picture),
                 group};
     }
+    bool isPicture() const { return !picture.isEmpty(); }
 
     // The place of the navigation arrows and the position label on a
     // toolbar, in their own group; without it they close the toolbar on a
@@ -297,14 +303,19 @@ struct RecordEditorSpec {
     // empty: firstField. Duplicate and Delete focus firstField.
     QString newCardField;
 
-    std::vector<EditorCommand> commands;  // the command column, top to bottom
+    // The command column, top to bottom, with the arrows and the position
+    // label under it: captioned buttons, or pictures (EditorCommand::inColumn),
+    // and then the arrows are pictures too.
+    std::vector<EditorCommand> commands;
     // The picture commands of a toolbar at the top, left to right, in place
-    // of the command column: flat buttons showing their pictures without
-    // words, the hint their tooltip, the caption their accessible name, a
-    // white box around each group. The arrows (pictures too) and the
-    // position label stand at EditorCommand::navigation() (a hint of
-    // `hints` for an arrow replaces its shared text). The pictures are
-    // loaded when the window is first shown.
+    // of the command column, a white box around each group. The arrows and
+    // the position label stand at EditorCommand::navigation(). A picture
+    // command, in the column or on the toolbar, is a flat button showing its
+    // picture without words, the hint its tooltip (a hint of `hints` for an
+    // arrow replaces its shared text), the caption its accessible name; it
+    // never takes the focus, so a command clicked while a field is being
+    // typed in finds the field as typed, its exit rule not run yet. The
+    // pictures are loaded when the window is first shown.
     std::vector<EditorCommand> toolbar;
     HintLine::Table hints;                // hints of controls other than the commands
 
@@ -479,9 +490,13 @@ private:
     QWidget *buildNavigationBar();
     QPushButton *addButton(const QString &name, const QString &caption, QStyle::StandardPixmap icon,
                            const QString &accessibleName);
-    // A button of the toolbar as a flat picture without words, its picture
+    // Whether the commands and the arrows are pictures: on a toolbar, or in
+    // a column of picture commands.
+    bool picturedCommands() const;
+    // A command or an arrow as a flat picture without words, `size` pixels
+    // square (the toolbar's and the arrows' size by default), its picture
     // to come at the first showing.
-    void makePictureButton(QPushButton *button, const QString &picture);
+    void makePictureButton(QPushButton *button, const QString &picture, int size = 24);
     void loadCommandPictures();
     HintLine::Table hintTable() const;
     // Puts the built editor on its light gradient (RecordEditorSpec::lightGradient).

@@ -197,6 +197,11 @@ CardControls::Entry RecordEditor::buildEntry(const CardEntry &entry, std::vector
         QAbstractButton *button = nullptr;
         if (entryButton.isPicture()) {
             button = PictureButton(entryButton.name, entryButton.picture, entryButton.caption, nullptr);
+            // As tall as its field, so that the line is as tall as the
+            // others and its label stands level with the field.
+            const int side = field->sizeHint().height();
+            button->setFixedSize(side, side);
+            button->setIconSize(QSize(side - 2, side - 2));
         } else {
             auto *push = new QPushButton(entryButton.caption);
             push->setObjectName(entryButton.name);

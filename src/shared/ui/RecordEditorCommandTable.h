@@ -19,8 +19,8 @@ const QHash<QString, QString> &SharedHints();
 struct NavigationButton {
     const char *name;
     const char *accessibleName;
-    QStyle::StandardPixmap icon;  // beside the command column
-    const char *picture;          // on a toolbar (Pictures)
+    QStyle::StandardPixmap icon;  // under a column of captioned commands
+    const char *picture;          // where the commands are pictures (Pictures)
     void (RecordEditor::*handler)();
 };
 

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // The commands of the card (New, Save, Duplicate, Delete, attachments,
 // help, exit) and the column or toolbar that holds them.
 
@@ -24,7 +26,9 @@ using namespace RecordEditorCommandTable;
 
 namespace {
 
-constexpr int kToolbarPicture = 24;
+// The pictures of a command column are larger than the toolbar's: the
+// column has the height of the window to stand in.
+constexpr int kColumnPicture = 32;
 
 // The white box of one group of the toolbar.
 QFrame *ToolbarBox(const QString &name)
@@ -233,10 +237,17 @@ QWidget *RecordEditor::buildCommandColumn()
     layout->setContentsMargins(0, 0, 0, 0);
     for (const EditorCommand &entry : m_spec.commands) {
         QPushButton *button = addCommand(entry);
+        if (entry.isPicture()) {
+            makePictureButton(button, entry.picture, kColumnPicture);
+            layout->addWidget(button, 0, Qt::AlignHCenter);
+            continue;
+        }
         button->setMinimumHeight(34);
         button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 10px; }"));
         layout->addWidget(button);
     }
+    // The commands stand at the top of the column.
+    layout->addStretch(1);
     return column;
 }
 
@@ -279,17 +290,25 @@ QWidget *RecordEditor::buildToolbar()
     return bar;
 }
 
-void RecordEditor::makePictureButton(QPushButton *button, const QString &picture)
+bool RecordEditor::picturedCommands() const
+{
+    return !m_spec.toolbar.empty()
+           || std::any_of(m_spec.commands.begin(), m_spec.commands.end(),
+                          [](const EditorCommand &entry) { return entry.isPicture(); });
+}
+
+void RecordEditor::makePictureButton(QPushButton *button, const QString &picture, int size)
 {
     button->setText(QString());
     button->setFlat(true);
     button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
-    button->setIconSize(QSize(kToolbarPicture, kToolbarPicture));
-    button->setFixedSize(kToolbarPicture + 8, kToolbarPicture + 8);
+    button->setIconSize(QSize(size, size));
+    button->setFixedSize(size + 8, size + 8);
     button->setCursor(Qt::PointingHandCursor);
-    // A picture is taken by a click, not by Tab: Tab goes from field to
-    // field of the card.
-    button->setFocusPolicy(Qt::ClickFocus);
+    // A picture never takes the focus: Tab goes from field to field of the
+    // card, and a command clicked while a field is being typed in finds
+    // the field as typed, before the rule for leaving it runs.
+    button->setFocusPolicy(Qt::NoFocus);
     m_pendingPictures.push_back({button, QStyle::SP_CustomBase, picture});
 }
 

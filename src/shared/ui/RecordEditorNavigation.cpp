@@ -106,14 +106,15 @@ QWidget *RecordEditor::buildNavigationBar()
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(48);  // six digits in bold
 
-    const bool onToolbar = !m_spec.toolbar.empty();
+    // The arrows are pictures where the commands are.
+    const bool pictures = picturedCommands();
     for (std::size_t i = 0; i < Arrows().size(); ++i) {
         if (i == kArrowsBeforePosition)
             layout->addWidget(m_position);
         const NavigationButton &entry = Arrows()[i];
         QPushButton *button =
-            addButton(entry.name, QString(), onToolbar ? QStyle::SP_CustomBase : entry.icon, entry.accessibleName);
-        if (onToolbar)
+            addButton(entry.name, QString(), pictures ? QStyle::SP_CustomBase : entry.icon, entry.accessibleName);
+        if (pictures)
             makePictureButton(button, QString::fromLatin1(entry.picture));
         connect(button, &QPushButton::clicked, this, entry.handler);
         layout->addWidget(button);

@@ -131,7 +131,7 @@ TEST_F(RecordEditorToolbarTest, EachEditorsToolbarIsItsTableAsPicturesOnWhiteBox
 
                 EXPECT_TRUE(button->text().isEmpty()) << command.name;
                 EXPECT_TRUE(button->isFlat()) << command.name;
-                EXPECT_EQ(button->focusPolicy(), Qt::ClickFocus) << command.name << " is on the Tab chain";
+                EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << command.name << " takes the focus";
                 EXPECT_EQ(button->accessibleName(), QString::fromUtf8(command.caption)) << command.name;
                 EXPECT_TRUE(ShowsPicture(*button, QString::fromLatin1(command.picture))) << command.name;
 
