@@ -138,7 +138,13 @@ struct EditorCase {
     QString changed;                            // the field another copy changes
     std::function<std::unique_ptr<ListWindow>()> finder;  // searched with the editor's key
     QString deleteCommand;                      // empty: the editor does not delete
+    // Typed before a Save answered No, where Save works out fields from
+    // them (totals, hours left, a rounded stock) before it writes.
+    QList<std::pair<QString, QString>> typed = {};
 };
+
+// A document row typed, its amount and the totals not worked out yet.
+const QList<std::pair<QString, QString>> kRow = {{"txtQuant01", "2"}, {"txtPrezzo01", "10,00"}};
 
 const std::vector<EditorCase> &Editors()
 {
@@ -149,22 +155,22 @@ const std::vector<EditorCase> &Editors()
         {"frmAnagrafica", "Clienti.pro", {{"txtCodCliente", "C001"}, {"txtCliente", "Rossi Mario"}}, "txtNote",
          FinderOf<TfrmTrovaClienti>("anagrafica"), "cmdElimina"},
         {"frmMagazzino", "Magazzino.pro", {{"txtCodice", "ART-1"}, {"txtGiacenza", "5"}}, "txtNote",
-         FinderOf<TfrmTrovaMagazzino>("magazzino"), "cmdElimina"},
+         FinderOf<TfrmTrovaMagazzino>("magazzino"), "cmdElimina", {{"txtGiacenza", "5,6"}}},
         {"frmLavoro", "2014.lav", {{"txtCliente", "Rossi Mario"}}, "txtGuasto", FinderOf<TfrmTrovaLavoro>("Lavoro"),
          {}},
         {"frmPreventivi", "2014.pre", {{"txtCliente", "Rossi Mario"}}, "txtNote",
-         FinderOf<TfrmTrovaPreventivi>("preventivi"), {}},
+         FinderOf<TfrmTrovaPreventivi>("preventivi"), {}, kRow},
         {"frmFatture", "2014.fat", {{"txtCliente", "Rossi Mario"}}, "txtNote", FinderOf<TfrmTrovaFatture>("fatture"),
-         {}},
+         {}, kRow},
         {"frmRicevute", "2014.ric", {{"txtCliente", "Rossi Mario"}}, "txtNote",
-         FinderOf<TfrmTrovaRicevute>("ricevute"), {}},
+         FinderOf<TfrmTrovaRicevute>("ricevute"), {}, kRow},
         {"frmContratti", "Contratti_Assistenza.pro",
          {{"txtLuogo", "Forlì"},
           {"txtCliente", "Rossi Mario"},
           {"txtDitta", "Tecno Service"},
           {"txtData", "01/03/2026"},
           {"txtScadenza", "28/02/2027"}},
-         "txtNote", FinderOf<TfrmTrovaContratti>("contratti"), "cmdCancella"},
+         "txtNote", FinderOf<TfrmTrovaContratti>("contratti"), "cmdCancella", {{"txtLavorate", "3"}}},
     };
     return editors;
 }
@@ -195,6 +201,8 @@ TEST_F(TwoCopies, EveryEditorAsksBeforeItWritesOverACardChangedSinceItWasShown)
         AnotherCopyChanges(editor, archive, c.changed, QStringLiteral("Altra copia"));
         const QByteArray others = folder.read(QString::fromLatin1(c.archive));
         SetText(editor, c.changed, QStringLiteral("Questa finestra"));
+        for (const auto &[control, text] : c.typed)
+            SetText(editor, control, text);
         const QStringList shown = Card(editor);
         messages.clear();
         messages.answerNo();
