@@ -716,27 +716,43 @@ TEST_F(RecordFileTest, AnUpdateRewritesTheRecordFromWhatItHoldsNow)
     EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + changed + recordOf('c'));
 }
 
+namespace {
+
+// Two copies of the appender at once on the archive `name`, tagged X and Y,
+// each saving `count` cards of `size` bytes, `mode` after their arguments;
+// the archive as they leave it.
+QByteArray TwoCopiesAppend(const TempProgramFolder &folder, const QString &name, qsizetype size, int count,
+                           const QStringList &mode = {})
+{
+    QProcess copies[2];
+    const char tags[2] = {'X', 'Y'};
+    for (int i = 0; i < 2; ++i) {
+        copies[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copies[i].start(RECORD_FILE_APPENDER, QStringList{folder.file(name), QString::number(size),
+                                                          QString(QChar(tags[i])), QString::number(count)}
+                                                  + mode);
+    }
+    for (QProcess &copy : copies) {
+        if (!copy.waitForFinished(300'000)) {
+            ADD_FAILURE() << "a copy did not end";
+            copy.kill();
+            copy.waitForFinished();
+        }
+        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy.exitCode(), 0) << "a save failed or landed under another number";
+    }
+    return folder.read(name);
+}
+
+}  // namespace
+
 TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
 {
     // Each copy opens the archive, appends one card and closes it, many
     // times over, at the same time as the other.
     constexpr qsizetype Size = 3954;
     constexpr int Count = 1000;
-    const QString archive = folder.file("Computer.pro");
-    QProcess copies[2];
-    const char tags[2] = {'X', 'Y'};
-    for (int i = 0; i < 2; ++i) {
-        copies[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copies[i].start(RECORD_FILE_APPENDER,
-                        {archive, QString::number(Size), QString(QChar(tags[i])), QString::number(Count)});
-    }
-    for (QProcess &copy : copies) {
-        ASSERT_TRUE(copy.waitForFinished(300'000));
-        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(copy.exitCode(), 0) << "a save failed or landed under another number";
-    }
-
-    const QByteArray bytes = folder.read("Computer.pro");
+    const QByteArray bytes = TwoCopiesAppend(folder, "Computer.pro", Size, Count);
     ASSERT_EQ(bytes.size(), 2 * Count * Size) << "every card once, whole, and nothing else";
     std::set<std::pair<char, int>> seen;
     for (qsizetype offset = 0; offset < bytes.size(); offset += Size) {
@@ -759,21 +775,7 @@ TEST_F(RecordFileTest, TwoCopiesNumberingFromTheCountAtOnceNeverGiveOneNumberTwi
 {
     constexpr qsizetype Size = 4906;
     constexpr int Count = 400;
-    const QString archive = folder.file("2014.fat");
-    QProcess copies[2];
-    const char tags[2] = {'X', 'Y'};
-    for (int i = 0; i < 2; ++i) {
-        copies[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copies[i].start(RECORD_FILE_APPENDER, {archive, QString::number(Size), QString(QChar(tags[i])),
-                                               QString::number(Count), "counted"});
-    }
-    for (QProcess &copy : copies) {
-        ASSERT_TRUE(copy.waitForFinished(300'000));
-        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(copy.exitCode(), 0) << "a save failed or landed under another number";
-    }
-
-    const QByteArray bytes = folder.read("2014.fat");
+    const QByteArray bytes = TwoCopiesAppend(folder, "2014.fat", Size, Count, {"counted"});
     ASSERT_EQ(bytes.size(), 2 * Count * Size);
     int byCopy[2] = {0, 0};
     for (qsizetype n = 0; n < 2 * Count; ++n) {
