@@ -97,8 +97,8 @@ QString StoredCardQuestion(StoredState state, CardCommand command)
 
 QString NumberTakenAgain(const QString &stored, const QString &given)
 {
-    return QStringLiteral("La scheda corrente è stata inserita in archivio con il numero %1 anziché %2, perché "
-                          "nel frattempo il numero delle schede in archivio è cambiato.")
+    return QStringLiteral("La scheda corrente è stata inserita in archivio con il numero %1 anziché %2.\r\n\r\n"
+                          "Nel frattempo il numero delle schede in archivio è cambiato.")
         .arg(stored, given);
 }
 
