@@ -22,12 +22,13 @@
 
 class QAbstractButton;
 class QFormLayout;
-namespace ListLines {
-struct HandBack;
-}
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace ListLines {
+struct HandBack;
+}
 
 // The record editors (computers, customers, warehouse items, work sheets,
 // quotes, invoices, receipts, contracts) are one design: a card of fields
@@ -351,7 +352,10 @@ public:
 
     // The commands every editor shares. Each opens the archive (New only
     // where the editor numbers its cards) and reports a failure of it as the
-    // editor's window and the command say.
+    // editor's window and the command say. Save of a stored card and Delete
+    // write over it without a question only while it is stored as the
+    // window last read or wrote it: another copy of the program on the same
+    // folder may have changed it since (RecordEditorRules::CompareStored).
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
