@@ -154,7 +154,7 @@ RecordEditorSpec DocumentSpec(TTipoDocumento kind, const DocumentEditorHooks &ho
     for (const ControlHint &hint : values.hints)
         config.hints.emplace_back(hint.control, hint.hint);
     config.duplicates = false;
-    config.newCountsArchive = true;
+    config.numberField = u"txtNumFatt"_s;
     return config;
 }
 
@@ -328,15 +328,21 @@ QString TDocumentEditor::archiveYear() const
     return QFileInfo(Trim(text(u"lblFile"_s))).completeBaseName();
 }
 
-void TDocumentEditor::numberNewCard(std::int64_t records)
+QString TDocumentEditor::newNumber(std::int64_t records)
 {
+    // From the numbering New read into the hidden labels, also when Save
+    // takes the number again.
     const std::optional<QString> number =
         DocumentEditorRules::NewNumber({text(u"lblInizio"_s), text(u"lblSolare"_s)}, records, archiveYear());
     // A start that is no whole number ends New as a failed archive does,
     // the window already cleared.
     if (!number)
         throw NotANumber(text(u"lblInizio"_s));
-    setText(u"txtNumFatt"_s, *number);
+    return *number;
+}
+
+void TDocumentEditor::afterNumbering()
+{
     setText(u"txtData"_s, Clock::dateText(Clock::today()));
     focusControl(DocumentEditorRules::kNewDocumentFocus);
 }

@@ -84,7 +84,8 @@ protected:
     void beforeChecks() override;
     bool checksCard() override;
     void prepareNewCard() override;
-    void numberNewCard(std::int64_t records) override;
+    QString newNumber(std::int64_t records) override;
+    void afterNumbering() override;
     void prepareShow() override;
 
 private:

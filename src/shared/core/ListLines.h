@@ -2,6 +2,7 @@
 
 #include "shared/core/RecordLayout.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 // The rules every list window shares, kept apart from the list widget: how a
@@ -154,6 +156,18 @@ struct ControlWrite {
 struct HandBack {
     QString window;  // the global name, "frmComputer"
     QList<ControlWrite> writes;
+
+    // The record the hand-back was made from, as the list window read it:
+    // its archive (the full path), its 1-based number and its bytes. A
+    // hand-back that loads a card into its editor (it writes lblPosizione)
+    // tells the editor so which record it now shows, for its Save and
+    // Delete to see whether the card changes in the archive after.
+    struct Source {
+        QString archive;
+        qint64 number = 0;
+        QByteArray record;
+    };
+    std::optional<Source> source = {};
 };
 
 // A card loaded into its own editor by a double click, as browsing loads

@@ -80,6 +80,28 @@ SaveTarget PlanSave(const QString &label, std::int64_t records)
     return {false, *shown};
 }
 
+StoredState CompareStored(const std::optional<ShownRecord> &shown, const QString &archive, std::int64_t card,
+                         const QByteArray &stored)
+{
+    if (!shown || shown->archive != archive || shown->card != card)
+        return StoredState::Unknown;
+    return shown->bytes == stored ? StoredState::AsShown : StoredState::Changed;
+}
+
+QString StoredCardQuestion(StoredState state, CardCommand command)
+{
+    const QString &what = state == StoredState::Unknown ? kCardNotKnown : kCardChanged;
+    const QString &ask = command == CardCommand::Save ? kReplaceStoredCard : kDeleteStoredCard;
+    return what + QStringLiteral("\r\n\r\n") + ask;
+}
+
+QString NumberTakenAgain(const QString &stored, const QString &given)
+{
+    return QStringLiteral("La scheda corrente è stata inserita in archivio con il numero %1 anziché %2.\r\n\r\n"
+                          "Nel frattempo il numero delle schede in archivio è cambiato.")
+        .arg(stored, given);
+}
+
 bool AcceptsYear(const QString &text)
 {
     return text.size() == 4

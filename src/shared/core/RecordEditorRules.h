@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -87,6 +88,55 @@ struct SaveTarget {
 // A label naming no record of the archive throws ArchiveError: writing there
 // would leave a gap of empty bytes in the file or seek before its start.
 SaveTarget PlanSave(const QString &label, std::int64_t records);
+
+// --- a card another copy of the program changed -------------------------------
+
+// What the window last read or wrote at the stored card it shows: the
+// archive (its full path), the card's 1-based number and the record's bytes
+// as they were read or written. Browsing, Save, Delete and a list loading a
+// card into its editor set it; a new card or a duplicate has none.
+struct ShownRecord {
+    QString archive;
+    std::int64_t card = 0;
+    QByteArray bytes;
+};
+
+// How the record stored at a card stands against what the window shows.
+enum class StoredState {
+    AsShown,  // byte for byte what the window last read or wrote there
+    Changed,  // written since by someone else: another copy of the program, another window
+    Unknown,  // the window read and wrote nothing at that card of that archive
+};
+
+// Save and Delete of a stored card compare, under the archive's write lock,
+// the record stored now with what the window last read or wrote there. Only
+// AsShown is written without a question: where the window cannot tell, it
+// asks as it does for a changed card.
+StoredState CompareStored(const std::optional<ShownRecord> &shown, const QString &archive, std::int64_t card,
+                         const QByteArray &stored);
+
+inline const QString kCardChanged =
+    QStringLiteral("Attenzione: la scheda in archivio è stata modificata dopo essere stata visualizzata "
+                   "in questa finestra.");
+inline const QString kCardNotKnown =
+    QStringLiteral("Attenzione: non è possibile verificare che la scheda in archivio sia ancora quella "
+                   "visualizzata in questa finestra.");
+inline const QString kReplaceStoredCard = QStringLiteral("Si vuole sostituirla con i dati visualizzati?");
+inline const QString kDeleteStoredCard = QStringLiteral("Si vuole eliminarla comunque?");
+
+enum class CardCommand { Save, Delete };
+
+// The question asked, with the archive let go, for a card that is not as
+// shown: what stands in the archive, then whether Save replaces it or
+// Delete deletes it all the same.
+QString StoredCardQuestion(StoredState state, CardCommand command);
+
+// --- the number New gives -------------------------------------------------------
+
+// The information box of Save when the number New gave a card was taken
+// again, under the write lock, from the records then in the archive, and
+// came out another: it stands in place of kCardInserted.
+QString NumberTakenAgain(const QString &stored, const QString &given);
 
 // The year a yearly editor's start panel opens: exactly four digits 0-9, as
 // the text stands in the box. The key filter lets only digits be typed, but

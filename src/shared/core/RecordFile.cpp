@@ -567,6 +567,12 @@ qint64 RecordFile::append(const QByteArray &record)
 {
     requireWritable(QStringLiteral("append"));
     requireWholeRecord(QStringLiteral("append"), record);
+    return append([&record](qint64) { return record; });
+}
+
+qint64 RecordFile::append(const Make &make)
+{
+    requireWritable(QStringLiteral("append"));
     qint64 start = 0;
     {
         WriteLock lock(*this);
@@ -574,6 +580,8 @@ qint64 RecordFile::append(const QByteArray &record)
         start = length - length % recordSize_;
         if (start > std::numeric_limits<off_t>::max() - recordSize_)
             fail(QStringLiteral("append at byte %1: beyond any file").arg(start));
+        const QByteArray record = make(start / recordSize_);
+        requireWholeRecord(QStringLiteral("append"), record);
         // A partial record left by a write cut short: not a card, written over.
         const QByteArray leftover = readAt(start, length - start);
         store(QStringLiteral("append"), start, record, leftover, length);

@@ -110,6 +110,16 @@ public:
     // written back, so the failed record leaves nothing behind.
     qint64 append(const QByteArray &record);
 
+    // The same, with the record made under the write lock from the number of
+    // whole records the archive holds at that moment, which is also the
+    // number the record gets: a card numbered from the count of cards (a
+    // new document) takes its number here, where no other copy can append
+    // in between. `make` runs under the lock, so it must not wait on the
+    // user; it gives one whole record. If it throws, nothing is written and
+    // the lock goes.
+    using Make = std::function<QByteArray(qint64 records)>;
+    qint64 append(const Make &make);
+
     // Rewrites record n (counted from 0) from what it holds now, as one step
     // under the write lock, held from the read to the write: no other copy
     // writes the record in between. `change` is given the stored record and

@@ -69,6 +69,8 @@ void Forms::handBack(const ListLines::HandBack &result)
         if (auto *control = window->findChild<QWidget *>(write.control))
             RecordEditor::setTextOf(control, write.text);
     }
+    if (auto *editor = qobject_cast<RecordEditor *>(window))
+        editor->cardHandedBack(result);
 }
 
 QList<GlobalWindow *> Forms::globals()

@@ -58,7 +58,9 @@ public:
     // Writes a dialog's result into its caller's global window: each text
     // into the control of that objectName, a text field, label, memo or
     // check box alike (RecordEditor::setTextOf). A window or control that is
-    // missing is passed over.
+    // missing is passed over. A record editor is then told of the hand-back
+    // (RecordEditor::cardHandedBack), so that one that loads a card leaves
+    // it knowing the record it shows.
     static void handBack(const ListLines::HandBack &result);
 
     // The global windows in the order they were created.

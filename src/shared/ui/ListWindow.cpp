@@ -699,8 +699,10 @@ bool ListWindow::handBackSelected()
                 const QByteArray record = file.read();
                 if (!ListLines::SameLine(m_spec.line(record), chosen))
                     continue;
-                if (auto handBack = m_spec.handBack(key, record, i + 1))
+                if (auto handBack = m_spec.handBack(key, record, i + 1)) {
+                    handBack->source = ListLines::HandBack::Source{file.path(), i + 1, record};
                     handBacks.append(std::move(*handBack));
+                }
             }
         }
         file.close();

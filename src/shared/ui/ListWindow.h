@@ -247,7 +247,8 @@ public:
 
     // Reads the archive again and hands back every record whose line equals
     // the selected line, in archive order, by the window's own handBack: the last
-    // of equal lines stays. A failure ends it silently, keeping what was
+    // of equal lines stays. Each hand-back carries the record it was made
+    // from (HandBack::source). A failure ends it silently, keeping what was
     // written. False with no line selected or when the archive failed.
     bool handBackSelected();
 

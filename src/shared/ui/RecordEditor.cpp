@@ -2,6 +2,7 @@
 #include "shared/ui/RecordEditorCommandTable.h"
 
 #include "shared/core/Clock.h"
+#include "shared/core/ListLines.h"
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
@@ -258,6 +259,48 @@ void RecordEditor::showValues(const QStringList &values)
     }
 }
 
+void RecordEditor::rememberStored(ShownRecord shown)
+{
+    m_shown = std::move(shown);
+    m_givenNumber.reset();
+}
+
+void RecordEditor::forgetShown()
+{
+    m_shown.reset();
+    m_givenNumber.reset();
+}
+
+void RecordEditor::cardHandedBack(const ListLines::HandBack &result)
+{
+    const auto position = std::find_if(result.writes.begin(), result.writes.end(),
+                                       [](const ListLines::ControlWrite &write) {
+                                           return write.control == QLatin1String("lblPosizione");
+                                       });
+    if (position == result.writes.end())
+        return;  // fields of the card only (a customer, an item): the card stays the one shown
+    if (result.source && !Trim(position->text).isEmpty())
+        rememberStored({result.source->archive, result.source->number, result.source->record});
+    else
+        forgetShown();
+}
+
+QStringList RecordEditor::shownTexts() const
+{
+    QStringList texts;
+    for (const QString &name : m_spec.controls)
+        texts << textOf(control(name));
+    return texts;
+}
+
+void RecordEditor::showTexts(const QStringList &texts)
+{
+    for (qsizetype i = 0; i < m_spec.controls.size() && i < texts.size(); ++i) {
+        if (QWidget *target = control(m_spec.controls[i]); target && textOf(target) != texts[i])
+            setTextOf(target, texts[i]);
+    }
+}
+
 void RecordEditor::clearCard()
 {
     for (qsizetype i = 0; i < m_spec.controls.size(); ++i) {
@@ -275,6 +318,7 @@ void RecordEditor::clearCard()
 
 void RecordEditor::showBlankCard()
 {
+    forgetShown();
     clearCard();
     // The fields a new card keeps (the shop's own data) read from their
     // start as well.

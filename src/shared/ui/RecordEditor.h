@@ -28,6 +28,10 @@ class QLineEdit;
 class QPushButton;
 class ShopDefaultsFields;
 
+namespace ListLines {
+struct HandBack;
+}
+
 // The record editors (computers, customers, warehouse items, work sheets,
 // quotes, invoices, receipts, contracts) are one design: a card of fields
 // bound to the fields of one archive record, the position label
@@ -330,9 +334,15 @@ struct RecordEditorSpec {
 
     std::optional<BlankCardSpec> blankCard;  // the editors that delete
 
-    // New asks the archive for its number of records (the yearly editors
-    // number a new document from it); otherwise New does not open it.
-    bool newCountsArchive = false;
+    // The field that holds a card's number, in the editors that number a
+    // new card from the archive's count of records (the work sheets and the
+    // documents): New opens the archive, counts its records and writes
+    // newNumber() there. Save appending a card whose field still holds
+    // exactly that number takes it again, under the archive's write lock,
+    // from the records then in the archive, so that two copies of the
+    // program never store one number twice; a number typed over it is
+    // stored as typed. Empty: New does not open the archive.
+    QString numberField;
 
     // The window drawn on a light gradient, the card's sections grey on it
     // and the command column white; otherwise the style's plain window.
@@ -375,7 +385,10 @@ public:
 
     // The commands every editor shares. Each opens the archive (New only
     // where the editor numbers its cards) and reports a failure of it as the
-    // editor's window and the command say.
+    // editor's window and the command say. Save of a stored card and Delete
+    // write over it without a question only while it is stored as the
+    // window last read or wrote it: another copy of the program on the same
+    // folder may have changed it since (RecordEditorRules::CompareStored).
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
@@ -389,6 +402,12 @@ public:
     void cmdEliminaClick();
     // The start panel's "Apri" of a yearly editor.
     void btnApriClick();
+
+    // Forms::handBack has written a list's hand-back into this window. One
+    // that writes lblPosizione loads a card: the record it came from
+    // (HandBack::source) is then what the window shows at that card, as
+    // if browsing had loaded it.
+    void cardHandedBack(const ListLines::HandBack &result);
 
 protected:
     explicit RecordEditor(RecordEditorSpec config, QWidget *parent = nullptr);
@@ -418,7 +437,16 @@ protected:
     virtual bool checksCard() { return true; }
     virtual void beforeStore() {}                         // Save, after the checks, inside the archive block
     virtual void prepareNewCard() {}                      // New, before it opens the archive
-    virtual void numberNewCard(std::int64_t records) { Q_UNUSED(records); }  // New, after the blank card
+    // The number of a new card (numberField) when the archive holds
+    // `records` records: asked by New after the blank card, and by Save
+    // again under the archive's write lock, so it must not wait on the user.
+    // A start it cannot count from throws ArchiveError.
+    virtual QString newNumber(std::int64_t records)
+    {
+        Q_UNUSED(records);
+        return {};
+    }
+    virtual void afterNumbering() {}                      // New, once the number stands in its field
     virtual void afterDuplicate() {}                      // Duplicate, after clearedByDuplicate
     virtual void beforeClose() {}                         // closing, before the hand-over
     virtual void prepareShow() {}                         // yearly showing, before the blank card
@@ -461,6 +489,23 @@ protected:
 private:
     void navigate(RecordEditorRules::Navigation command, const QString &handler);
     bool passesSaveChecks();
+    // Save of a card not stored yet: appended at the end of the archive,
+    // its number taken again where New gave it.
+    void appendCard(const QByteArray &record);
+    // Writes over the stored card `card` the record `make` gives from the
+    // one stored there, as one step under the archive's write lock, when
+    // the stored record is what the window last read or wrote there.
+    // Otherwise, with the archive let go, the command's question: Yes
+    // writes it all the same, No writes nothing. The record written, or
+    // nothing after a No.
+    std::optional<QByteArray> rewriteStoredCard(std::int64_t card, RecordEditorRules::CardCommand command,
+                                                const std::function<QByteArray(const QByteArray &stored)> &make);
+    // The window now shows the stored card `shown`, or a card not stored.
+    void rememberStored(RecordEditorRules::ShownRecord shown);
+    void forgetShown();
+    // What every bound control shows, in record order, and showing it again.
+    QStringList shownTexts() const;
+    void showTexts(const QStringList &texts);
     QByteArray recordFromControls() const;
     // What Save stores for the control `name` (storedText), and showing it.
     QString storedTextOf(const QString &name) const;
@@ -520,4 +565,8 @@ private:
     std::vector<PendingPicture> m_pendingPictures;
     // The editor's own commands connected before the buttons were up.
     std::vector<std::pair<QString, std::function<void()>>> m_pendingCommands;
+    // What the window last read or wrote at the stored card it shows.
+    std::optional<RecordEditorRules::ShownRecord> m_shown;
+    // The number New gave the new card it shows (numberField).
+    std::optional<QString> m_givenNumber;
 };

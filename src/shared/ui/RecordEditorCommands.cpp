@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 // The commands of the card (New, Save, Duplicate, Delete, attachments,
 // help, exit) and the column or toolbar that holds them.
@@ -60,7 +61,7 @@ void ClearControl(QWidget *control)
 
 void RecordEditor::cmdNuovoClick()
 {
-    if (!m_spec.newCountsArchive) {
+    if (m_spec.numberField.isEmpty()) {
         showBlankCard();
         return;
     }
@@ -73,7 +74,10 @@ void RecordEditor::cmdNuovoClick()
             file.close();
         }
         showBlankCard();
-        numberNewCard(records);
+        const QString number = newNumber(records);
+        setTextOf(control(m_spec.numberField), number);
+        m_givenNumber = number;
+        afterNumbering();
     });
 }
 
@@ -93,32 +97,104 @@ bool RecordEditor::passesSaveChecks()
 
 void RecordEditor::cmdSalvaClick()
 {
+    // What the window showed before Save worked anything out, for a Save
+    // the user takes back at the question of a card changed meanwhile.
+    const QStringList shown = shownTexts();
     beforeChecks();
     if (!passesSaveChecks() || !checksCard())
         return;
-    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdSalvaClick"), [this] {
+    ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdSalvaClick"), [this, &shown] {
         beforeStore();
         const QByteArray record = recordFromControls();
         SaveTarget target;
-        std::int64_t stored = 0;
         {
             RecordFile file(archive(), m_spec.recordSize);
             target = PlanSave(positionLabel()->text(), file.size());
-            if (target.append) {
-                // Lands at the true end of the file, also when another copy
-                // of the program appended meanwhile.
-                stored = file.append(record) + 1;
-            } else {
-                file.seek(target.card - 1);
-                file.write(record);
-                stored = target.card;
-            }
             file.close();
         }
-        setPosition(LabelFor(stored));
+        if (target.append) {
+            appendCard(record);
+            return;
+        }
+        if (!rewriteStoredCard(target.card, CardCommand::Save, [&record](const QByteArray &) { return record; })) {
+            // Answered No: nothing written, the window as it was.
+            showTexts(shown);
+            return;
+        }
+        setPosition(LabelFor(target.card));
         showStoredTexts();
-        Messages::information(target.append ? kCardInserted : kChangesSaved);
+        Messages::information(kChangesSaved);
     });
+}
+
+void RecordEditor::appendCard(const QByteArray &record)
+{
+    // The number New gave is taken again only while the field holds it
+    // exactly: a number typed over it is stored as typed.
+    QWidget *numberField = control(m_spec.numberField);
+    const qsizetype numberSlot = m_spec.controls.indexOf(m_spec.numberField);
+    const bool renumbers = numberField && numberSlot >= 0 && m_givenNumber && textOf(numberField) == *m_givenNumber;
+    QString number;
+    QByteArray written;
+    QString path;
+    std::int64_t stored = 0;
+    {
+        RecordFile file(archive(), m_spec.recordSize);
+        path = file.path();
+        // Lands at the true end of the file, also when another copy of the
+        // program appended meanwhile, and numbered from the records there.
+        stored = file.append([&](qint64 records) {
+            written = record;
+            if (renumbers) {
+                number = newNumber(records);
+                RecordField::store(written.data(), m_spec.fieldSlots[std::size_t(numberSlot)], number);
+            }
+            return written;
+        }) + 1;
+        file.close();
+    }
+    const std::optional<QString> given = std::exchange(m_givenNumber, std::nullopt);
+    rememberStored({path, stored, written});
+    setPosition(LabelFor(stored));
+    showStoredTexts();
+    if (renumbers && number != *given) {
+        setTextOf(numberField, number);
+        Messages::information(NumberTakenAgain(number, *given));
+        return;
+    }
+    Messages::information(kCardInserted);
+}
+
+std::optional<QByteArray> RecordEditor::rewriteStoredCard(
+    std::int64_t card, CardCommand command, const std::function<QByteArray(const QByteArray &stored)> &make)
+{
+    // At most twice: as shown, or after the question answered Yes.
+    StoredState state = StoredState::AsShown;
+    for (bool asked = false;; asked = true) {
+        std::optional<QByteArray> written;
+        QString path;
+        {
+            RecordFile file(archive(), m_spec.recordSize);
+            path = file.path();
+            file.update(card - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
+                if (!asked) {
+                    state = CompareStored(m_shown, path, card, stored);
+                    if (state != StoredState::AsShown)
+                        return std::nullopt;
+                }
+                written = make(stored);
+                return written;
+            });
+            file.close();
+        }
+        if (written) {
+            rememberStored({path, card, *written});
+            return written;
+        }
+        // The archive is closed: nothing waits on the answer.
+        if (!Messages::confirm(StoredCardQuestion(state, command)))
+            return std::nullopt;
+    }
 }
 
 void RecordEditor::cmdDuplicaClick()
@@ -135,6 +211,7 @@ void RecordEditor::cmdDuplicaClick()
             file.close();
         }
         setPosition(QString());
+        forgetShown();
         for (const QString &name : m_spec.clearedByDuplicate)
             ClearControl(control(name));
         afterDuplicate();
@@ -162,23 +239,29 @@ void RecordEditor::deleteAsBlankCard(const QString &handler)
     if (!Messages::confirm(kDeleteQuestion))
         return;
     ArchiveGuard::run(m_spec.windowClass, handler, [this, &blank] {
-        QByteArray record(m_spec.recordSize, '\0');
         std::int64_t card = 0;
         {
             RecordFile file(archive(), m_spec.recordSize);
             card = PlanSave(positionLabel()->text(), file.size()).card;
-            file.seek(card - 1);
-            const QStringList stored = decode(file.read());
-            for (qsizetype i = 0; i < stored.size(); ++i) {
-                // A field the table does not name is emptied.
-                const std::optional<QString> value =
-                    std::size_t(i) < blank.values.size() ? blank.values[i] : QString();
-                RecordField::store(record.data(), m_spec.fieldSlots[i], value.value_or(stored[i]));
-            }
-            file.seek(card - 1);
-            file.write(record);
             file.close();
         }
+        // The blank record keeps what the table keeps of the card as it is
+        // stored at the moment of writing.
+        const std::optional<QByteArray> written =
+            rewriteStoredCard(card, CardCommand::Delete, [this, &blank](const QByteArray &storedRecord) {
+                QByteArray record(m_spec.recordSize, '\0');
+                const QStringList stored = decode(storedRecord);
+                for (qsizetype i = 0; i < stored.size(); ++i) {
+                    // A field the table does not name is emptied.
+                    const std::optional<QString> value =
+                        std::size_t(i) < blank.values.size() ? blank.values[i] : QString();
+                    RecordField::store(record.data(), m_spec.fieldSlots[i], value.value_or(stored[i]));
+                }
+                return record;
+            });
+        if (!written)
+            return;  // answered No: nothing written, nothing changes
+        const QByteArray &record = *written;
         // The screen shows the blank card only once it is in the archive.
         setPosition(LabelFor(card));
         for (qsizetype i = 0; i < m_spec.controls.size(); ++i) {

@@ -39,14 +39,18 @@ void RecordEditor::navigate(Navigation command, const QString &handler)
 {
     ArchiveGuard::run(m_spec.windowClass, handler, [this, command] {
         NavigationStep step;
+        QByteArray record;
         QStringList values;
+        QString path;
         {
             RecordFile file(archive(), m_spec.recordSize);
+            path = file.path();
             step = PlanNavigation(command, positionLabel()->text(), file.size());
             if (step.kind == NavigationStep::Kind::Load) {
                 file.seek(step.card - 1);
                 // The whole record is decoded before any control changes.
-                values = decode(file.read());
+                record = file.read();
+                values = decode(record);
             }
             file.close();
         }
@@ -54,13 +58,17 @@ void RecordEditor::navigate(Navigation command, const QString &handler)
         case NavigationStep::Kind::Nothing:
             break;
         case NavigationStep::Kind::EmptyArchive:
-            if (step.clearLabel)
+            // The card on screen stays as it is, now as a card not stored.
+            if (step.clearLabel) {
                 setPosition(QString());
+                m_shown.reset();
+            }
             Messages::information(kEmptyArchive);
             break;
         case NavigationStep::Kind::Load:
             showValues(values);
             setPosition(LabelFor(step.card));
+            rememberStored({path, step.card, record});
             break;
         }
     });

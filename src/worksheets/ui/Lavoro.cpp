@@ -262,7 +262,7 @@ RecordEditorSpec WorkSheetSpec()
     config.card = Card();
     config.workArea = BuildWorkArea;
     config.firstField = FirstField;
-    config.newCountsArchive = true;
+    config.numberField = NumberField;
     config.duplicates = false;
 
     // The toolbar's pictures, in the document editors' groups: the card
@@ -346,11 +346,15 @@ void TfrmLavoro::prepareNewCard()
     setTextOf(control(StartLabel), StartText(Settings()));
 }
 
-void TfrmLavoro::numberNewCard(std::int64_t records)
+QString TfrmLavoro::newNumber(std::int64_t records)
 {
     // A start that is no whole number throws here, the card already
     // cleared, and is reported as a failure of the archive.
-    setTextOf(control(NumberField), NewNumber(text(StartLabel), records));
+    return NewNumber(text(StartLabel), records);
+}
+
+void TfrmLavoro::afterNumbering()
+{
     setTextOf(control(QStringLiteral("txtData")), Clock::todayText());
     focusControl(NumberField);
 }

@@ -45,7 +45,8 @@ protected:
     void buildControls() override;
     // New reads the numbering start, then numbers the cleared card.
     void prepareNewCard() override;
-    void numberNewCard(std::int64_t records) override;
+    QString newNumber(std::int64_t records) override;
+    void afterNumbering() override;
 
 private:
     QString text(const QString &name) const;

@@ -199,6 +199,7 @@ TEST_F(ContractEditorTest, SaveAndBrowsingAsATable)
         const char *focus;  // after; the focus starts on txtNote
         std::optional<QByteArray> after;  // the archive after; nothing: as before
         const char *labelAfter;
+        bool browsedTo = false;  // card 1 read by browsing before the typing
     };
     const auto none = [](TSchedaContratto &) {};
     TSchedaContratto typed = Contract(9);
@@ -215,7 +216,7 @@ TEST_F(ContractEditorTest, SaveAndBrowsingAsATable)
         {"a new card is appended", two, "", none, &RecordEditor::cmdSalvaClick, {{MessageKind::Information, kCardInserted}},
          "txtNote", two + stored.toRecord(), "3"},
         {"a stored card is written over", two, "1", none, &RecordEditor::cmdSalvaClick,
-         {{MessageKind::Information, kChangesSaved}}, "txtNote", stored.toRecord() + Record(two, 2), "1"},
+         {{MessageKind::Information, kChangesSaved}}, "txtNote", stored.toRecord() + Record(two, 2), "1", true},
         {"no place", two, "", [](TSchedaContratto &c) { c.Luogo = " "; }, &RecordEditor::cmdSalvaClick,
          {{MessageKind::Warning, kNeedsPlace}}, "txtLuogo", std::nullopt, ""},
         {"no customer", two, "2", [](TSchedaContratto &c) { c.Cliente.clear(); }, &RecordEditor::cmdSalvaClick,
@@ -268,6 +269,8 @@ TEST_F(ContractEditorTest, SaveAndBrowsingAsATable)
             caseFolder.blockWithFolder(kArchive);
         else
             caseFolder.write(kArchive, c.archive);
+        if (c.browsedTo)
+            editor.cmdPrimoClick();
         TSchedaContratto contract = typed;
         c.typed(contract);
         fill(contract);

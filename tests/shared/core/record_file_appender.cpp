@@ -3,7 +3,11 @@
 // then reads the card back under the number the append gave. The record
 // file test starts two of these at once on the same archive.
 //
-//   record_file_appender <archive> <record size> <tag letter> <count>
+//   record_file_appender <archive> <record size> <tag letter> <count> [counted]
+//
+// With "counted" each card carries, in place of its own count, the number of
+// records found under the append's lock, as a new document takes its number
+// from the count of documents: card n of the archive then reads n.
 //
 // Exits with 0 when every card was saved and read back under its number.
 
@@ -14,11 +18,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <archive> <record size> <tag letter> <count>\n", argv[0]);
+    const bool counted = argc == 6 && std::strcmp(argv[5], "counted") == 0;
+    if (argc != 5 && !counted) {
+        std::fprintf(stderr, "usage: %s <archive> <record size> <tag letter> <count> [counted]\n", argv[0]);
         return 2;
     }
     const QString archive = QString::fromLocal8Bit(argv[1]);
@@ -27,10 +33,13 @@ int main(int argc, char *argv[])
     const int count = std::atoi(argv[4]);
     int failures = 0;
     for (int i = 0; i < count; ++i) {
-        const QByteArray record = AppendedRecord(tag, i, size);
+        QByteArray record = AppendedRecord(tag, i, size);
         try {
             RecordFile file(archive, size);
-            const qint64 number = file.append(record);
+            const qint64 number = !counted ? file.append(record) : file.append([&](qint64 records) {
+                record = AppendedRecord(tag, int(records), size);
+                return record;
+            });
             file.seek(number);
             if (file.read() != record) {
                 std::fprintf(stderr, "%c%d: another record under number %lld\n", tag, i,

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
@@ -715,27 +716,43 @@ TEST_F(RecordFileTest, AnUpdateRewritesTheRecordFromWhatItHoldsNow)
     EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + changed + recordOf('c'));
 }
 
+namespace {
+
+// Two copies of the appender at once on the archive `name`, tagged X and Y,
+// each saving `count` cards of `size` bytes, `mode` after their arguments;
+// the archive as they leave it.
+QByteArray TwoCopiesAppend(const TempProgramFolder &folder, const QString &name, qsizetype size, int count,
+                           const QStringList &mode = {})
+{
+    QProcess copies[2];
+    const char tags[2] = {'X', 'Y'};
+    for (int i = 0; i < 2; ++i) {
+        copies[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copies[i].start(RECORD_FILE_APPENDER, QStringList{folder.file(name), QString::number(size),
+                                                          QString(QChar(tags[i])), QString::number(count)}
+                                                  + mode);
+    }
+    for (QProcess &copy : copies) {
+        if (!copy.waitForFinished(300'000)) {
+            ADD_FAILURE() << "a copy did not end";
+            copy.kill();
+            copy.waitForFinished();
+        }
+        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy.exitCode(), 0) << "a save failed or landed under another number";
+    }
+    return folder.read(name);
+}
+
+}  // namespace
+
 TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
 {
     // Each copy opens the archive, appends one card and closes it, many
     // times over, at the same time as the other.
     constexpr qsizetype Size = 3954;
     constexpr int Count = 1000;
-    const QString archive = folder.file("Computer.pro");
-    QProcess copies[2];
-    const char tags[2] = {'X', 'Y'};
-    for (int i = 0; i < 2; ++i) {
-        copies[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copies[i].start(RECORD_FILE_APPENDER,
-                        {archive, QString::number(Size), QString(QChar(tags[i])), QString::number(Count)});
-    }
-    for (QProcess &copy : copies) {
-        ASSERT_TRUE(copy.waitForFinished(300'000));
-        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(copy.exitCode(), 0) << "a save failed or landed under another number";
-    }
-
-    const QByteArray bytes = folder.read("Computer.pro");
+    const QByteArray bytes = TwoCopiesAppend(folder, "Computer.pro", Size, Count);
     ASSERT_EQ(bytes.size(), 2 * Count * Size) << "every card once, whole, and nothing else";
     std::set<std::pair<char, int>> seen;
     for (qsizetype offset = 0; offset < bytes.size(); offset += Size) {
@@ -748,6 +765,66 @@ TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
         EXPECT_TRUE(seen.insert({tag, i}).second) << tag << i << " twice";
     }
     EXPECT_EQ(seen.size(), std::size_t(2 * Count));
+}
+
+// Each copy numbers its cards from the count of records it finds under the
+// append's lock, as New's number is taken again when a new document is
+// saved: however the two copies' saves fall, no number is given twice and
+// none is skipped.
+TEST_F(RecordFileTest, TwoCopiesNumberingFromTheCountAtOnceNeverGiveOneNumberTwice)
+{
+    constexpr qsizetype Size = 4906;
+    constexpr int Count = 400;
+    const QByteArray bytes = TwoCopiesAppend(folder, "2014.fat", Size, Count, {"counted"});
+    ASSERT_EQ(bytes.size(), 2 * Count * Size);
+    int byCopy[2] = {0, 0};
+    for (qsizetype n = 0; n < 2 * Count; ++n) {
+        const QByteArray record = bytes.mid(n * Size, Size);
+        const char tag = record.at(0);
+        ASSERT_TRUE(tag == 'X' || tag == 'Y') << "no card at record " << n;
+        EXPECT_EQ(record, AppendedRecord(tag, int(n), Size)) << "record " << n << " numbered otherwise";
+        ++byCopy[tag == 'Y'];
+    }
+    EXPECT_EQ(byCopy[0], Count);
+    EXPECT_EQ(byCopy[1], Count);
+}
+
+// An append may make its record from the number of whole records found
+// under the write lock: the cards another copy appended since this one
+// counted are counted, a leftover of a cut write is not, and the record
+// lands under that number. A record that cannot be made leaves the file as
+// it was and lets the lock go.
+TEST_F(RecordFileTest, AnAppendMadeFromTheCountMakesItUnderTheWriteLock)
+{
+    const QString path = folder.file("Prova.pro");
+    folder.write("Prova.pro", recordOf('a'));
+    RecordFile mine("Prova.pro", S);
+    ASSERT_EQ(mine.size(), 1);  // what this copy counted at New
+    folder.write("Prova.pro", recordOf('a') + recordOf('o') + QByteArray(100, 'p'));
+
+    qint64 counted = -1;
+    short lockWhileMaking = F_UNLCK;
+    EXPECT_EQ(mine.append([&](qint64 records) {
+        counted = records;
+        lockWhileMaking = AnotherCopysLock::metByAWrite(path);
+        return recordOf(char('0' + records));
+    }),
+              2);
+    EXPECT_EQ(counted, 2);
+    EXPECT_EQ(lockWhileMaking, F_WRLCK);
+    EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
+    EXPECT_EQ(mine.position(), 3);
+    const QByteArray three = recordOf('a') + recordOf('o') + recordOf('2');
+    EXPECT_EQ(folder.read("Prova.pro"), three);
+
+    EXPECT_THROW(mine.append([](qint64) -> QByteArray { throw std::runtime_error("no number"); }),
+                 std::runtime_error);
+    EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
+    EXPECT_EQ(folder.read("Prova.pro"), three);
+
+    EXPECT_THROW(mine.append([](qint64) { return QByteArray(S - 1, 'x'); }), ArchiveError);
+    EXPECT_FALSE(mine.isOpen());
+    EXPECT_EQ(folder.read("Prova.pro"), three);
 }
 
 TEST_F(RecordFileTest, ACardReadWhileAnotherCopyRewritesItIsOneWholeVersion)

@@ -1,4 +1,5 @@
 #include "shared/core/RecordEditorRules.h"
+#include "shared/core/RecordFile.h"
 #include "shared/core/RecordLayout.h"
 #include "shared/ui/ArchiveGuard.h"
 #include "shared/ui/RecordEditor.h"
@@ -74,6 +75,23 @@ QStringList Codes(const QByteArray &archive)
     return codes;
 }
 
+// Another copy of the program on the same archive, with its own record
+// file: it writes card `card` (from 1) over, or adds a card at the end.
+void AnotherCopyWrites(std::int64_t card, const QByteArray &record)
+{
+    RecordFile other(kArchive, kLayout.size());
+    other.seek(card - 1);
+    other.write(record);
+    other.close();
+}
+
+void AnotherCopyAppends(const QByteArray &record)
+{
+    RecordFile other(kArchive, kLayout.size());
+    other.append(record);
+    other.close();
+}
+
 RecordEditorSpec SampleSpec(const QString &windowClass)
 {
     RecordEditorSpec config;
@@ -110,7 +128,8 @@ public:
                           bool numbered = false, bool yearly = false)
         : RecordEditor([&] {
               RecordEditorSpec config = SampleSpec(windowClass);
-              config.newCountsArchive = numbered;
+              if (numbered)
+                  config.numberField = QStringLiteral("txtCodice");
               if (yearly) {
                   config.archive = nullptr;
                   config.yearly = YearlyArchiveSpec{".prv", " Prova anno "};
@@ -138,7 +157,12 @@ public:
     int shows = 0;
 
 protected:
-    void numberNewCard(std::int64_t records) override { numbered = records; }
+    // "N" and the number the card would have: one more than the records.
+    QString newNumber(std::int64_t records) override
+    {
+        numbered = records;
+        return QStringLiteral("N%1").arg(records + 1);
+    }
     void prepareShow() override { ++shows; }
 };
 
@@ -181,6 +205,7 @@ struct CommandCase {
     QList<std::pair<MessageKind, QString>> messages;
     const char *shownCode;  // the code on screen afterwards
     QStringList archiveAfter;
+    bool answerYes = false;  // to the question of Save over a card the window never read
 };
 
 const QString kShown = QStringLiteral("SCHERMO");
@@ -225,8 +250,12 @@ TEST_F(RecordEditorTest, NavigationAndSaveFollowTheLabelAndTheArchive)
          {"C1", "C2", "SCHERMO"}},
         {"Save of a new card creates the archive", -1, "", Command::Save, "1", {info(kCardInserted)},
          "SCHERMO", {"SCHERMO"}},
-        {"Save of a stored card writes over it", 3, "2", Command::Save, "2", {info(kChangesSaved)},
-         "SCHERMO", {"C1", "SCHERMO", "C3"}},
+        // A label written by hand names a card the window never read: Save
+        // asks before it writes over it.
+        {"Save of a stored card writes over it", 3, "2", Command::Save, "2",
+         {{MessageKind::Confirmation, StoredCardQuestion(StoredState::Unknown, CardCommand::Save)},
+          info(kChangesSaved)},
+         "SCHERMO", {"C1", "SCHERMO", "C3"}, true},
         {"Save to a card past the end leaves the archive alone", 3, "7", Command::Save, "7", {error},
          "SCHERMO", three},
         {"Save with a damaged label leaves the archive alone", 3, "x1", Command::Save, "x1", {error},
@@ -241,6 +270,8 @@ TEST_F(RecordEditorTest, NavigationAndSaveFollowTheLabelAndTheArchive)
         editor.set("txtNome", "Sullo schermo");
         editor.setPosition(QString::fromLatin1(c.label));
         messages.clear();
+        if (c.answerYes)
+            messages.answerYes();
 
         RunCommand(editor, c.command);
 
@@ -494,8 +525,65 @@ TEST(RecordEditorNew, ANumberedEditorCountsTheArchiveAfterClearingTheCard)
     editor.setPosition("3");
     editor.cmdNuovoClick();
     EXPECT_EQ(editor.numbered, 4);
-    EXPECT_EQ(editor.card(), (QStringList{"", "senza nome", "No", "", ""}));
+    EXPECT_EQ(editor.card(), (QStringList{"N5", "senza nome", "No", "", ""}));
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// New numbers a card from the records it counts. Save takes the number
+// again from the records in the archive as it appends, while the field
+// still holds the number New gave: another copy's cards saved in between
+// move it on, the field shows the number stored and one box says so. A
+// number typed over it, even one in use, is stored as typed.
+TEST(RecordEditorNew, SaveTakesTheNumberNewGaveAgainFromTheRecordsItAppendsAfter)
+{
+    struct Case {
+        const char *what;
+        int appendedMeanwhile;  // by another copy, between New and Save
+        const char *typed;      // over New's number; nothing: as New gave it
+        const char *stored;
+        QString box;
+    };
+    const Case cases[] = {
+        {"nothing appended meanwhile", 0, nullptr, "N3", kCardInserted},
+        {"another copy saved one card", 1, nullptr, "N4", NumberTakenAgain("N4", "N3")},
+        {"another copy saved two cards", 2, nullptr, "N5", NumberTakenAgain("N5", "N3")},
+        {"a number typed over it", 1, "N9", "N9", kCardInserted},
+        {"a number in use typed over it", 1, "C1", "C1", kCardInserted},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        folder.write(kArchive, Archive(2));
+        ScriptedMessages messages;
+        SampleEditor editor(QStringLiteral("TfrmLavoro"), true);
+        editor.cmdNuovoClick();
+        ASSERT_EQ(editor.text("txtCodice"), "N3");
+        QByteArray meanwhile;
+        for (int i = 0; i < c.appendedMeanwhile; ++i) {
+            const QByteArray card = Record(QStringLiteral("N%1").arg(3 + i), "Altra copia");
+            AnotherCopyAppends(card);
+            meanwhile += card;
+        }
+        if (c.typed)
+            editor.set("txtCodice", QString::fromLatin1(c.typed));
+        editor.set("txtNome", "Nuova");
+
+        editor.cmdSalvaClick();
+
+        EXPECT_EQ(messages.texts(), QStringList{c.box});
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Information});
+        EXPECT_EQ(folder.read(kArchive), Archive(2) + meanwhile + Record(c.stored, "Nuova"));
+        EXPECT_EQ(editor.text("txtCodice"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(editor.position(), QString::number(3 + c.appendedMeanwhile));
+
+        // Saved again, the card is written over in place, its number kept.
+        messages.clear();
+        AnotherCopyAppends(Record("N9", "Altra copia"));
+        editor.cmdSalvaClick();
+        EXPECT_EQ(messages.texts(), QStringList{kChangesSaved});
+        EXPECT_EQ(folder.read(kArchive),
+                  Archive(2) + meanwhile + Record(c.stored, "Nuova") + Record("N9", "Altra copia"));
+    }
 }
 
 TEST_F(RecordEditorTest, EveryShowingAndNewStartOnABlankCard)
@@ -693,6 +781,104 @@ TEST(RecordEditorDelete, AFailingDeleteIsReportedAndKeepsTheCard)
             }
         }
     }
+}
+
+// Save and Delete of a card that another copy of the program changed since
+// this window read it ask first. No writes nothing and leaves the window as
+// it is, the focus where it was, and the next Save asks again; Yes writes as
+// ever, and the window then knows the card it wrote.
+TEST_F(RecordEditorTest, ACardChangedInTheArchiveSinceItWasShownIsReplacedOnlyAfterAYes)
+{
+    const QByteArray others = Record("C2", "Altro", "Sì", "/tmp/altro.pdf");
+    struct Case {
+        const char *what;
+        CardCommand command;
+        bool yes;
+        QByteArray cardAfter;    // card 2 in the archive afterwards
+        QStringList shownAfter;  // the window after a Yes
+        QString done;            // the box after a Yes
+    };
+    const Case cases[] = {
+        {"Save answered No", CardCommand::Save, false, others, {}, {}},
+        {"Save answered Yes", CardCommand::Save, true, Record("C2", "Mio"), {"C2", "Mio", "No", "", "2"},
+         kChangesSaved},
+        {"Delete answered No", CardCommand::Delete, false, others, {}, {}},
+        // The blank card keeps the name as it is stored when it is written.
+        {"Delete answered Yes", CardCommand::Delete, true, Record(kBlankCardKey, "Altro", "No"),
+         {kBlankCardKey, "Altro", "No", "", "2"}, "Scheda svuotata."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder caseFolder;
+        caseFolder.write(kArchive, Archive(3));
+        editor.cmdPrimoClick();
+        editor.cmdAvantiClick();
+        editor.set("txtNome", "Mio");
+        editor.control("txtNome")->setFocus();
+        const QStringList before = editor.card();
+        AnotherCopyWrites(2, others);
+        messages.clear();
+        const bool deleting = c.command == CardCommand::Delete;
+        QStringList boxes = {StoredCardQuestion(StoredState::Changed, c.command)};
+        if (deleting) {
+            messages.answerYes();
+            boxes.prepend(kDeleteQuestion);
+        }
+        c.yes ? messages.answerYes() : messages.answerNo();
+
+        deleting ? editor.cmdEliminaClick() : editor.cmdSalvaClick();
+
+        if (c.yes)
+            boxes << c.done;
+        EXPECT_EQ(messages.texts(), boxes);
+        EXPECT_EQ(messages.kinds().mid(0, deleting ? 2 : 1),
+                  QList<MessageKind>(deleting ? 2 : 1, MessageKind::Confirmation));
+        EXPECT_EQ(caseFolder.read(kArchive), Archive(1) + c.cardAfter + Record("C3", "Nome 3"));
+        if (c.yes) {
+            EXPECT_EQ(editor.card(), c.shownAfter);
+        } else {
+            EXPECT_EQ(editor.card(), before);
+            EXPECT_EQ(QApplication::focusWidget(), editor.control("txtNome"));
+        }
+
+        messages.clear();
+        if (!c.yes)
+            messages.answerNo();
+        editor.cmdSalvaClick();
+        EXPECT_EQ(messages.texts(), c.yes ? QStringList{kChangesSaved}
+                                          : QStringList{StoredCardQuestion(StoredState::Changed, CardCommand::Save)});
+        EXPECT_EQ(caseFolder.read(kArchive), Archive(1) + c.cardAfter + Record("C3", "Nome 3"));
+    }
+}
+
+// What the window read or wrote last at its card is what it compares with:
+// saving right after a load, saving again, saving after its own Delete and
+// saving a card it appended never ask, and neither does another copy's
+// change of another card.
+TEST_F(RecordEditorTest, ACardTheWindowReadOrWroteLastIsSavedWithoutAQuestion)
+{
+    folder.write(kArchive, Archive(2));
+    editor.cmdUltimoClick();
+    AnotherCopyWrites(1, Record("C1", "Cambiato altrove"));
+    editor.set("txtNome", "Due bis");
+    editor.cmdSalvaClick();
+    editor.set("txtNome", "Due ter");
+    editor.cmdSalvaClick();
+    messages.answerYes();
+    editor.cmdEliminaClick();
+    editor.set("txtNome", "Di nuovo");
+    editor.cmdSalvaClick();
+    editor.cmdNuovoClick();
+    editor.set("txtCodice", "C3");
+    editor.set("txtNome", "Tre");
+    editor.cmdSalvaClick();
+    editor.set("txtNome", "Tre bis");
+    editor.cmdSalvaClick();
+
+    EXPECT_EQ(messages.texts(), (QStringList{kChangesSaved, kChangesSaved, kDeleteQuestion, "Scheda svuotata.",
+                                             kChangesSaved, kCardInserted, kChangesSaved}));
+    EXPECT_EQ(folder.read(kArchive), Record("C1", "Cambiato altrove") + Record(kBlankCardKey, "Di nuovo", "No")
+                                         + Record("C3", "Tre bis"));
 }
 
 // A field may have buttons and pictures beside it, and the card buttons of
