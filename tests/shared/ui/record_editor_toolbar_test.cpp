@@ -175,7 +175,7 @@ TEST_F(RecordEditorToolbarTest, TheStartPanelsGuidaAndEsciAreTheToolbarsPictures
             EXPECT_TRUE(button->isVisible()) << picture.name;
             EXPECT_TRUE(button->text().isEmpty()) << picture.name;
             EXPECT_TRUE(button->isFlat()) << picture.name;
-            EXPECT_EQ(button->focusPolicy(), Qt::ClickFocus) << picture.name;
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << picture.name;
             EXPECT_EQ(button->accessibleName(), QString::fromUtf8(picture.caption)) << picture.name;
             EXPECT_TRUE(ShowsPicture(*button, QString::fromLatin1(picture.picture))) << picture.name;
         }
