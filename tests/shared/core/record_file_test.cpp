@@ -3,6 +3,7 @@
 #include "shared/core/RecordLayout.h"
 #include "support/AnotherCopysLock.h"
 #include "support/FileSizeLimit.h"
+#include "support/NeededTool.h"
 #include "support/OrdinaryUser.h"
 #include "support/RefusedLockTimer.h"
 #include "support/TempProgramFolder.h"
@@ -717,6 +718,7 @@ TEST_F(RecordFileTest, AnUpdateRewritesTheRecordFromWhatItHoldsNow)
 
 TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
 {
+    TECNODESK_STARTS_PROGRAMS();
     // Each copy opens the archive, appends one card and closes it, many
     // times over, at the same time as the other.
     constexpr qsizetype Size = 3954;
@@ -752,6 +754,7 @@ TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
 
 TEST_F(RecordFileTest, ACardReadWhileAnotherCopyRewritesItIsOneWholeVersion)
 {
+    TECNODESK_STARTS_PROGRAMS();
     // The other copy saves the last card again and again, all 'B' and all
     // 'A' by turns, until told to stop; this one shows it meanwhile, as
     // "Ultima" does, until it has seen the card change many times. A large
