@@ -712,8 +712,28 @@ TEST_F(RecordFileTest, AnUpdateRewritesTheRecordFromWhatItHoldsNow)
     EXPECT_FALSE(file.update(2, [](const QByteArray &) { return std::optional<QByteArray>(); }));
     EXPECT_EQ(file.position(), 3);
     EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
-    file.close();
     EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + changed + recordOf('c'));
+
+    // Another copy put back a shorter archive, cut inside the record: the
+    // update that allows for it calls nothing, writes nothing and throws
+    // nothing, and the file stays open; a record still there is rewritten.
+    ASSERT_TRUE(QFile::resize(path, S + S / 2));
+    file.seek(0);
+    bool called = false;
+    const auto toY = [&](const QByteArray &) {
+        called = true;
+        return std::optional(recordOf('y'));
+    };
+    EXPECT_EQ(file.updateIfPresent(1, toY), std::nullopt);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_EQ(file.position(), 0);
+    EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + changed.left(S / 2));
+    EXPECT_EQ(file.updateIfPresent(0, toY), std::optional(true));
+    EXPECT_TRUE(called);
+    file.close();
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('y') + changed.left(S / 2));
 }
 
 TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
