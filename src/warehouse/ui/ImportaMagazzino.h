@@ -23,14 +23,16 @@ class QPushButton;
 // senza aggiornare giacenza" writes every item of the selected line into
 // the row in archive order, so the last stays, and leaves the archive alone.
 //
-// Every press the picker cannot honour says so and leaves it open. No line
-// clicked: the warning to select one. The item changed or gone since its
-// line was shown (another workstation unloaded it, repriced it, deleted its
-// card, or put back a shorter archive): neither import writes anything, a
-// warning names the item and its stock stored now, or says its card is no
-// longer in the archive, and the lines are read again, the selection area
-// empty, so the item can be clicked and imported afresh. An archive that
-// cannot be written shows the archive error and fills no row.
+// A press that finds no item to import says so and leaves the picker open.
+// No line clicked: the warning to select one. The item changed or gone
+// since its line was shown (another workstation unloaded it, repriced it,
+// deleted its card, or put back a shorter archive): neither import writes
+// anything, a warning names the item and its stock stored now, or says its
+// card is no longer in the archive, and the lines are read again, the
+// selection area empty, so the item can be clicked and imported afresh. An
+// archive that cannot be written shows the archive error and fills no row;
+// a quantity that is not a number (one the user emptied) closes the picker
+// writing nothing.
 class TfrmImportaMagazzino : public ListWindow {
     Q_OBJECT
 
