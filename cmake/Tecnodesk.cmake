@@ -58,12 +58,16 @@ endfunction()
 # Every <folder>/**/*_test.cpp becomes one test program, linked to every area
 # and to the shared test doubles in tests/support. Tests of core code run
 # twice, under the C and the Italian locale, since text and numbers must
-# convert the same whatever the process locale.
+# convert the same whatever the process locale. The ThreadSanitizer build
+# makes only the tests of TECNODESK_THREADED_TESTS.
 function(tecnodesk_tests folder)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
   foreach(source IN LISTS tests)
     get_filename_component(stem ${source} NAME_WE)
     set(target ${folder}_${stem})
+    if(TECNODESK_TSAN AND NOT target IN_LIST TECNODESK_THREADED_TESTS)
+      continue()
+    endif()
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE tecnodesk_test_support)
     set(env "QT_QPA_PLATFORM=offscreen")

@@ -2,6 +2,9 @@
 # Installs what is needed, then builds and runs every test twice: once in an
 # ordinary build, once with AddressSanitizer and UndefinedBehaviorSanitizer
 # (built with clang, which also builds the fuzz targets and runs each briefly).
+# Last, the tests of the threaded code (the thread group, the exports, the
+# record file and its locks, the whole-file writer) run under
+# ThreadSanitizer, and any report fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-tests.sh
@@ -29,3 +32,14 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+echo "== ThreadSanitizer build of the tests of the threaded code"
+tsan_start=$SECONDS
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DTECNODESK_TSAN=ON -DTECNODESK_BENCHMARKS=OFF
+cmake --build build/tsan -j "$jobs" --target threaded_tests
+# A report ends its test at once with exit code 66, which fails it and so
+# this command; tests/tsan.supp says what is not watched, and why.
+TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+  ctest --test-dir build/tsan --output-on-failure -j "$jobs"
+echo "== ThreadSanitizer: no report; built and run in $((SECONDS - tsan_start)) s"

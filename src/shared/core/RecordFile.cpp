@@ -592,6 +592,16 @@ qint64 RecordFile::append(const Make &make)
 
 bool RecordFile::update(qint64 record, const Change &change)
 {
+    return *rewrite(record, change, false);
+}
+
+std::optional<bool> RecordFile::updateIfPresent(qint64 record, const Change &change)
+{
+    return rewrite(record, change, true);
+}
+
+std::optional<bool> RecordFile::rewrite(qint64 record, const Change &change, bool mayBeAbsent)
+{
     const QString what = QStringLiteral("update record %1").arg(record);
     requireWritable(what);
     if (record < 0 || record >= std::numeric_limits<off_t>::max() / recordSize_)
@@ -601,6 +611,8 @@ bool RecordFile::update(qint64 record, const Change &change)
     {
         WriteLock lock(*this);
         const qint64 length = byteLength();
+        if (offset + recordSize_ > length && mayBeAbsent)
+            return std::nullopt;
         if (offset + recordSize_ > length)
             fail(what + QStringLiteral(": the archive holds %1 records").arg(length / recordSize_));
         const QByteArray stored = readAt(offset, recordSize_);

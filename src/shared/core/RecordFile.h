@@ -130,6 +130,12 @@ public:
     // the one after it. A failed write leaves the record as it was.
     using Change = std::function<std::optional<QByteArray>(const QByteArray &stored)>;
     bool update(qint64 record, const Change &change);
+    // The same for a record another copy may have taken away meanwhile, by
+    // putting back a shorter archive: when the archive, measured under the
+    // same write lock, no longer holds record n, `change` is not called,
+    // nothing is written or thrown, and the result is empty; the current
+    // record stays where it was.
+    std::optional<bool> updateIfPresent(qint64 record, const Change &change);
 
     // Closes the file; a failure to close (a delayed write error) is an
     // ArchiveError. The destructor closes a file still open and stays
@@ -166,6 +172,7 @@ private:
     void requireOpen();
     void requireWritable(const QString &what);
     void requireWholeRecord(const QString &what, const QByteArray &record);
+    std::optional<bool> rewrite(qint64 record, const Change &change, bool mayBeAbsent);
     void takeLock(short type);
     void holdShared();
     void releaseShared();

@@ -680,14 +680,15 @@ void ListWindow::lstRecordsDblClick()
     close();
 }
 
-bool ListWindow::handBackSelected()
+std::optional<int> ListWindow::handBackSelected()
 {
     const int row = selectedRow();
     if (row < 0)
-        return false;
+        return std::nullopt;
     const QString chosen = lines().at(row);
     const QString key = callerKey();
-    return ArchiveGuard::run(m_spec.windowClass, QStringLiteral("lstRecordsDblClick"), [&] {
+    int found = 0;
+    const bool read = ArchiveGuard::run(m_spec.windowClass, QStringLiteral("lstRecordsDblClick"), [&] {
         // The records of the line are read under one shared lock, and
         // handed back once the archive is closed.
         QList<ListLines::HandBack> handBacks;
@@ -699,6 +700,7 @@ bool ListWindow::handBackSelected()
                 const QByteArray record = file.read();
                 if (!ListLines::SameLine(m_spec.line(record), chosen))
                     continue;
+                ++found;
                 if (auto handBack = m_spec.handBack(key, record, i + 1)) {
                     handBack->source = ListLines::HandBack::Source{file.path(), i + 1, record};
                     handBacks.append(std::move(*handBack));
@@ -709,6 +711,7 @@ bool ListWindow::handBackSelected()
         for (const ListLines::HandBack &handBack : handBacks)
             Forms::handBack(handBack);
     });
+    return read ? std::optional(found) : std::nullopt;
 }
 
 void ListWindow::btnStampaClick()

@@ -249,8 +249,10 @@ public:
     // the selected line, in archive order, by the window's own handBack: the last
     // of equal lines stays. Each hand-back carries the record it was made
     // from (HandBack::source). A failure ends it silently, keeping what was
-    // written. False with no line selected or when the archive failed.
-    bool handBackSelected();
+    // written. The number of records found with the line (0 when another
+    // workstation changed or removed them since the list was read); nothing
+    // with no line selected or when the archive failed.
+    std::optional<int> handBackSelected();
 
     // The controls others write into or read.
     QLabel *lblMemory = nullptr;    // the caller key (finders)

@@ -16,12 +16,16 @@ constexpr int Prezzo_con_Iva = ItemField("Prezzo_con_Iva");
 constexpr int Giacenza = ItemField("Giacenza");
 constexpr int Sottoscorta = ItemField("Sottoscorta");
 
+// The code column of both lines: the whole code field.
+constexpr int kCodeColumn = 30;
+static_assert(ItemLayout.capacity(std::size_t(Codice)) == kCodeColumn);
+
 // Code, two blanks, make and model, then the caption and the padded field
 // that tell the two lines apart, and the stock.
 QString ItemLine(const QByteArray &record, QStringView caption, int field)
 {
     ListLines::LineBuilder line(160);
-    line.padded(Stored(record, Codice), 30)
+    line.padded(Stored(record, Codice), kCodeColumn)
         .caption(u"  ")
         .joined({Stored(record, Marca), Stored(record, Modello)}, u" ", 40)
         .caption(caption)
@@ -74,6 +78,11 @@ QString MakeAndModel(const QString &make, const QString &model)
 QString FinderLine(const QByteArray &record)
 {
     return ItemLine(record, u"  Prezzo: ", Prezzo_con_Iva);
+}
+
+QString FinderLineCode(const QString &line)
+{
+    return Trim(line.left(kCodeColumn));
 }
 
 QString UnderStockLine(const QByteArray &record)

@@ -37,6 +37,9 @@ const QList<CriterionField> &Criteria();
 // make and model (40), "  Prezzo: " price with VAT (15), "  Giacenza: "
 // stock.
 QString FinderLine(const QByteArray &record);
+// The item code a finder line shows: its first column, trimmed. The column
+// is as wide as the code's field, so the code is whole.
+QString FinderLineCode(const QString &line);
 // The under-stock list's line: code (30), two blanks, make and model (40),
 // "  Costo: " unit cost (15), "  Giacenza: " stock.
 QString UnderStockLine(const QByteArray &record);

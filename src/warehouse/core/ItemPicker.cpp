@@ -50,15 +50,24 @@ bool Fits(const QString &text, int field)
 
 }  // namespace
 
-QString ChangedItemWarning(const QString &code, const QString &storedStock)
+QString ChangedItemWarning(const QString &code, const std::optional<QString> &storedStock, Import import)
 {
-    const QString stock = Trim(storedStock);
-    return QStringLiteral("Attenzione: la scheda dell'articolo ") + Trim(code)
+    const QString card = QStringLiteral("Attenzione: la scheda dell'articolo ") + Trim(code);
+    const QString notDone =
+        QStringLiteral("L'articolo non è stato importato")
+        + (import == Import::Unloading ? QStringLiteral(" e la giacenza non è stata aggiornata") : QString());
+    if (!storedStock) {
+        return card
+               + QStringLiteral(" non si trova più nell'archivio di magazzino: è stata rimossa da un'altra "
+                                "postazione dopo la selezione.\n\r\n\r")
+               + notDone + QStringLiteral("; l'elenco mostra ora gli articoli presenti in archivio.");
+    }
+    const QString stock = Trim(*storedStock);
+    return card
            + QStringLiteral(" è stata modificata da un'altra postazione dopo la selezione; la giacenza in "
                             "magazzino è ora ")
-           + (stock.isEmpty() ? QStringLiteral("0") : stock)
-           + QStringLiteral(".\n\r\n\rL'articolo non è stato importato e la giacenza non è stata aggiornata: "
-                            "selezionare di nuovo l'articolo dall'elenco aggiornato prima di premere il "
+           + (stock.isEmpty() ? QStringLiteral("0") : stock) + QStringLiteral(".\n\r\n\r") + notDone
+           + QStringLiteral(": selezionare di nuovo l'articolo dall'elenco aggiornato prima di premere il "
                             "pulsante di importazione.");
 }
 

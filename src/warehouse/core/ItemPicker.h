@@ -25,11 +25,17 @@ inline const QString kAboveStockWarning = QStringLiteral(
     "Indicare una quantità inferiore oppure utilizzare il pulsante per importare l'articolo senza "
     "aggiornare la giacenza.");
 
-// "Importa articolo e aggiorna giacenza" found the item changed since its
-// line was clicked (another workstation unloaded it, or changed its price):
-// nothing was unloaded or imported. Names the item by its code as clicked
-// and gives the stock stored now; an empty stock is 0.
-QString ChangedItemWarning(const QString &code, const QString &storedStock);
+// The two imports: "Importa articolo e aggiorna giacenza" and "Importa
+// articolo senza aggiornare giacenza".
+enum class Import { Unloading, Plain };
+
+// A press on either import found the item of its line changed since the
+// line was shown (another workstation unloaded it, repriced it, deleted its
+// card), or gone from the archive (another workstation put back a shorter
+// one): nothing was imported, nor unloaded. Names the item by the code its
+// line shows and gives the stock stored now in its record, an empty stock
+// being 0; with no stock, says the card is no longer in the archive.
+QString ChangedItemWarning(const QString &code, const std::optional<QString> &storedStock, Import import);
 
 // The 90 caller keys in the order they are compared: "fat_art_01" to
 // "fat_art_30", "ric_art_01" to "ric_art_30", "pre_art_01" to "pre_art_30".

@@ -181,46 +181,43 @@ void TfrmImportaMagazzino::lstRecordsClick()
 void TfrmImportaMagazzino::btnAggiornaClick()
 {
     using Outcome = ItemPicker::Unload::Outcome;
-    if (selectedRow() < 0) {
+    // A line found with "Trova" but never clicked names no item to unload.
+    if (selectedRow() < 0 || m_clickedLine.isEmpty()) {
         Messages::warning(ItemPicker::kSelectItemWarning);
         return;
     }
     std::optional<ItemPicker::Unload> unload;
+    bool gone = false;
     const QString key = Trim(lblMemory->text());
     // An archive that cannot be written is told in the error box, and the
     // picker stays open with no row filled.
     const bool done = ArchiveGuard::run(kWindowClass, QStringLiteral("btnAggiornaClick"), [&] {
         const qint64 number = ArchiveGuard::wholeNumber(lblPosizione->text());
-        if (m_clickedLine.isEmpty())
-            return;  // no item clicked
         RecordFile file(TSchedaArticolo::FileName, TSchedaArticolo::Size);
-        if (number < 1 || number > file.size())
-            return;
         // The stock is read, checked and written under one lock, so an
-        // unload of another copy of the program cannot come in between.
-        file.update(number - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
+        // unload of another copy of the program cannot come in between; the
+        // record may be gone, when another copy put back a shorter archive.
+        const auto unloadStored = [&](const QByteArray &stored) -> std::optional<QByteArray> {
             unload = ItemPicker::UnloadStock(stored, m_clickedLine, txtQuant->text());
             if (unload->outcome != Outcome::Unloaded)
                 return std::nullopt;
             return unload->record;
-        });
+        };
+        gone = number < 1 || !file.updateIfPresent(number - 1, unloadStored);
         file.close();
     });
     if (!done)
         return;
+    if (gone) {
+        sayItemChanged(m_clickedLine, std::nullopt, ItemPicker::Import::Unloading);
+        return;
+    }
     if (unload && unload->outcome == Outcome::AboveStock) {
         Messages::warning(ItemPicker::kAboveStockWarning);
         return;
     }
     if (unload && unload->outcome == Outcome::LineChanged) {
-        // Changed since its click: the search is made again, so the lines
-        // show the items as they now stand and the item is clicked afresh.
-        // The item is named as the area showed it, or, when it had changed
-        // already at the click, as it is stored.
-        const QString code = lblCodice->text().isEmpty() ? unload->item.Codice : lblCodice->text();
-        clearSelection();
-        btnCercaClick();
-        Messages::warning(ItemPicker::ChangedItemWarning(code, unload->item.Giacenza));
+        sayItemChanged(m_clickedLine, unload->item.Giacenza, ItemPicker::Import::Unloading);
         return;
     }
     if (unload && unload->outcome == Outcome::Unloaded) {
@@ -234,12 +231,37 @@ void TfrmImportaMagazzino::btnAggiornaClick()
 
 void TfrmImportaMagazzino::btnNonAggiornareClick()
 {
-    if (selectedRow() < 0) {
+    const int row = selectedRow();
+    if (row < 0) {
         Messages::warning(ItemPicker::kSelectItemWarning);
         return;
     }
-    handBackSelected();
-    close();
+    const QString line = lines().at(row);
+    const qint64 number = recordOf(row);
+    if (handBackSelected() != 0) {
+        close();
+        return;
+    }
+    // No record gives the line any more: the warning gives the stock stored
+    // now in the line's own record, if the archive still has it.
+    std::optional<QString> stock;
+    ArchiveGuard::run(ArchiveFailureReport::Silent, [&] {
+        RecordFile file(TSchedaArticolo::FileName, TSchedaArticolo::Size);
+        if (const std::optional<QByteArray> record = ReadRecord(file, number))
+            stock = TSchedaArticolo::fromRecord(*record).Giacenza;
+        file.close();
+    });
+    sayItemChanged(line, stock, ItemPicker::Import::Plain);
+}
+
+void TfrmImportaMagazzino::sayItemChanged(QString line, const std::optional<QString> &storedStock,
+                                          ItemPicker::Import import)
+{
+    // The search is made again, so that the lines show the items as they now
+    // stand and the item is clicked afresh.
+    clearSelection();
+    btnCercaClick();
+    Messages::warning(ItemPicker::ChangedItemWarning(ItemLists::FinderLineCode(line), storedStock, import));
 }
 
 void TfrmImportaMagazzino::btnValoreClick()

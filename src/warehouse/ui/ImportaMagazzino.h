@@ -1,5 +1,6 @@
 #pragma once
 
+#include "warehouse/core/ItemPicker.h"
 #include "shared/ui/ListWindow.h"
 
 class QLabel;
@@ -18,15 +19,20 @@ class QPushButton;
 // quantity from the stock stored now (never more than that stock), rewrites
 // only the stock and value of that record, then fills the row. The read, the
 // check and the write are one step under the archive's write lock, so two
-// workstations unloading the same item lose no unload. A record that no
-// longer gives the line (another workstation changed it after the search
-// or after the click) is neither unloaded nor imported: a warning names
-// the item and its stock stored now, and the picker stays open with its
-// lines read again, its selection area empty, so the item can be clicked
-// and imported afresh. An archive that cannot be written shows the archive
-// error, fills no row and leaves the picker open. "Importa articolo senza
-// aggiornare giacenza" writes every item of the selected line into the row
-// in archive order, so the last stays, and leaves the archive alone.
+// workstations unloading the same item lose no unload. "Importa articolo
+// senza aggiornare giacenza" writes every item of the selected line into
+// the row in archive order, so the last stays, and leaves the archive alone.
+//
+// A press that finds no item to import says so and leaves the picker open.
+// No line clicked: the warning to select one. The item changed or gone
+// since its line was shown (another workstation unloaded it, repriced it,
+// deleted its card, or put back a shorter archive): neither import writes
+// anything, a warning names the item and its stock stored now, or says its
+// card is no longer in the archive, and the lines are read again, the
+// selection area empty, so the item can be clicked and imported afresh. An
+// archive that cannot be written shows the archive error and fills no row;
+// a quantity that is not a number (one the user emptied) closes the picker
+// writing nothing.
 class TfrmImportaMagazzino : public ListWindow {
     Q_OBJECT
 
@@ -53,6 +59,9 @@ public:
 
 private:
     void clearSelection();
+    // The warning of an item changed or gone since `line` was shown, after
+    // the search is made again.
+    void sayItemChanged(QString line, const std::optional<QString> &storedStock, ItemPicker::Import import);
 
     QString m_clickedLine;  // the line last clicked, whose item the selection area shows when unchanged
 };

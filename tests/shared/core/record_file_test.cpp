@@ -3,6 +3,7 @@
 #include "shared/core/RecordLayout.h"
 #include "support/AnotherCopysLock.h"
 #include "support/FileSizeLimit.h"
+#include "support/NeededTool.h"
 #include "support/OrdinaryUser.h"
 #include "support/RefusedLockTimer.h"
 #include "support/TempProgramFolder.h"
@@ -712,8 +713,28 @@ TEST_F(RecordFileTest, AnUpdateRewritesTheRecordFromWhatItHoldsNow)
     EXPECT_FALSE(file.update(2, [](const QByteArray &) { return std::optional<QByteArray>(); }));
     EXPECT_EQ(file.position(), 3);
     EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
-    file.close();
     EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + changed + recordOf('c'));
+
+    // Another copy put back a shorter archive, cut inside the record: the
+    // update that allows for it calls nothing, writes nothing and throws
+    // nothing, and the file stays open; a record still there is rewritten.
+    ASSERT_TRUE(QFile::resize(path, S + S / 2));
+    file.seek(0);
+    bool called = false;
+    const auto toY = [&](const QByteArray &) {
+        called = true;
+        return std::optional(recordOf('y'));
+    };
+    EXPECT_EQ(file.updateIfPresent(1, toY), std::nullopt);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_EQ(file.position(), 0);
+    EXPECT_EQ(AnotherCopysLock::metByAWrite(path), F_UNLCK);
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + changed.left(S / 2));
+    EXPECT_EQ(file.updateIfPresent(0, toY), std::optional(true));
+    EXPECT_TRUE(called);
+    file.close();
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('y') + changed.left(S / 2));
 }
 
 namespace {
@@ -748,6 +769,7 @@ QByteArray TwoCopiesAppend(const TempProgramFolder &folder, const QString &name,
 
 TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
 {
+    TECNODESK_STARTS_PROGRAMS();
     // Each copy opens the archive, appends one card and closes it, many
     // times over, at the same time as the other.
     constexpr qsizetype Size = 3954;
@@ -829,6 +851,7 @@ TEST_F(RecordFileTest, AnAppendMadeFromTheCountMakesItUnderTheWriteLock)
 
 TEST_F(RecordFileTest, ACardReadWhileAnotherCopyRewritesItIsOneWholeVersion)
 {
+    TECNODESK_STARTS_PROGRAMS();
     // The other copy saves the last card again and again, all 'B' and all
     // 'A' by turns, until told to stop; this one shows it meanwhile, as
     // "Ultima" does, until it has seen the card change many times. A large

@@ -57,8 +57,18 @@ TEST(ThreadGroupTest, AnErrorOnAThreadIsThrownOnTheCallingThread)
         const ThreadTrouble trouble({}, c.throwingThread, c.throwingThread > 0 ? c.error : nullptr);
         const auto caller = std::this_thread::get_id();
         std::atomic<int> running = 0;
+        std::atomic<bool> callerTook = false;
         try {
             ThreadGroup::forEach(ThreadGroup::Most, 100, [&](int) {
+                // The calling thread takes its first item only once it has
+                // started the others, which may meanwhile take every item
+                // where threads start slowly (a busy machine,
+                // ThreadSanitizer): they wait for its first, so that its
+                // error is met.
+                if (std::this_thread::get_id() == caller)
+                    callerTook = true;
+                while (c.throwingThread == 0 && !callerTook)
+                    std::this_thread::yield();
                 ++running;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 if (c.throwingThread == 0 && std::this_thread::get_id() == caller)

@@ -44,6 +44,10 @@ TEST(ItemLists, FinderAndUnderStockLines)
     const QString start = "ART-1" + Blanks(25) + "  " + "HP LaserJet 1020" + Blanks(24);
     EXPECT_EQ(FinderLine(record), start + "  Prezzo: 122,00" + Blanks(9) + "  Giacenza: 5");
     EXPECT_EQ(UnderStockLine(record), start + "  Costo: 61,5" + Blanks(11) + "  Giacenza: 5");
+
+    // The code a line shows, as a warning names the item.
+    EXPECT_EQ(FinderLineCode(FinderLine(record)), "ART-1");
+    EXPECT_EQ(FinderLineCode(FinderLine(Item("ART 1", "", "").toRecord())), "ART 1");
 }
 
 TEST(ItemLists, LongFieldsAreCutToTheirColumns)
@@ -54,6 +58,7 @@ TEST(ItemLists, LongFieldsAreCutToTheirColumns)
     const QString line = FinderLine(item.toRecord());
     EXPECT_EQ(line, QString(30, u'C') + "  " + QString(25, u'M') + ' ' + QString(14, u'm')
                         + "  Prezzo: 123456789012345  Giacenza: 123456789012345");
+    EXPECT_EQ(FinderLineCode(line), QString(30, u'C'));
 }
 
 TEST(ItemLists, MakeAndModelAreJoinedByOneBlank)

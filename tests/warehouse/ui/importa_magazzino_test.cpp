@@ -305,87 +305,107 @@ TEST_F(ItemPickerTest, EqualLines)
 }
 
 // Another workstation changes the item between the click on its line and
-// the press (unloads it, reprices it, deletes its card), or between the
-// search and the click (the click then shows no item): nothing is unloaded
-// or imported, a warning names the item and the stock stored now, and the
-// picker stays open with its lines read again and no item chosen.
-TEST_F(ItemPickerTest, AnItemChangedMeanwhileIsSaidAndNotUnloaded)
+// the press (unloads it, reprices it, deletes its card, puts back a shorter
+// archive or an empty one), or between the search and the click (the click
+// then shows no item): neither import writes anything, a warning names the
+// item and the stock stored now, or says its card is gone, and the picker
+// stays open with its lines read again and no item chosen.
+TEST_F(ItemPickerTest, AnItemChangedOrGoneMeanwhileIsSaidAndNothingIsImported)
 {
+    using ItemPicker::Import;
     TSchedaArticolo unloaded = Stocked("ART-1", "1");
     unloaded.Note = "scaricato altrove";
     TSchedaArticolo repriced = Stocked("ART-1", "5");
     repriced.Prezzo_con_Iva = "130,00";
+    const TSchedaArticolo other = Stocked("ART-0", "7");
     struct Case {
         const char *what;
-        TSchedaArticolo storedNow;
-        QString stockSaid;
-        bool listed;  // the search still finds it
+        QList<TSchedaArticolo> storedNow;  // the archive as the other workstation leaves it
+        std::optional<QString> stockSaid;  // nothing: the card is said to be gone
         bool beforeTheClick = false;
     };
     const Case cases[] = {
-        {"unloaded elsewhere", unloaded, "1", true},
-        {"repriced", repriced, "5", true},
-        {"deleted", TSchedaArticolo::blankCard(), "0", false},
-        {"unloaded before the click", unloaded, "1", true, true},
+        {"unloaded elsewhere", {other, unloaded}, "1"},
+        {"repriced", {other, repriced}, "5"},
+        {"deleted", {other, TSchedaArticolo::blankCard()}, "0"},
+        {"unloaded before the click", {other, unloaded}, "1", true},
+        {"a shorter archive put back", {other}, std::nullopt},
+        {"an empty archive put back", {}, std::nullopt},
+        {"a shorter archive put back before the click", {other}, std::nullopt, true},
     };
-    const auto said = [](const QString &stock) {
-        return QStringLiteral("Attenzione: la scheda dell'articolo ART-1 è stata modificata da un'altra postazione "
-                              "dopo la selezione; la giacenza in magazzino è ora %1.\n\r\n\rL'articolo non è stato "
-                              "importato e la giacenza non è stata aggiornata: selezionare di nuovo l'articolo "
-                              "dall'elenco aggiornato prima di premere il pulsante di importazione.")
-            .arg(stock);
+    const auto said = [](const std::optional<QString> &stock, Import import) {
+        const QString notDone = import == Import::Unloading
+                                    ? "L'articolo non è stato importato e la giacenza non è stata aggiornata"
+                                    : "L'articolo non è stato importato";
+        if (!stock) {
+            return "Attenzione: la scheda dell'articolo ART-1 non si trova più nell'archivio di magazzino: è stata "
+                   "rimossa da un'altra postazione dopo la selezione.\n\r\n\r"
+                   + notDone + "; l'elenco mostra ora gli articoli presenti in archivio.";
+        }
+        return "Attenzione: la scheda dell'articolo ART-1 è stata modificata da un'altra postazione dopo la "
+               "selezione; la giacenza in magazzino è ora "
+               + *stock + ".\n\r\n\r" + notDone
+               + ": selezionare di nuovo l'articolo dall'elenco aggiornato prima di premere il pulsante di "
+                 "importazione.";
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        messages.clear();
-        folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), Stocked("ART-1", "5")}));
-        auto picker = searched("fat_art_01", "ART-1", "2");
-        if (!c.beforeTheClick)
-            click(*picker, 0);
-        folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), c.storedNow}));
-        if (c.beforeTheClick)
-            click(*picker, 0);
-        EXPECT_EQ(picker->lblGiacenza->text(), c.beforeTheClick ? "" : "5");
-        const QByteArray before = archive();
-        picker->btnAggiornaClick();
+    for (const Import import : {Import::Unloading, Import::Plain}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(import == Import::Unloading ? "update: " : "plain: ") + c.what);
+            messages.clear();
+            folder.write(TSchedaArticolo::FileName, Archive({other, Stocked("ART-1", "5")}));
+            auto picker = searched("fat_art_01", "ART-1", "2");
+            if (!c.beforeTheClick)
+                click(*picker, 0);
+            folder.write(TSchedaArticolo::FileName, Archive(c.storedNow));
+            if (c.beforeTheClick)
+                click(*picker, 0);
+            EXPECT_EQ(picker->lblGiacenza->text(), c.beforeTheClick ? "" : "5");
+            const QByteArray before = archive();
+            if (import == Import::Unloading)
+                picker->btnAggiornaClick();
+            else
+                picker->btnNonAggiornareClick();
 
-        EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
-        EXPECT_EQ(messages.texts(), QStringList{said(c.stockSaid)});
-        EXPECT_EQ(archive(), before);
-        EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "prima");
-        EXPECT_TRUE(picker->isVisible());
-        const QStringList fresh = c.listed ? QStringList{ItemLists::FinderLine(c.storedNow.toRecord())} : QStringList{};
-        EXPECT_EQ(picker->lines(), fresh);
-        EXPECT_EQ(picker->selectedRow(), -1);
-        EXPECT_EQ(picker->lblCodice->text(), "");
-        EXPECT_EQ(picker->lblGiacenza->text(), "");
-        EXPECT_EQ(picker->lblPosizione->text(), "0");
+            EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+            EXPECT_EQ(messages.texts(), QStringList{said(c.stockSaid, import)});
+            EXPECT_EQ(archive(), before);
+            EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "prima");
+            EXPECT_TRUE(picker->isVisible());
+            QStringList fresh;
+            for (const TSchedaArticolo &item : c.storedNow) {
+                if (item.Codice == "ART-1")
+                    fresh.append(ItemLists::FinderLine(item.toRecord()));
+            }
+            EXPECT_EQ(picker->lines(), fresh);
+            EXPECT_EQ(picker->selectedRow(), -1);
+            EXPECT_EQ(picker->lblCodice->text(), "");
+            EXPECT_EQ(picker->lblGiacenza->text(), "");
+            EXPECT_EQ(picker->lblPosizione->text(), "0");
+        }
     }
 
     // The fresh line clicked and the press made again: the stock stored now
     // is unloaded.
-    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), Stocked("ART-1", "5")}));
+    folder.write(TSchedaArticolo::FileName, Archive({other, Stocked("ART-1", "5")}));
     auto picker = searched("fat_art_01", "ART-1", "1");
     click(*picker, 0);
-    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "7"), unloaded}));
+    folder.write(TSchedaArticolo::FileName, Archive({other, unloaded}));
     messages.clear();
     picker->btnAggiornaClick();
     click(*picker, 0);
     EXPECT_EQ(picker->lblGiacenza->text(), "1");
     picker->btnAggiornaClick();
     EXPECT_FALSE(picker->isVisible());
-    EXPECT_EQ(messages.texts(), QStringList{said("1")});
+    EXPECT_EQ(messages.texts(), QStringList{said("1", Import::Unloading)});
     EXPECT_EQ(stored(2).Giacenza, "0");
     EXPECT_EQ(stored(2).Note, "scaricato altrove");
     EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "ART-1");
 }
 
-// The update tests the stock and the cost stored now; a record the archive
-// no longer has closes the picker writing nothing.
+// The same line with its cost changed meanwhile: the update works out the
+// new value from the stock and the cost stored now.
 TEST_F(ItemPickerTest, TheStockStoredNowCounts)
 {
-    // The same line, the cost changed meanwhile: the stock and the cost
-    // stored now make the new value.
     folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-1", "5")}));
     auto picker = searched("fat_art_01", "ART-1", "2");
     click(*picker, 0);
@@ -393,16 +413,6 @@ TEST_F(ItemPickerTest, TheStockStoredNowCounts)
     picker->btnAggiornaClick();
     EXPECT_EQ(stored(1).Giacenza, "3");
     EXPECT_EQ(stored(1).Valore, "30,00");
-
-    // The archive shortened: nothing written.
-    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "5"), Stocked("ART-1", "5")}));
-    picker = searched("fat_art_02", "ART-1", "1");
-    click(*picker, 0);
-    folder.write(TSchedaArticolo::FileName, Archive({Stocked("ART-0", "5")}));
-    const QByteArray before = archive();
-    picker->btnAggiornaClick();
-    EXPECT_FALSE(picker->isVisible());
-    EXPECT_EQ(archive(), before);
 }
 
 // An archive the update cannot write (a read-only file, or one another
@@ -519,14 +529,16 @@ TEST_F(ItemPickerTest, ImportsNeedASelectedLine)
     EXPECT_EQ(stored(1).Giacenza, "4");
     EXPECT_EQ(stored(2).Giacenza, "5");
 
-    // A line found but never clicked: no item to unload, the picker closes
-    // writing nothing.
+    // A line found but never clicked names no item to unload: the warning
+    // to select one, nothing written, the picker open.
     const QByteArray before = archive();
+    messages.clear();
     picker = searched("fat_art_01", "ART-", "1");
     picker->txtTrova->setText("ART-2");
     picker->btnTrovaClick();
     picker->btnAggiornaClick();
-    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(messages.texts(), QStringList{ItemPicker::kSelectItemWarning});
+    EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(archive(), before);
     EXPECT_EQ(RecordEditor::textOf(Forms::control(u"frmFatture", "txtCodice01")), "ART-1");
 }

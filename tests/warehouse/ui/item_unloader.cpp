@@ -39,7 +39,7 @@ namespace {
 bool IsChangedItemWarning(const ScriptedMessages::Shown &box, const QString &code)
 {
     static const QString stockMark = QStringLiteral("STOCKNOW");
-    QString form = QRegularExpression::escape(ItemPicker::ChangedItemWarning(code, stockMark));
+    QString form = QRegularExpression::escape(ItemPicker::ChangedItemWarning(code, stockMark, ItemPicker::Import::Unloading));
     form.replace(stockMark, QStringLiteral("[0-9]+"));
     return box.kind == MessageKind::Warning
            && QRegularExpression(QRegularExpression::anchoredPattern(form)).match(box.text).hasMatch();
