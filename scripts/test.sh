@@ -39,7 +39,12 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
   -DTECNODESK_TSAN=ON -DTECNODESK_BENCHMARKS=OFF
 cmake --build build/tsan -j "$jobs" --target threaded_tests
 # A report ends its test at once with exit code 66, which fails it and so
-# this command; tests/tsan.supp says what is not watched, and why.
+# this command; tests/tsan.supp says what is not watched, and why. The tests
+# run without address randomisation where the kernel allows it: clang 14's
+# ThreadSanitizer stops at start on a kernel that randomises more address
+# bits than it knows of.
+no_aslr=()
+setarch "$(uname -m)" -R true 2>/dev/null && no_aslr=(setarch "$(uname -m)" -R)
 TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
-  ctest --test-dir build/tsan --output-on-failure -j "$jobs"
+  "${no_aslr[@]}" ctest --test-dir build/tsan --output-on-failure -j "$jobs"
 echo "== ThreadSanitizer: no report; built and run in $((SECONDS - tsan_start)) s"
