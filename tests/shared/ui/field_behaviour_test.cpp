@@ -740,7 +740,9 @@ TEST_F(WindowFields, ADecimalIsRefusedWithAWordByWholeNumbersAndDroppedByCodes)
         {{"frmStatistiche", "txtAnno"}, false},
         {{"frmAnagrafica", "txtNumero", false, Fresh<TfrmCarta>()}, false},
     };
-    for (const auto &[where, refused] : cases) {
+    for (const auto &c : cases) {
+        const WindowField &where = c.first;
+        const bool refused = c.second;
         SCOPED_TRACE(std::string(where.global) + (where.open ? " dialog " : " ") + where.field);
         inWindow(where, [&](QWidget &window) {
             TypeDecimalKeys(window, QString::fromLatin1(where.field), refused, messages);
