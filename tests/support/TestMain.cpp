@@ -3,7 +3,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryFile>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TECNODESK_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TECNODESK_LEAK_CHECK 1
+#endif
+#endif
+#ifdef TECNODESK_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -32,5 +44,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     InstallEnterOnButtons(app);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef TECNODESK_LEAK_CHECK
+    // Leaks are looked for now, with Qt's threads waiting for work, rather
+    // than at the exit, where Qt ends its threads: LeakSanitizer stopping a
+    // thread that is ending can fall over ("Tracer caught signal 11") and
+    // fail a test that passed. What the application still holds is not a
+    // leak either way; what a test lost is found the same.
+    QThreadPool::globalInstance()->waitForDone();
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
