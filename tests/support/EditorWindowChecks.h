@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 class RecordEditor;
 
 // Checks every record editor's window passes in the same way.
@@ -41,3 +43,19 @@ void ExpectNewGlobalEditorClosesToTheStartMenu(Editor *&global, const QString &g
 // description, and the second path.
 QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, const QString &path,
                                 const QString &description);
+
+// A picture used as a command: its name, its picture (Pictures) and what
+// announces it.
+struct CommandPicture {
+    const char *name;
+    const char *picture;
+    const char *accessibleName;
+};
+
+// The editor, shown, has `column` as pictures on its command column
+// (panComandi), top to bottom in that order, one above the other; under it
+// the four arrows, pictures too, two before the card number and two after
+// it. Each shows its picture and no words, is announced by its name, tells
+// in its tooltip the hint it writes into the hint line under the mouse, and
+// never takes the focus.
+void ExpectCommandColumnOfPictures(RecordEditor &editor, std::span<const CommandPicture> column);

@@ -594,6 +594,27 @@ TEST_F(CustomerEditorTest, HintsOfTheCommandsButtonsAndMarks)
     expectHints(hints);
 }
 
+// The twelve commands are pictures down the column in their order, the
+// arrows pictures under it, none taking the focus.
+TEST_F(CustomerEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
+{
+    const CommandPicture column[] = {
+        {"cmdNuovo", "nuovo.svg", "Nuovo"},
+        {"cmdDuplica", "duplica.svg", "Duplica"},
+        {"cmdSalva", "salva.svg", "Salva"},
+        {"cmdTrova", "trova.svg", "Trova"},
+        {"cmdStampa", "stampa.svg", "Stampa"},
+        {"cmdEsporta", "esporta.svg", "Esporta"},
+        {"cmdFile", "allega.svg", "Allega"},
+        {"cmdRicontatta", "ricontatta.svg", "Da ricontattare"},
+        {"cmdPubblicita", "pubblicita.svg", "Pubblicità"},
+        {"cmdElimina", "elimina.svg", "Cancella"},
+        {"cmdGuida", "guida.svg", "Guida"},
+        {"cmdEsci", "esci.svg", "Esci"},
+    };
+    ExpectCommandColumnOfPictures(editor, column);
+}
+
 TEST(CustomerEditorWindow, AttachmentsAppliedInTheDialogReachTheRecordWithSave)
 {
     TempProgramFolder folder;

@@ -743,6 +743,27 @@ TEST_F(ItemEditorTest, TheTwentyTwoHints)
     expectHints(hints);
 }
 
+// The twelve commands are pictures down the column in their order, the
+// arrows pictures under it, none taking the focus.
+TEST_F(ItemEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
+{
+    const CommandPicture column[] = {
+        {"cmdNuovo", "nuovo.svg", "Nuovo"},
+        {"cmdDuplica", "duplica.svg", "Duplica"},
+        {"cmdSalva", "salva.svg", "Salva"},
+        {"cmdTrova", "trova.svg", "Trova"},
+        {"cmdStampa", "stampa.svg", "Stampa"},
+        {"cmdEsporta", "esporta.svg", "Esporta"},
+        {"cmdFile", "allega.svg", "Allega"},
+        {"cmdWeb", "web.svg", "Cerca sul Web"},
+        {"cmdSottoscorta", "sottoscorta.svg", "Sottoscorta"},
+        {"cmdElimina", "elimina.svg", "Cancella"},
+        {"cmdGuida", "guida.svg", "Guida"},
+        {"cmdEsci", "esci.svg", "Esci"},
+    };
+    ExpectCommandColumnOfPictures(editor, column);
+}
+
 // --- the global editor and its stock adjustment --------------------------------
 
 namespace {
