@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fields, int usualChars,
                                     const QString &screenshot)
 {
@@ -92,6 +94,43 @@ QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, co
     return offered;
 }
 
+std::vector<CommandPicture> ColumnOf(std::initializer_list<const char *> names,
+                                     std::span<const CommandPicture> own)
+{
+    const std::span<const CommandPicture> tables[] = {own, kSharedCommandPictures};
+    const auto find = [&](std::string_view name) -> const CommandPicture * {
+        for (const std::span<const CommandPicture> table : tables) {
+            for (const CommandPicture &p : table) {
+                if (p.name == name)
+                    return &p;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<CommandPicture> column;
+    for (const char *name : names) {
+        const CommandPicture *picture = find(name);
+        EXPECT_NE(picture, nullptr) << "no picture for " << name;
+        if (picture)
+            column.push_back(*picture);
+    }
+    return column;
+}
+
+// A picture of the editor: shown, without words, announced by its name,
+// never taking the focus.
+void ExpectPictureTakingNoFocus(RecordEditor &editor, const CommandPicture &p)
+{
+    SCOPED_TRACE(p.name);
+    QAbstractButton *shown = editor.findChild<QAbstractButton *>(p.name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->text().isEmpty());
+    EXPECT_TRUE(ShowsPicture(*shown, QString::fromLatin1(p.picture)));
+    EXPECT_EQ(shown->accessibleName(), QString::fromUtf8(p.accessibleName));
+    EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
+}
+
 void ExpectCommandColumnOfPictures(RecordEditor &editor, std::span<const CommandPicture> column)
 {
     const CommandPicture arrows[] = {
@@ -101,18 +140,16 @@ void ExpectCommandColumnOfPictures(RecordEditor &editor, std::span<const Command
         {"cmdUltimo", "ultimo.svg", "Ultima scheda"},
     };
     const auto box = [&](const QWidget *w) { return QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()); };
+    // A command or an arrow tells in its tooltip the hint it writes into
+    // the hint line.
     const auto expectPicture = [&](const CommandPicture &p) {
-        SCOPED_TRACE(p.name);
+        ExpectPictureTakingNoFocus(editor, p);
         QAbstractButton *shown = editor.findChild<QAbstractButton *>(p.name);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible());
-        EXPECT_TRUE(shown->text().isEmpty());
-        EXPECT_TRUE(ShowsPicture(*shown, QString::fromLatin1(p.picture)));
-        EXPECT_EQ(shown->accessibleName(), QString::fromUtf8(p.accessibleName));
-        EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
+        if (!shown)
+            return;
         QTest::mouseMove(shown, shown->rect().center());
-        EXPECT_FALSE(editor.hintLine()->text().isEmpty());
-        EXPECT_EQ(shown->toolTip(), editor.hintLine()->text());
+        EXPECT_FALSE(editor.hintLine()->text().isEmpty()) << p.name;
+        EXPECT_EQ(shown->toolTip(), editor.hintLine()->text()) << p.name;
     };
 
     const QWidget *commands = editor.findChild<QWidget *>("panComandi");

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 class RecordEditor;
 
@@ -51,6 +53,25 @@ struct CommandPicture {
     const char *picture;
     const char *accessibleName;
 };
+
+// The pictures of the commands the card editors have alike.
+inline constexpr CommandPicture kSharedCommandPictures[] = {
+    {"cmdNuovo", "nuovo.svg", "Nuovo"},       {"cmdDuplica", "duplica.svg", "Duplica"},
+    {"cmdSalva", "salva.svg", "Salva"},       {"cmdTrova", "trova.svg", "Trova"},
+    {"cmdStampa", "stampa.svg", "Stampa"},    {"cmdEsporta", "esporta.svg", "Esporta"},
+    {"cmdAllega", "allega.svg", "Allega"},    {"cmdFile", "allega.svg", "Allega"},
+    {"cmdElimina", "elimina.svg", "Cancella"}, {"cmdGuida", "guida.svg", "Guida"},
+    {"cmdEsci", "esci.svg", "Esci"},
+};
+
+// The commands `names`, in their order, as pictures: a shared command's of
+// kSharedCommandPictures, the editor's own commands' of `own`.
+std::vector<CommandPicture> ColumnOf(std::initializer_list<const char *> names,
+                                     std::span<const CommandPicture> own);
+
+// The picture `p` of the editor, shown: no words, its picture, announced
+// by its name, never taking the focus.
+void ExpectPictureTakingNoFocus(RecordEditor &editor, const CommandPicture &p);
 
 // The editor, shown, has `column` as pictures on its command column
 // (panComandi), top to bottom in that order, one above the other; under it

@@ -2,8 +2,6 @@
 
 #include "shared/ui/Pictures.h"
 
-#include "support/QStringPrinter.h"
-
 #include <QAbstractButton>
 #include <QColor>
 #include <QDir>

@@ -161,13 +161,13 @@ RecordEditorSpec ComputerSpec()
     // The commands as pictures down the column, the arrows under it.
     RegisterComputerPictures();
     config.commands = {
-        EditorCommand::inColumn("cmdNuovo", "Nuovo", "nuovo.svg", {}),
-        EditorCommand::inColumn("cmdDuplica", "Duplica", "duplica.svg", {}),
-        EditorCommand::inColumn("cmdAllega", "Allega", "allega.svg", {}),
-        EditorCommand::inColumn("cmdSalva", "Salva", "salva.svg", {}),
-        EditorCommand::inColumn("cmdTrova", "Trova", "trova.svg", {}),
-        EditorCommand::inColumn("cmdStampa", "Stampa", "stampa.svg", {}),
-        EditorCommand::inColumn("cmdEsporta", "Esporta", "esporta.svg", {}),
+        EditorCommand::inColumn("cmdNuovo"),
+        EditorCommand::inColumn("cmdDuplica"),
+        EditorCommand::inColumn("cmdAllega"),
+        EditorCommand::inColumn("cmdSalva"),
+        EditorCommand::inColumn("cmdTrova"),
+        EditorCommand::inColumn("cmdStampa"),
+        EditorCommand::inColumn("cmdEsporta"),
         EditorCommand::inColumn("cmdDisponibili", "Disponibili subito", "disponibili.svg",
                                 "Visualizza il riepilogo dei computer disponibili subito."),
         EditorCommand::inColumn("cmdIndisponibili", "Da ordinare", "da_ordinare.svg",
@@ -175,8 +175,8 @@ RecordEditorSpec ComputerSpec()
         EditorCommand::inColumn("cmdWeb", "Cerca sul Web", "web.svg",
                                 "Cerca sul Web, tramite Google, informazioni relative alla marca e modello del "
                                 "computer corrente."),
-        EditorCommand::inColumn("cmdGuida", "Guida", "guida.svg", {}),
-        EditorCommand::inColumn("cmdEsci", "Esci", "esci.svg", {}),
+        EditorCommand::inColumn("cmdGuida"),
+        EditorCommand::inColumn("cmdEsci"),
     };
     config.hints = {{"chkDisponibile",
                    "Spunta questa casella per annotare che il computer è disponibile subito."}};

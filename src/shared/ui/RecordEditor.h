@@ -157,7 +157,7 @@ struct EditorCommand {
     QString name;     // "cmdTrova"
     QString caption;  // "Trova": what announces the picture, which has no words
     QString hint;     // its text in the hint line; empty for the shared text of its name
-    QString picture;  // its picture (Pictures: "trova.svg")
+    QString picture = {};  // its picture (Pictures: "trova.svg")
     // On the toolbar, its group: the commands of one group stand together
     // on a white box.
     int group = 0;
@@ -167,6 +167,11 @@ struct EditorCommand {
     {
         return onToolbar(std::move(name), std::move(caption), std::move(picture), 0, std::move(hint));
     }
+    // A command of the column that the editors have alike (cmdNuovo,
+    // cmdDuplica, cmdSalva, cmdTrova, cmdStampa, cmdEsporta, cmdAllega or
+    // cmdFile, cmdElimina, cmdGuida, cmdEsci), with its shared caption,
+    // picture and hint.
+    static EditorCommand inColumn(const QString &name);
     // A command of the toolbar.
     static EditorCommand onToolbar(QString name, QString caption, QString picture, int group, QString hint)
     {

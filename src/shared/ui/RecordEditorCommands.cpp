@@ -297,6 +297,25 @@ void RecordEditor::cmdEsciClick()
 
 // --- the command column or toolbar ------------------------------------------
 
+EditorCommand EditorCommand::inColumn(const QString &name)
+{
+    struct Shared {
+        QString caption;
+        QString picture;
+    };
+    static const QHash<QString, Shared> shared = {
+        {"cmdNuovo", {"Nuovo", "nuovo.svg"}},       {"cmdDuplica", {"Duplica", "duplica.svg"}},
+        {"cmdSalva", {"Salva", "salva.svg"}},       {"cmdTrova", {"Trova", "trova.svg"}},
+        {"cmdStampa", {"Stampa", "stampa.svg"}},    {"cmdEsporta", {"Esporta", "esporta.svg"}},
+        {"cmdAllega", {"Allega", "allega.svg"}},    {"cmdFile", {"Allega", "allega.svg"}},
+        {"cmdElimina", {"Cancella", "elimina.svg"}}, {"cmdGuida", {"Guida", "guida.svg"}},
+        {"cmdEsci", {"Esci", "esci.svg"}},
+    };
+    Q_ASSERT_X(shared.contains(name), "EditorCommand::inColumn", "not a command the editors have alike");
+    const Shared command = shared.value(name);
+    return inColumn(name, command.caption, command.picture, {});
+}
+
 QPushButton *RecordEditor::addCommand(const EditorCommand &entry, int size)
 {
     static const QHash<QString, void (RecordEditor::*)()> shared = {

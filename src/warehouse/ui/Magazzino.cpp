@@ -168,20 +168,20 @@ RecordEditorSpec ItemSpec()
     // The commands as pictures down the column, the arrows under it.
     RegisterItemPictures();
     config.commands = {
-        EditorCommand::inColumn("cmdNuovo", "Nuovo", "nuovo.svg", {}),
-        EditorCommand::inColumn("cmdDuplica", "Duplica", "duplica.svg", {}),
-        EditorCommand::inColumn("cmdSalva", "Salva", "salva.svg", {}),
-        EditorCommand::inColumn("cmdTrova", "Trova", "trova.svg", {}),
-        EditorCommand::inColumn("cmdStampa", "Stampa", "stampa.svg", {}),
-        EditorCommand::inColumn("cmdEsporta", "Esporta", "esporta.svg", {}),
-        EditorCommand::inColumn("cmdFile", "Allega", "allega.svg", {}),
+        EditorCommand::inColumn("cmdNuovo"),
+        EditorCommand::inColumn("cmdDuplica"),
+        EditorCommand::inColumn("cmdSalva"),
+        EditorCommand::inColumn("cmdTrova"),
+        EditorCommand::inColumn("cmdStampa"),
+        EditorCommand::inColumn("cmdEsporta"),
+        EditorCommand::inColumn("cmdFile"),
         EditorCommand::inColumn("cmdWeb", "Cerca sul Web", "web.svg",
                                 "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."),
         EditorCommand::inColumn("cmdSottoscorta", "Sottoscorta", "sottoscorta.svg",
                                 "Visualizza l'elenco dei materiali in esaurimento."),
-        EditorCommand::inColumn("cmdElimina", "Cancella", "elimina.svg", {}),
-        EditorCommand::inColumn("cmdGuida", "Guida", "guida.svg", {}),
-        EditorCommand::inColumn("cmdEsci", "Esci", "esci.svg", {}),
+        EditorCommand::inColumn("cmdElimina"),
+        EditorCommand::inColumn("cmdGuida"),
+        EditorCommand::inColumn("cmdEsci"),
     };
 
     config.saveChecks = {{"txtCodice", ItemCalculations::kCodeRequired}};

@@ -2,6 +2,7 @@
 #include "shared/ui/Forms.h"
 
 #include "support/FreshWindows.h"
+#include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownPicture.h"

@@ -458,21 +458,15 @@ TEST_F(ComputerEditorTest, HintsOfTheCommandsAndTheCheckBox)
 // arrows pictures under it, none taking the focus.
 TEST_F(ComputerEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
 {
-    const CommandPicture column[] = {
-        {"cmdNuovo", "nuovo.svg", "Nuovo"},
-        {"cmdDuplica", "duplica.svg", "Duplica"},
-        {"cmdAllega", "allega.svg", "Allega"},
-        {"cmdSalva", "salva.svg", "Salva"},
-        {"cmdTrova", "trova.svg", "Trova"},
-        {"cmdStampa", "stampa.svg", "Stampa"},
-        {"cmdEsporta", "esporta.svg", "Esporta"},
+    const CommandPicture own[] = {
         {"cmdDisponibili", "disponibili.svg", "Disponibili subito"},
         {"cmdIndisponibili", "da_ordinare.svg", "Da ordinare"},
         {"cmdWeb", "web.svg", "Cerca sul Web"},
-        {"cmdGuida", "guida.svg", "Guida"},
-        {"cmdEsci", "esci.svg", "Esci"},
     };
-    ExpectCommandColumnOfPictures(editor, column);
+    ExpectCommandColumnOfPictures(
+        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdAllega", "cmdSalva", "cmdTrova", "cmdStampa", "cmdEsporta",
+                          "cmdDisponibili", "cmdIndisponibili", "cmdWeb", "cmdGuida", "cmdEsci"},
+                         own));
 }
 
 TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabels)

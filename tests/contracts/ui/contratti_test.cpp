@@ -23,7 +23,6 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownAs.h"
-#include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractButton>
@@ -813,16 +812,15 @@ TEST_F(ContractEditorTest, TabGoesFromFieldToFieldInTheCardsOrder)
 // name, and never takes the focus: not by Tab, not by a click.
 TEST_F(ContractEditorTest, CommandsArrowsAndTheButtonsBesideTheFieldsArePicturesThatTakeNoFocus)
 {
-    const CommandPicture column[] = {
-        {"cmdNuovo", "nuovo.svg", "Nuovo"},          {"cmdDuplica", "duplica.svg", "Duplica"},
+    const CommandPicture own[] = {
         {"cmdImporta", "importa_cliente.svg", "Importa Cliente"},
-        {"cmdAllega", "allega.svg", "Allega"},       {"cmdSalva", "salva.svg", "Salva"},
-        {"cmdTrova", "trova.svg", "Trova"},          {"cmdStampa", "stampa.svg", "Stampa"},
-        {"cmdEsporta", "esporta.svg", "Esporta"},    {"cmdScaduti", "scaduti.svg", "Scaduti"},
-        {"cmdCancella", "elimina.svg", "Cancella"},  {"cmdGuida", "guida.svg", "Guida"},
-        {"cmdEsci", "esci.svg", "Esci"},
+        {"cmdScaduti", "scaduti.svg", "Scaduti"},
+        {"cmdCancella", "elimina.svg", "Cancella"},
     };
-    ExpectCommandColumnOfPictures(editor, column);
+    ExpectCommandColumnOfPictures(
+        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdImporta", "cmdAllega", "cmdSalva", "cmdTrova", "cmdStampa",
+                          "cmdEsporta", "cmdScaduti", "cmdCancella", "cmdGuida", "cmdEsci"},
+                         own));
 
     const std::pair<const char *, CommandPicture> beside[] = {
         {"txtData", {"impDataStipula", "calendario.svg", "Data odierna"}},
@@ -832,17 +830,13 @@ TEST_F(ContractEditorTest, CommandsArrowsAndTheButtonsBesideTheFieldsArePictures
     };
     const auto box = [&](const QWidget *w) { return QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()); };
     for (const auto &[field, p] : beside) {
-        SCOPED_TRACE(p.name);
+        ExpectPictureTakingNoFocus(editor, p);
         QAbstractButton *shown = editor.findChild<QAbstractButton *>(p.name);
         ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible());
-        EXPECT_TRUE(shown->text().isEmpty());
-        EXPECT_TRUE(ShowsPicture(*shown, QString::fromLatin1(p.picture)));
+        SCOPED_TRACE(p.name);
         // Announced by its name, which is also its tooltip; its hint goes
         // to the hint line.
-        EXPECT_EQ(shown->accessibleName(), QString::fromUtf8(p.accessibleName));
         EXPECT_EQ(shown->toolTip(), QString::fromUtf8(p.accessibleName));
-        EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
         const QRect line = box(editor.control(field));
         EXPECT_GT(box(shown).left(), line.right());
         EXPECT_TRUE(box(shown).contains(QPoint(box(shown).center().x(), line.center().y())));

@@ -598,21 +598,14 @@ TEST_F(CustomerEditorTest, HintsOfTheCommandsButtonsAndMarks)
 // arrows pictures under it, none taking the focus.
 TEST_F(CustomerEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
 {
-    const CommandPicture column[] = {
-        {"cmdNuovo", "nuovo.svg", "Nuovo"},
-        {"cmdDuplica", "duplica.svg", "Duplica"},
-        {"cmdSalva", "salva.svg", "Salva"},
-        {"cmdTrova", "trova.svg", "Trova"},
-        {"cmdStampa", "stampa.svg", "Stampa"},
-        {"cmdEsporta", "esporta.svg", "Esporta"},
-        {"cmdFile", "allega.svg", "Allega"},
+    const CommandPicture own[] = {
         {"cmdRicontatta", "ricontatta.svg", "Da ricontattare"},
         {"cmdPubblicita", "pubblicita.svg", "Pubblicità"},
-        {"cmdElimina", "elimina.svg", "Cancella"},
-        {"cmdGuida", "guida.svg", "Guida"},
-        {"cmdEsci", "esci.svg", "Esci"},
     };
-    ExpectCommandColumnOfPictures(editor, column);
+    ExpectCommandColumnOfPictures(
+        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdStampa", "cmdEsporta", "cmdFile",
+                          "cmdRicontatta", "cmdPubblicita", "cmdElimina", "cmdGuida", "cmdEsci"},
+                         own));
 }
 
 TEST(CustomerEditorWindow, AttachmentsAppliedInTheDialogReachTheRecordWithSave)

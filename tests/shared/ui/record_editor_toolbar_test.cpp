@@ -9,6 +9,7 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "support/FixedClock.h"
+#include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"

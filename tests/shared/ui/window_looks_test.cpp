@@ -22,6 +22,7 @@
 #include "worksheets/ui/ExpLavoro.h"
 #include "worksheets/ui/TrovaLavoro.h"
 
+#include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"

@@ -747,21 +747,14 @@ TEST_F(ItemEditorTest, TheTwentyTwoHints)
 // arrows pictures under it, none taking the focus.
 TEST_F(ItemEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
 {
-    const CommandPicture column[] = {
-        {"cmdNuovo", "nuovo.svg", "Nuovo"},
-        {"cmdDuplica", "duplica.svg", "Duplica"},
-        {"cmdSalva", "salva.svg", "Salva"},
-        {"cmdTrova", "trova.svg", "Trova"},
-        {"cmdStampa", "stampa.svg", "Stampa"},
-        {"cmdEsporta", "esporta.svg", "Esporta"},
-        {"cmdFile", "allega.svg", "Allega"},
+    const CommandPicture own[] = {
         {"cmdWeb", "web.svg", "Cerca sul Web"},
         {"cmdSottoscorta", "sottoscorta.svg", "Sottoscorta"},
-        {"cmdElimina", "elimina.svg", "Cancella"},
-        {"cmdGuida", "guida.svg", "Guida"},
-        {"cmdEsci", "esci.svg", "Esci"},
     };
-    ExpectCommandColumnOfPictures(editor, column);
+    ExpectCommandColumnOfPictures(
+        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdStampa", "cmdEsporta", "cmdFile",
+                          "cmdWeb", "cmdSottoscorta", "cmdElimina", "cmdGuida", "cmdEsci"},
+                         own));
 }
 
 // --- the global editor and its stock adjustment --------------------------------
