@@ -49,11 +49,12 @@ TEST_F(WindowPicturesTest, EveryGlobalWindowShowsOnlyTheProgramsOwnPictures)
 TEST_F(WindowPicturesTest, EveryFreshWindowShowsOnlyTheProgramsOwnPictures)
 {
     QWidget opener;
-    for (const auto &[className, open] : FreshWindows()) {
+    for (const FreshWindow &fresh : FreshWindows()) {
+        SCOPED_TRACE(fresh.className);
         ScriptedModalRunner modal;
-        modal.then([className](QWidget &window) { EXPECT_EQ(ForeignPicturesIn(window), QStringList()) << className; });
-        open(&opener);
-        EXPECT_EQ(modal.shownClasses(), QStringList{QString::fromLatin1(className)});
+        modal.then([](QWidget &window) { EXPECT_EQ(ForeignPicturesIn(window), QStringList()); });
+        fresh.open(&opener);
+        EXPECT_EQ(modal.shownClasses(), QStringList{QString::fromLatin1(fresh.className)});
     }
 }
 
