@@ -5,6 +5,7 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownPicture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fields, int usualChars,
                                     const QString &screenshot)
@@ -89,4 +92,97 @@ QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, co
     editor.command(command)->click();
     EXPECT_EQ(modal.shownClasses(), QStringList{QStringLiteral("TfrmAllegaCartella")});
     return offered;
+}
+
+std::vector<CommandPicture> ColumnOf(std::initializer_list<const char *> names,
+                                     std::span<const CommandPicture> own)
+{
+    const std::span<const CommandPicture> tables[] = {own, kSharedCommandPictures};
+    const auto find = [&](std::string_view name) -> const CommandPicture * {
+        for (const std::span<const CommandPicture> table : tables) {
+            for (const CommandPicture &p : table) {
+                if (p.name == name)
+                    return &p;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<CommandPicture> column;
+    for (const char *name : names) {
+        const CommandPicture *picture = find(name);
+        EXPECT_NE(picture, nullptr) << "no picture for " << name;
+        if (picture)
+            column.push_back(*picture);
+    }
+    return column;
+}
+
+// A picture of the editor: shown, without words, announced by its name,
+// never taking the focus.
+void ExpectPictureTakingNoFocus(RecordEditor &editor, const CommandPicture &p)
+{
+    SCOPED_TRACE(p.name);
+    QAbstractButton *shown = editor.findChild<QAbstractButton *>(p.name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->text().isEmpty());
+    EXPECT_TRUE(ShowsPicture(*shown, QString::fromLatin1(p.picture)));
+    EXPECT_EQ(shown->accessibleName(), QString::fromUtf8(p.accessibleName));
+    EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
+}
+
+void ExpectCommandColumnOfPictures(RecordEditor &editor, std::span<const CommandPicture> column)
+{
+    const CommandPicture arrows[] = {
+        {"cmdPrimo", "primo.svg", "Prima scheda"},
+        {"cmdIndietro", "indietro.svg", "Scheda precedente"},
+        {"cmdAvanti", "avanti.svg", "Scheda successiva"},
+        {"cmdUltimo", "ultimo.svg", "Ultima scheda"},
+    };
+    const auto box = [&](const QWidget *w) { return QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()); };
+    // A command or an arrow tells in its tooltip the hint it writes into
+    // the hint line.
+    const auto expectPicture = [&](const CommandPicture &p) {
+        ExpectPictureTakingNoFocus(editor, p);
+        QAbstractButton *shown = editor.findChild<QAbstractButton *>(p.name);
+        if (!shown)
+            return;
+        QTest::mouseMove(shown, shown->rect().center());
+        EXPECT_FALSE(editor.hintLine()->text().isEmpty()) << p.name;
+        EXPECT_EQ(shown->toolTip(), editor.hintLine()->text()) << p.name;
+    };
+
+    const QWidget *commands = editor.findChild<QWidget *>("panComandi");
+    ASSERT_NE(commands, nullptr);
+    ASSERT_FALSE(column.empty());
+    const QWidget *first = editor.findChild<QWidget *>(column.front().name);
+    ASSERT_NE(first, nullptr);
+    int top = -1;
+    for (const CommandPicture &p : column) {
+        expectPicture(p);
+        const QWidget *shown = editor.findChild<QWidget *>(p.name);
+        if (!shown)
+            continue;
+        EXPECT_TRUE(commands->isAncestorOf(shown)) << p.name;
+        EXPECT_GT(box(shown).top(), top) << p.name;
+        EXPECT_EQ(box(shown).center().x(), box(first).center().x()) << p.name;
+        top = box(shown).bottom();
+    }
+    const QRect position = box(editor.positionLabel());
+    int left = -1;
+    for (std::size_t i = 0; i < std::size(arrows); ++i) {
+        const CommandPicture &p = arrows[i];
+        expectPicture(p);
+        const QWidget *shown = editor.findChild<QWidget *>(p.name);
+        if (!shown)
+            continue;
+        EXPECT_GT(box(shown).top(), top) << p.name << " under the column";
+        EXPECT_GT(box(shown).left(), left) << p.name;
+        left = box(shown).right();
+        if (i < 2) {
+            EXPECT_LT(box(shown).right(), position.left()) << p.name;
+        } else {
+            EXPECT_GT(box(shown).left(), position.right()) << p.name;
+        }
+    }
 }

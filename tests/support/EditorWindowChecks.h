@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <span>
+#include <vector>
+
 class RecordEditor;
 
 // Checks every record editor's window passes in the same way.
@@ -41,3 +45,38 @@ void ExpectNewGlobalEditorClosesToTheStartMenu(Editor *&global, const QString &g
 // description, and the second path.
 QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, const QString &path,
                                 const QString &description);
+
+// A picture used as a command: its name, its picture (Pictures) and what
+// announces it.
+struct CommandPicture {
+    const char *name;
+    const char *picture;
+    const char *accessibleName;
+};
+
+// The pictures of the commands the card editors have alike.
+inline constexpr CommandPicture kSharedCommandPictures[] = {
+    {"cmdNuovo", "nuovo.svg", "Nuovo"},       {"cmdDuplica", "duplica.svg", "Duplica"},
+    {"cmdSalva", "salva.svg", "Salva"},       {"cmdTrova", "trova.svg", "Trova"},
+    {"cmdStampa", "stampa.svg", "Stampa"},    {"cmdEsporta", "esporta.svg", "Esporta"},
+    {"cmdAllega", "allega.svg", "Allega"},    {"cmdFile", "allega.svg", "Allega"},
+    {"cmdElimina", "elimina.svg", "Cancella"}, {"cmdGuida", "guida.svg", "Guida"},
+    {"cmdEsci", "esci.svg", "Esci"},
+};
+
+// The commands `names`, in their order, as pictures: a shared command's of
+// kSharedCommandPictures, the editor's own commands' of `own`.
+std::vector<CommandPicture> ColumnOf(std::initializer_list<const char *> names,
+                                     std::span<const CommandPicture> own);
+
+// The picture `p` of the editor, shown: no words, its picture, announced
+// by its name, never taking the focus.
+void ExpectPictureTakingNoFocus(RecordEditor &editor, const CommandPicture &p);
+
+// The editor, shown, has `column` as pictures on its command column
+// (panComandi), top to bottom in that order, one above the other; under it
+// the four arrows, pictures too, two before the card number and two after
+// it. Each shows its picture and no words, is announced by its name, tells
+// in its tooltip the hint it writes into the hint line under the mouse, and
+// never takes the focus.
+void ExpectCommandColumnOfPictures(RecordEditor &editor, std::span<const CommandPicture> column);

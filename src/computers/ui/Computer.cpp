@@ -19,7 +19,23 @@
 
 TfrmComputer *frmComputer = nullptr;
 
+static void InitComputerResources()
+{
+    Q_INIT_RESOURCE(listino);
+}
+
 namespace {
+
+// The pictures of the editor's own commands lie with the shared dialogs'
+// pictures; a static library registers them itself.
+void RegisterComputerPictures()
+{
+    static const bool registered = [] {
+        InitComputerResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 const QString kWebNeedsBrand = QStringLiteral(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo alla "
@@ -142,23 +158,25 @@ RecordEditorSpec ComputerSpec()
     config.cardColumns = 2;
     config.firstField = QStringLiteral("txtTipologia");
 
+    // The commands as pictures down the column, the arrows under it.
+    RegisterComputerPictures();
     config.commands = {
-        {"cmdNuovo", "Nuovo", {}, QStyle::SP_FileIcon},
-        {"cmdDuplica", "Duplica", {}, QStyle::SP_FileLinkIcon},
-        {"cmdAllega", "Allega", {}, QStyle::SP_DirOpenIcon},
-        {"cmdSalva", "Salva", {}, QStyle::SP_DialogSaveButton},
-        {"cmdTrova", "Trova", {}, QStyle::SP_FileDialogContentsView},
-        {"cmdStampa", "Stampa", {}, QStyle::SP_FileDialogDetailedView},
-        {"cmdEsporta", "Esporta", {}, QStyle::SP_DialogOpenButton},
-        {"cmdDisponibili", "Disponibili subito", "Visualizza il riepilogo dei computer disponibili subito.",
-         QStyle::SP_DialogApplyButton},
-        {"cmdIndisponibili", "Da ordinare",
-         "Visualizza il riepilogo dei computer disponibili su ordinazione.", QStyle::SP_BrowserReload},
-        {"cmdWeb", "Cerca sul Web",
-         "Cerca sul Web, tramite Google, informazioni relative alla marca e modello del computer corrente.",
-         QStyle::SP_DriveNetIcon},
-        {"cmdGuida", "Guida", {}, QStyle::SP_DialogHelpButton},
-        {"cmdEsci", "Esci", {}, QStyle::SP_DialogCloseButton},
+        EditorCommand::inColumn("cmdNuovo"),
+        EditorCommand::inColumn("cmdDuplica"),
+        EditorCommand::inColumn("cmdAllega"),
+        EditorCommand::inColumn("cmdSalva"),
+        EditorCommand::inColumn("cmdTrova"),
+        EditorCommand::inColumn("cmdStampa"),
+        EditorCommand::inColumn("cmdEsporta"),
+        EditorCommand::inColumn("cmdDisponibili", "Disponibili subito", "disponibili.svg",
+                                "Visualizza il riepilogo dei computer disponibili subito."),
+        EditorCommand::inColumn("cmdIndisponibili", "Da ordinare", "da_ordinare.svg",
+                                "Visualizza il riepilogo dei computer disponibili su ordinazione."),
+        EditorCommand::inColumn("cmdWeb", "Cerca sul Web", "web.svg",
+                                "Cerca sul Web, tramite Google, informazioni relative alla marca e modello del "
+                                "computer corrente."),
+        EditorCommand::inColumn("cmdGuida"),
+        EditorCommand::inColumn("cmdEsci"),
     };
     config.hints = {{"chkDisponibile",
                    "Spunta questa casella per annotare che il computer è disponibile subito."}};

@@ -186,8 +186,8 @@ RecordEditorSpec ContractSpec()
                                 "Visualizza il riepilogo dei Contratti di Assistenza scaduti in attesa di rinnovo."),
         EditorCommand::inColumn("cmdCancella", "Cancella", "elimina.svg",
                                 "Cancella i dati del Contratto di Assistenza corrente."),
-        EditorCommand::inColumn("cmdGuida", "Guida", "guida.svg", {}),
-        EditorCommand::inColumn("cmdEsci", "Esci", "esci.svg", {}),
+        EditorCommand::inColumn("cmdGuida"),
+        EditorCommand::inColumn("cmdEsci"),
     };
     config.hints = {
         {"cmdPrimo", "Visualizza il primo Contratto di Assistenza in archivio."},

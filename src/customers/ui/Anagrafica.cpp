@@ -166,22 +166,22 @@ RecordEditorSpec CustomerSpec()
         return font;
     };
 
+    // The commands as pictures down the column, the arrows under it.
     config.commands = {
-        {"cmdNuovo", "Nuovo", {}, QStyle::SP_FileIcon},
-        {"cmdDuplica", "Duplica", {}, QStyle::SP_FileLinkIcon},
-        {"cmdSalva", "Salva", {}, QStyle::SP_DialogSaveButton},
-        {"cmdTrova", "Trova", {}, QStyle::SP_FileDialogContentsView},
-        {"cmdStampa", "Stampa", {}, QStyle::SP_FileDialogDetailedView},
-        {"cmdEsporta", "Esporta", {}, QStyle::SP_DialogOpenButton},
-        {"cmdFile", "Allega", {}, QStyle::SP_DirOpenIcon},
-        {"cmdRicontatta", "Da ricontattare", "Visualizza l'elenco dei Clienti da ricontattare.",
-         QStyle::SP_BrowserReload},
-        {"cmdPubblicita", "Pubblicità",
-         "Visualizza l'elenco dei Clienti che acconsentono a ricevere pubblicità.",
-         QStyle::SP_MessageBoxInformation},
-        {"cmdElimina", "Cancella", {}, QStyle::SP_TrashIcon},
-        {"cmdGuida", "Guida", {}, QStyle::SP_DialogHelpButton},
-        {"cmdEsci", "Esci", {}, QStyle::SP_DialogCloseButton},
+        EditorCommand::inColumn("cmdNuovo"),
+        EditorCommand::inColumn("cmdDuplica"),
+        EditorCommand::inColumn("cmdSalva"),
+        EditorCommand::inColumn("cmdTrova"),
+        EditorCommand::inColumn("cmdStampa"),
+        EditorCommand::inColumn("cmdEsporta"),
+        EditorCommand::inColumn("cmdFile"),
+        EditorCommand::inColumn("cmdRicontatta", "Da ricontattare", "ricontatta.svg",
+                                "Visualizza l'elenco dei Clienti da ricontattare."),
+        EditorCommand::inColumn("cmdPubblicita", "Pubblicità", "pubblicita.svg",
+                                "Visualizza l'elenco dei Clienti che acconsentono a ricevere pubblicità."),
+        EditorCommand::inColumn("cmdElimina"),
+        EditorCommand::inColumn("cmdGuida"),
+        EditorCommand::inColumn("cmdEsci"),
     };
 
     config.saveChecks = {

@@ -3,17 +3,17 @@
 
 #include "shared/core/Province.h"
 #include "shared/ui/FieldWidth.h"
+#include "shared/ui/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -32,19 +32,30 @@ QLabel *DocumentEditorWidgets::Caption(const QString &text, QWidget *buddy)
     return label;
 }
 
-QPushButton *DocumentEditorWidgets::Picture(const QString &name, const QIcon &icon, const QString &text)
+namespace {
+
+// The property of a picture made by Picture that names its picture until
+// the editor shows it.
+constexpr char kComingPicture[] = "comingPicture";
+
+}  // namespace
+
+QPushButton *DocumentEditorWidgets::Picture(const QString &name, const QString &picture, const QString &text)
 {
-    auto *button = new QPushButton;
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setIconSize(QSize(20, 20));
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(text);
-    button->setAccessibleName(text);
+    QPushButton *button = Pictures::button(name, QString(), text, 20);
+    button->setProperty(kComingPicture, picture);
     return button;
+}
+
+void DocumentEditorWidgets::ShowPictures(QWidget &editor)
+{
+    for (QPushButton *button : editor.findChildren<QPushButton *>()) {
+        const QVariant picture = button->property(kComingPicture);
+        if (!picture.isValid())
+            continue;
+        button->setIcon(Pictures::icon(picture.toString()));
+        button->setProperty(kComingPicture, QVariant());
+    }
 }
 
 QPushButton *DocumentEditorWidgets::Button(const QString &name, const QString &caption)
@@ -216,8 +227,7 @@ QWidget *TDocumentEditor::buildHeader()
 
     // The customer.
     auto [cliente, clienteGrid] = frame(u"panCliente"_s);
-    QPushButton *pickCustomer =
-        Picture(u"impCliente"_s, style()->standardIcon(QStyle::SP_DirOpenIcon), u"Importa Cliente"_s);
+    QPushButton *pickCustomer = Picture(u"impCliente"_s, u"cliente.svg"_s, u"Importa Cliente"_s);
     auto *customerLabel = Caption(u"Cognome e nome o ragione sociale Cliente:"_s);
     auto *customerTitle = new QHBoxLayout;
     customerTitle->addWidget(customerLabel, 1);
@@ -256,7 +266,7 @@ QWidget *TDocumentEditor::buildHeader()
     numeroGrid->addWidget(Caption(u"Data emissione:"_s, date), 2, 0, 1, 6);
     auto *dateLine = new QHBoxLayout;
     dateLine->addWidget(date, 1);
-    dateLine->addWidget(Picture(u"impOggi"_s, style()->standardIcon(QStyle::SP_BrowserReload), u"Data di oggi"_s));
+    dateLine->addWidget(Picture(u"impOggi"_s, u"oggi.svg"_s, u"Data di oggi"_s));
     numeroGrid->addLayout(dateLine, 3, 0, 1, 6);
     row = 4;
     for (const auto &[name, label] : {std::pair{u"txtPagamento"_s, u"Pagamento:"_s},

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QStyle>
 
 // The row pages of a document editor: six pages of five rows, their arrows
 // and title pictures, the row fields' table, the amounts and the line of
@@ -79,6 +78,7 @@ void TDocumentEditor::showPictures()
     if (m_picturesShown)
         return;
     m_picturesShown = true;
+    ShowPictures(*this);
     const QPixmap title = Pictures::icon(u"articoli.svg"_s).pixmap(QSize(kTitlePicture, kTitlePicture));
     for (int page = 1; page <= DocumentRows::kPages; ++page) {
         if (auto *picture = findChild<QLabel *>(ArrowName(u"imgTitolo"_s, page)))
@@ -95,10 +95,8 @@ QWidget *TDocumentEditor::buildPage(int page)
     grid->setVerticalSpacing(4);
 
     // The arrows and the column titles.
-    QPushButton *back = Picture(ArrowName(u"imgIndietro"_s, page), style()->standardIcon(QStyle::SP_ArrowLeft),
-                                u"Articoli precedenti"_s);
-    QPushButton *forward = Picture(ArrowName(u"imgAvanti"_s, page), style()->standardIcon(QStyle::SP_ArrowRight),
-                                   u"Articoli successivi"_s);
+    QPushButton *back = Picture(ArrowName(u"imgIndietro"_s, page), u"pagina_indietro.svg"_s, u"Articoli precedenti"_s);
+    QPushButton *forward = Picture(ArrowName(u"imgAvanti"_s, page), u"pagina_avanti.svg"_s, u"Articoli successivi"_s);
     back->setEnabled(page > 1);
     forward->setEnabled(page < DocumentRows::kPages);
     // The page's title picture, then the back arrow.
@@ -153,7 +151,7 @@ QWidget *TDocumentEditor::buildPage(int page)
         exempt->setObjectName(RowName(u"chkEs"_s, row));
         exempt->setAccessibleName(u"Esente IVA riga "_s + QString::number(row));
         grid->addWidget(exempt, line, 7, Qt::AlignCenter);
-        grid->addWidget(Picture(RowName(u"impMag"_s, row), style()->standardIcon(QStyle::SP_DirIcon),
+        grid->addWidget(Picture(RowName(u"impMag"_s, row), u"importa_articolo.svg"_s,
                                 u"Importa articolo riga "_s + QString::number(row)),
                         line, 8, Qt::AlignLeft);
     }

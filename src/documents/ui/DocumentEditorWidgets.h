@@ -8,7 +8,6 @@
 
 #include <QString>
 
-class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,8 +28,12 @@ inline QString RowName(const QString &stem, int row)
 // A caption, the label of `buddy` when there is one.
 QLabel *Caption(const QString &text, QWidget *buddy = nullptr);
 // A picture used as a button: flat, announced by what it does, never taking
-// the focus from the field being filled.
-QPushButton *Picture(const QString &name, const QIcon &icon, const QString &text);
+// the focus from the field being filled. Its picture (Pictures:
+// "oggi.svg") comes with ShowPictures.
+QPushButton *Picture(const QString &name, const QString &picture, const QString &text);
+// Gives every picture of `editor` made by Picture its picture: done when the
+// editor is first shown, not when it is built.
+void ShowPictures(QWidget &editor);
 // A push button taken by a click, not by Tab.
 QPushButton *Button(const QString &name, const QString &caption);
 QLineEdit *Edit(const QString &name);

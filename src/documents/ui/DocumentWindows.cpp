@@ -43,7 +43,10 @@ ListWindowSpec DocumentFinderSpec(TTipoDocumento kind)
     ListWindowSpec config = DocumentListSpec(kind, values.finderClass, values.finderCaption,
                                              DocumentLists::FinderPrintQuestion, values.finderPrintTitle);
     config.criteria = DocumentLists::Criteria(kind);
-    config.banner = ListWindowBanner{QStringLiteral("RISULTATI DI RICERCA"), QColor(0x00, 0x00, 0x80)};
+    // The banner shows the picture of the editor's command that opens the
+    // window.
+    config.banner = ListWindowBanner{QStringLiteral("RISULTATI DI RICERCA"), QColor(0x00, 0x00, 0x80),
+                                     QStringLiteral("trova.svg")};
     config.handBack = [kind](const QString &key, const QByteArray &record, qint64 number) {
         return DocumentLists::FinderHandBack(kind, key, TSchedaDocumento::fromRecord(record), number);
     };
@@ -57,7 +60,8 @@ ListWindowSpec DocumentOpenListSpec(TTipoDocumento kind)
                                              DocumentLists::OpenListPrintQuestion, values.openListCaption);
     config.filter = [kind](const QByteArray &record) { return DocumentLists::IsOpen(kind, record); };
     config.sorted = false;
-    config.banner = ListWindowBanner{values.openListBanner, QColor::fromRgba(values.openListBannerColour)};
+    config.banner = ListWindowBanner{values.openListBanner, QColor::fromRgba(values.openListBannerColour),
+                                     QStringLiteral("sospese.svg")};
     config.handBack = [kind](const QString &, const QByteArray &record, qint64 number) {
         return std::optional(DocumentLists::EditorLoad(kind, TSchedaDocumento::fromRecord(record), number));
     };

@@ -8,6 +8,7 @@
 #include "shared/ui/GlobalWindow.h"
 #include "shared/ui/Guida.h"
 #include "shared/ui/Messages.h"
+#include "shared/ui/Pictures.h"
 #include "shared/ui/RecordEditor.h"
 
 #include <QComboBox>
@@ -15,28 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using PeriodSummary::Period;
 
 namespace {
 
-QPushButton *PictureButton(const QWidget &window, const QString &name, QStyle::StandardPixmap picture,
-                           const QString &does)
-{
-    // A picture used as a button: it never takes the focus.
-    auto *button = new QPushButton;
-    button->setObjectName(name);
-    button->setFlat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(window.style()->standardIcon(picture));
-    button->setIconSize(QSize(32, 32));
-    button->setToolTip(does);
-    button->setAccessibleName(does);
-    return button;
-}
+// The help and exit pictures under the choice.
+constexpr int kChoicePicture = 32;
 
 // panSelezione: the month or quarter to sum, the year the editor has open,
 // "Visualizza", and the two pictures that close the window and open help.
@@ -82,12 +69,12 @@ QWidget *BuildChoicePanel(ListWindow &list, Period period, PeriodSummaryWindow *
 
     auto *pictures = new QHBoxLayout;
     pictures->addStretch(1);
-    QPushButton *help = PictureButton(list, QStringLiteral("icoGuida"), QStyle::SP_DialogHelpButton,
-                                      QStringLiteral("Guida"));
+    QPushButton *help = Pictures::button(QStringLiteral("icoGuida"), QStringLiteral("guida.svg"),
+                                         QStringLiteral("Guida"), kChoicePicture);
     QObject::connect(help, &QPushButton::clicked, &list, [window] { window->imgGuidaClick(); });
     pictures->addWidget(help);
-    QPushButton *exit = PictureButton(list, QStringLiteral("icoEsci"), QStyle::SP_DialogCloseButton,
-                                      QStringLiteral("Esci"));
+    QPushButton *exit = Pictures::button(QStringLiteral("icoEsci"), QStringLiteral("esci.svg"),
+                                         QStringLiteral("Esci"), kChoicePicture);
     QObject::connect(exit, &QPushButton::clicked, &list, &QWidget::close);
     pictures->addWidget(exit);
     pictures->addStretch(1);

@@ -11,6 +11,7 @@
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/ListWindowModel.h"
+#include "shared/ui/Pictures.h"
 #include "shared/ui/RecordEditor.h"
 #include "shared/ui/WindowFont.h"
 
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedLayout>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +35,11 @@ namespace {
 
 // Every item of the list is this wide, so long lines scroll sideways.
 constexpr int ItemWidth = 1400;
+
+// The help picture beside the find button, as tall as the button; the
+// banner's pictures.
+constexpr int kHelpPicture = 24;
+constexpr int kBannerPicture = 32;
 
 QFont LineFont(int size)
 {
@@ -260,15 +265,8 @@ QWidget *ListWindow::buildResultsPanel()
     find->addWidget(txtTrova);
     find->addWidget(addButton(QStringLiteral("btnTrova"), QStringLiteral("Trova"), &ListWindow::btnTrovaClick));
     if (m_spec.summary && m_spec.summary->help) {
-        // A picture used as a button: it never takes the focus.
-        auto *help = new QPushButton;
-        help->setObjectName(QStringLiteral("imgGuida"));
-        help->setFlat(true);
-        help->setFocusPolicy(Qt::NoFocus);
-        help->setCursor(Qt::PointingHandCursor);
-        help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-        help->setToolTip(m_spec.summary->helpCaption);
-        help->setAccessibleName(m_spec.summary->helpCaption);
+        QPushButton *help = Pictures::button(QStringLiteral("imgGuida"), QStringLiteral("guida.svg"),
+                                             m_spec.summary->helpCaption, kHelpPicture);
         connect(help, &QPushButton::clicked, this, [this] { m_spec.summary->help(*this); });
         find->addWidget(help);
     }
@@ -322,7 +320,7 @@ void ListWindow::addBanner(QBoxLayout *layout)
     QFrame *band = Banner::WhiteBand(QStringLiteral("panLogo"), row);
     band->setFrameShape(QFrame::Box);
     // Decoration only: the two pictures do nothing and say nothing.
-    const QPixmap picture = style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32);
+    const QPixmap picture = Pictures::icon(m_spec.banner->picture).pixmap(kBannerPicture, kBannerPicture);
     const auto addPicture = [&](const QString &name) {
         auto *image = new QLabel;
         image->setObjectName(name);

@@ -88,6 +88,7 @@ struct ListWindowSummary {
 struct ListWindowBanner {
     QString text;
     QColor colour;
+    QString picture;  // on either side (Pictures: "trova.svg")
 };
 
 struct ListWindowSpec {

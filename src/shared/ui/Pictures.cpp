@@ -1,5 +1,7 @@
 #include "shared/ui/Pictures.h"
 
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
 
 // Outside any namespace, as the resource's own initialiser is.
@@ -26,4 +28,20 @@ QIcon Pictures::icon(const QString &name)
 {
     registerShared();
     return QIcon(path(name));
+}
+
+QPushButton *Pictures::button(const QString &name, const QString &picture, const QString &text, int size)
+{
+    auto *button = new QPushButton;
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIconSize(QSize(size, size));
+    if (!picture.isEmpty())
+        button->setIcon(icon(picture));
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+    return button;
 }

@@ -3,9 +3,11 @@
 #include <QIcon>
 #include <QString>
 
+class QPushButton;
+
 // The program's small pictures, compiled into it and named by their file
 // name ("esci.svg"): the shared dialogs' pictures and those of the commands
-// and arrows of the editors' toolbars and the export windows
+// and arrows of the editors, the export windows, the lists and menus
 // (shared/ui/pictures), and the pictures an area adds where these are (its
 // own resources under the same prefix, registered by the area).
 namespace Pictures {
@@ -20,5 +22,11 @@ QIcon icon(const QString &name);
 // Registers the shared pictures, once; the resources of a static library
 // are registered by its own code.
 void registerShared();
+
+// A picture used as a button: flat, without words, the picture `size`
+// pixels square, announced by `text`, which is also its tooltip. It never
+// takes the focus, so a field being typed in keeps it. An empty `picture`
+// leaves the picture to come later, when the window is first shown.
+QPushButton *button(const QString &name, const QString &picture, const QString &text, int size);
 
 }  // namespace Pictures

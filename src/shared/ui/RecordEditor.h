@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QStyle>
 
 #include <cstdint>
 #include <functional>
@@ -156,26 +155,28 @@ struct CardSection {
 // editor connects to it, and does nothing until then.
 struct EditorCommand {
     QString name;     // "cmdTrova"
-    QString caption;  // "Trova"; on a picture, only what announces it
+    QString caption;  // "Trova": what announces the picture, which has no words
     QString hint;     // its text in the hint line; empty for the shared text of its name
-    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;  // a captioned command of the column
-    // A picture command's picture (Pictures: "trova.svg"); on the toolbar,
-    // also its group: the commands of one group stand together on a white box.
-    QString picture = {};
+    QString picture = {};  // its picture (Pictures: "trova.svg")
+    // On the toolbar, its group: the commands of one group stand together
+    // on a white box.
     int group = 0;
 
-    // A picture command of the column.
+    // A command of the column.
     static EditorCommand inColumn(QString name, QString caption, QString picture, QString hint)
     {
         return onToolbar(std::move(name), std::move(caption), std::move(picture), 0, std::move(hint));
     }
-    // A picture command of the toolbar.
+    // A command of the column that the editors have alike (cmdNuovo,
+    // cmdDuplica, cmdSalva, cmdTrova, cmdStampa, cmdEsporta, cmdAllega or
+    // cmdFile, cmdElimina, cmdGuida, cmdEsci), with its shared caption,
+    // picture and hint.
+    static EditorCommand inColumn(const QString &name);
+    // A command of the toolbar.
     static EditorCommand onToolbar(QString name, QString caption, QString picture, int group, QString hint)
     {
-        return {std::move(name), std::move(caption), std::move(hint), QStyle::SP_CustomBase, std::move(picture),
-                group};
+        return {std::move(name), std::move(caption), std::move(hint), std::move(picture), group};
     }
-    bool isPicture() const { return !picture.isEmpty(); }
 
     // The place of the navigation arrows and the position label on a
     // toolbar, in their own group; without it they close the toolbar on a
@@ -307,14 +308,13 @@ struct RecordEditorSpec {
     // empty: firstField. Duplicate and Delete focus firstField.
     QString newCardField;
 
-    // The command column, top to bottom, with the arrows and the position
-    // label under it: captioned buttons, or pictures (EditorCommand::inColumn),
-    // and then the arrows are pictures too.
+    // The command column (EditorCommand::inColumn), top to bottom, with the
+    // arrows and the position label under it.
     std::vector<EditorCommand> commands;
-    // The picture commands of a toolbar at the top, left to right, in place
-    // of the command column, a white box around each group. The arrows and
-    // the position label stand at EditorCommand::navigation(). A picture
-    // command, in the column or on the toolbar, is a flat button showing its
+    // The commands of a toolbar at the top, left to right, in place of the
+    // command column, a white box around each group. The arrows and the
+    // position label stand at EditorCommand::navigation(). A command, in the
+    // column or on the toolbar, and an arrow, is a flat button showing its
     // picture without words, the hint its tooltip (a hint of `hints` for an
     // arrow replaces its shared text), the caption its accessible name; it
     // never takes the focus, so a command clicked while a field is being
@@ -531,17 +531,15 @@ private:
     QWidget *buildStartPanel();
     QWidget *buildCommandColumn();
     QWidget *buildToolbar();
-    QPushButton *addCommand(const EditorCommand &entry);
+    // A command of the column or the toolbar, its picture `size` pixels
+    // square.
+    QPushButton *addCommand(const EditorCommand &entry, int size);
     QWidget *buildNavigationBar();
-    QPushButton *addButton(const QString &name, const QString &caption, QStyle::StandardPixmap icon,
-                           const QString &accessibleName);
-    // Whether the commands and the arrows are pictures: on a toolbar, or in
-    // a column of picture commands.
-    bool picturedCommands() const;
-    // A command or an arrow as a flat picture without words, `size` pixels
-    // square (the toolbar's and the arrows' size by default), its picture
-    // to come at the first showing.
-    void makePictureButton(QPushButton *button, const QString &picture, int size = 24);
+    // A command or an arrow as a flat picture without words, announced by
+    // `accessibleName`, `size` pixels square (the toolbar's and the arrows'
+    // size by default), its picture to come at the first showing.
+    QPushButton *addPictureButton(const QString &name, const QString &accessibleName, const QString &picture,
+                                  int size = 24);
     void loadCommandPictures();
     HintLine::Table hintTable() const;
     // Puts the built editor on its light gradient (RecordEditorSpec::lightGradient).
@@ -553,13 +551,11 @@ private:
     QWidget *m_startPanel = nullptr;  // yearly editors only
     ShopDefaultsFields *m_shopDefaults = nullptr;  // the editors with shopDefaults
     QWidget *m_workPanel = nullptr;
-    // The pictures of the command buttons, set when the window is first
+    // The pictures of the commands and arrows, set when the window is first
     // shown, not when a dialog's look-up builds the controls of an editor
-    // still hidden: a desktop theme's icon (the command column) or one of
-    // the program's pictures (the toolbar).
+    // still hidden.
     struct PendingPicture {
         QPushButton *button;
-        QStyle::StandardPixmap icon;
         QString picture;
     };
     std::vector<PendingPicture> m_pendingPictures;

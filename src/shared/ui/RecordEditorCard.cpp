@@ -256,10 +256,9 @@ QWidget *RecordEditor::buildStartPanel()
         {"imgEsci", "Esci", "esci.svg", &RecordEditor::cmdEsciClick},
     };
     for (const auto &picture : pictures) {
-        const QString caption = QString::fromLatin1(picture.caption);
-        QPushButton *button =
-            addButton(QString::fromLatin1(picture.name), caption, QStyle::SP_CustomBase, caption);
-        makePictureButton(button, QString::fromLatin1(picture.picture));
+        QPushButton *button = addPictureButton(QString::fromLatin1(picture.name),
+                                               QString::fromLatin1(picture.caption),
+                                               QString::fromLatin1(picture.picture));
         connect(button, &QPushButton::clicked, this, picture.handler);
         commands->addWidget(button);
     }

@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QStyle>
 
 #include <span>
 
@@ -19,8 +18,7 @@ const QHash<QString, QString> &SharedHints();
 struct NavigationButton {
     const char *name;
     const char *accessibleName;
-    QStyle::StandardPixmap icon;  // under a column of captioned commands
-    const char *picture;          // where the commands are pictures (Pictures)
+    const char *picture;  // Pictures: "primo.svg"
     void (RecordEditor::*handler)();
 };
 

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 // The commands of the card (New, Save, Duplicate, Delete, attachments,
@@ -30,6 +29,7 @@ namespace {
 // The pictures of a command column are larger than the toolbar's: the
 // column has the height of the window to stand in.
 constexpr int kColumnPicture = 32;
+constexpr int kToolbarPicture = 24;
 
 // The white box of one group of the toolbar.
 QFrame *ToolbarBox(const QString &name)
@@ -297,14 +297,33 @@ void RecordEditor::cmdEsciClick()
 
 // --- the command column or toolbar ------------------------------------------
 
-QPushButton *RecordEditor::addCommand(const EditorCommand &entry)
+EditorCommand EditorCommand::inColumn(const QString &name)
+{
+    struct Shared {
+        QString caption;
+        QString picture;
+    };
+    static const QHash<QString, Shared> shared = {
+        {"cmdNuovo", {"Nuovo", "nuovo.svg"}},       {"cmdDuplica", {"Duplica", "duplica.svg"}},
+        {"cmdSalva", {"Salva", "salva.svg"}},       {"cmdTrova", {"Trova", "trova.svg"}},
+        {"cmdStampa", {"Stampa", "stampa.svg"}},    {"cmdEsporta", {"Esporta", "esporta.svg"}},
+        {"cmdAllega", {"Allega", "allega.svg"}},    {"cmdFile", {"Allega", "allega.svg"}},
+        {"cmdElimina", {"Cancella", "elimina.svg"}}, {"cmdGuida", {"Guida", "guida.svg"}},
+        {"cmdEsci", {"Esci", "esci.svg"}},
+    };
+    Q_ASSERT_X(shared.contains(name), "EditorCommand::inColumn", "not a command the editors have alike");
+    const Shared command = shared.value(name);
+    return inColumn(name, command.caption, command.picture, {});
+}
+
+QPushButton *RecordEditor::addCommand(const EditorCommand &entry, int size)
 {
     static const QHash<QString, void (RecordEditor::*)()> shared = {
         {"cmdNuovo", &RecordEditor::cmdNuovoClick},   {"cmdDuplica", &RecordEditor::cmdDuplicaClick},
         {"cmdSalva", &RecordEditor::cmdSalvaClick},   {"cmdGuida", &RecordEditor::cmdGuidaClick},
         {"cmdEsci", &RecordEditor::cmdEsciClick},     {"cmdElimina", &RecordEditor::cmdEliminaClick},
     };
-    QPushButton *button = addButton(entry.name, entry.caption, entry.icon, entry.caption);
+    QPushButton *button = addPictureButton(entry.name, entry.caption, entry.picture, size);
     if (!entry.hint.isEmpty())
         button->setToolTip(entry.hint);
     if (const auto handler = shared.value(entry.name))
@@ -318,17 +337,8 @@ QWidget *RecordEditor::buildCommandColumn()
     column->setObjectName(QStringLiteral("panComandi"));
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const EditorCommand &entry : m_spec.commands) {
-        QPushButton *button = addCommand(entry);
-        if (entry.isPicture()) {
-            makePictureButton(button, entry.picture, kColumnPicture);
-            layout->addWidget(button, 0, Qt::AlignHCenter);
-            continue;
-        }
-        button->setMinimumHeight(34);
-        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 4px 10px; }"));
-        layout->addWidget(button);
-    }
+    for (const EditorCommand &entry : m_spec.commands)
+        layout->addWidget(addCommand(entry, kColumnPicture), 0, Qt::AlignHCenter);
     // The commands stand at the top of the column.
     layout->addStretch(1);
     return column;
@@ -361,9 +371,7 @@ QWidget *RecordEditor::buildToolbar()
             arrowsPlaced = true;
             continue;
         }
-        QPushButton *button = addCommand(entry);
-        makePictureButton(button, entry.picture);
-        place(entry, button);
+        place(entry, addCommand(entry, kToolbarPicture));
     }
     if (!arrowsPlaced) {
         box = nullptr;
@@ -373,38 +381,18 @@ QWidget *RecordEditor::buildToolbar()
     return bar;
 }
 
-bool RecordEditor::picturedCommands() const
+QPushButton *RecordEditor::addPictureButton(const QString &name, const QString &accessibleName,
+                                           const QString &picture, int size)
 {
-    return !m_spec.toolbar.empty()
-           || std::any_of(m_spec.commands.begin(), m_spec.commands.end(),
-                          [](const EditorCommand &entry) { return entry.isPicture(); });
-}
-
-void RecordEditor::makePictureButton(QPushButton *button, const QString &picture, int size)
-{
-    button->setText(QString());
-    button->setFlat(true);
-    button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
-    button->setIconSize(QSize(size, size));
-    button->setFixedSize(size + 8, size + 8);
-    button->setCursor(Qt::PointingHandCursor);
     // A picture never takes the focus: Tab goes from field to field of the
     // card, and a command clicked while a field is being typed in finds
     // the field as typed, before the rule for leaving it runs.
-    button->setFocusPolicy(Qt::NoFocus);
-    m_pendingPictures.push_back({button, QStyle::SP_CustomBase, picture});
-}
-
-QPushButton *RecordEditor::addButton(const QString &name, const QString &caption,
-                                     QStyle::StandardPixmap icon, const QString &accessibleName)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    if (icon != QStyle::SP_CustomBase)
-        m_pendingPictures.push_back({button, icon, {}});
-    const QString hint = SharedHints().value(name);
-    button->setAccessibleName(accessibleName);
-    button->setToolTip(hint.isEmpty() ? accessibleName : hint);
+    QPushButton *button = Pictures::button(name, QString(), accessibleName, size);
+    if (const QString hint = SharedHints().value(name); !hint.isEmpty())
+        button->setToolTip(hint);
+    button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
+    button->setFixedSize(size + 8, size + 8);
+    m_pendingPictures.push_back({button, picture});
     return button;
 }
 
@@ -412,9 +400,7 @@ void RecordEditor::loadCommandPictures()
 {
     // The buttons are children of this window, so they live as long as the
     // list that names them.
-    for (const PendingPicture &pending : m_pendingPictures) {
-        pending.button->setIcon(pending.picture.isEmpty() ? style()->standardIcon(pending.icon)
-                                                          : Pictures::icon(pending.picture));
-    }
+    for (const PendingPicture &pending : m_pendingPictures)
+        pending.button->setIcon(Pictures::icon(pending.picture));
     m_pendingPictures.clear();
 }

@@ -20,11 +20,10 @@ namespace {
 // The arrows around the position label: the first two before it, the last
 // two after it.
 const NavigationButton kNavigation[] = {
-    {"cmdPrimo", "Prima scheda", QStyle::SP_MediaSkipBackward, "primo.svg", &RecordEditor::cmdPrimoClick},
-    {"cmdIndietro", "Scheda precedente", QStyle::SP_MediaSeekBackward, "indietro.svg",
-     &RecordEditor::cmdIndietroClick},
-    {"cmdAvanti", "Scheda successiva", QStyle::SP_MediaSeekForward, "avanti.svg", &RecordEditor::cmdAvantiClick},
-    {"cmdUltimo", "Ultima scheda", QStyle::SP_MediaSkipForward, "ultimo.svg", &RecordEditor::cmdUltimoClick},
+    {"cmdPrimo", "Prima scheda", "primo.svg", &RecordEditor::cmdPrimoClick},
+    {"cmdIndietro", "Scheda precedente", "indietro.svg", &RecordEditor::cmdIndietroClick},
+    {"cmdAvanti", "Scheda successiva", "avanti.svg", &RecordEditor::cmdAvantiClick},
+    {"cmdUltimo", "Ultima scheda", "ultimo.svg", &RecordEditor::cmdUltimoClick},
 };
 constexpr std::size_t kArrowsBeforePosition = 2;
 
@@ -114,16 +113,13 @@ QWidget *RecordEditor::buildNavigationBar()
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setMinimumWidth(48);  // six digits in bold
 
-    // The arrows are pictures where the commands are.
-    const bool pictures = picturedCommands();
     for (std::size_t i = 0; i < Arrows().size(); ++i) {
         if (i == kArrowsBeforePosition)
             layout->addWidget(m_position);
         const NavigationButton &entry = Arrows()[i];
-        QPushButton *button =
-            addButton(entry.name, QString(), pictures ? QStyle::SP_CustomBase : entry.icon, entry.accessibleName);
-        if (pictures)
-            makePictureButton(button, QString::fromLatin1(entry.picture));
+        QPushButton *button = addPictureButton(QString::fromLatin1(entry.name),
+                                               QString::fromLatin1(entry.accessibleName),
+                                               QString::fromLatin1(entry.picture));
         connect(button, &QPushButton::clicked, this, entry.handler);
         layout->addWidget(button);
     }

@@ -24,7 +24,23 @@ TfrmMagazzino *frmMagazzino = nullptr;
 
 const QString TfrmMagazzino::CallerKey = QStringLiteral("magazzino");
 
+static void InitItemResources()
+{
+    Q_INIT_RESOURCE(magazzino);
+}
+
 namespace {
+
+// The picture of the under-stock list lies with the shared dialogs'
+// pictures; a static library registers it itself.
+void RegisterItemPictures()
+{
+    static const bool registered = [] {
+        InitItemResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 const QString kWebNeedsMake = QStringLiteral(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo relativo alla "
@@ -149,21 +165,23 @@ RecordEditorSpec ItemSpec()
     config.cardColumns = 2;
     config.firstField = QStringLiteral("txtCodice");
 
+    // The commands as pictures down the column, the arrows under it.
+    RegisterItemPictures();
     config.commands = {
-        {"cmdNuovo", "Nuovo", {}, QStyle::SP_FileIcon},
-        {"cmdDuplica", "Duplica", {}, QStyle::SP_FileLinkIcon},
-        {"cmdSalva", "Salva", {}, QStyle::SP_DialogSaveButton},
-        {"cmdTrova", "Trova", {}, QStyle::SP_FileDialogContentsView},
-        {"cmdStampa", "Stampa", {}, QStyle::SP_FileDialogDetailedView},
-        {"cmdEsporta", "Esporta", {}, QStyle::SP_DialogOpenButton},
-        {"cmdFile", "Allega", {}, QStyle::SP_DirOpenIcon},
-        {"cmdWeb", "Cerca sul Web",
-         "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente.", QStyle::SP_DriveNetIcon},
-        {"cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento.",
-         QStyle::SP_MessageBoxWarning},
-        {"cmdElimina", "Cancella", {}, QStyle::SP_TrashIcon},
-        {"cmdGuida", "Guida", {}, QStyle::SP_DialogHelpButton},
-        {"cmdEsci", "Esci", {}, QStyle::SP_DialogCloseButton},
+        EditorCommand::inColumn("cmdNuovo"),
+        EditorCommand::inColumn("cmdDuplica"),
+        EditorCommand::inColumn("cmdSalva"),
+        EditorCommand::inColumn("cmdTrova"),
+        EditorCommand::inColumn("cmdStampa"),
+        EditorCommand::inColumn("cmdEsporta"),
+        EditorCommand::inColumn("cmdFile"),
+        EditorCommand::inColumn("cmdWeb", "Cerca sul Web", "web.svg",
+                                "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."),
+        EditorCommand::inColumn("cmdSottoscorta", "Sottoscorta", "sottoscorta.svg",
+                                "Visualizza l'elenco dei materiali in esaurimento."),
+        EditorCommand::inColumn("cmdElimina"),
+        EditorCommand::inColumn("cmdGuida"),
+        EditorCommand::inColumn("cmdEsci"),
     };
 
     config.saveChecks = {{"txtCodice", ItemCalculations::kCodeRequired}};

@@ -4,13 +4,12 @@
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
+#include "shared/ui/Pictures.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,17 +27,8 @@ QLabel *AddLabel(QBoxLayout *layout, const QString &name, const QString &text)
     return label;
 }
 
-// A picture used as a button: what it does is its tooltip and its name.
-QPushButton *PictureButton(const QString &name, const QString &text, QStyle::StandardPixmap picture,
-                           const QString &does)
-{
-    auto *button = new QPushButton(QApplication::style()->standardIcon(picture), text);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setToolTip(does);
-    button->setAccessibleName(does);
-    return button;
-}
+// The help and exit pictures, as large as those of the statistics menu.
+constexpr int kMenuPicture = 48;
 
 }  // namespace
 
@@ -91,10 +81,12 @@ void TfrmMenuRiepilogo::buildControls()
 
     auto *pictures = new QHBoxLayout;
     pictures->addStretch();
-    imgGuida = PictureButton(QStringLiteral("imgGuida"), QStringLiteral("Guida"), QStyle::SP_DialogHelpButton,
-                             QStringLiteral("Guida"));
-    imgEsci = PictureButton(QStringLiteral("imgEsci"), QStringLiteral("Esci"), QStyle::SP_DialogCloseButton,
-                            QStringLiteral("Esci"));
+    // Pictures without words, loaded with the controls the menu puts up
+    // when it is first shown.
+    imgGuida = Pictures::button(QStringLiteral("imgGuida"), QStringLiteral("guida.svg"), QStringLiteral("Guida"),
+                                kMenuPicture);
+    imgEsci = Pictures::button(QStringLiteral("imgEsci"), QStringLiteral("esci.svg"), QStringLiteral("Esci"),
+                               kMenuPicture);
     pictures->addWidget(imgGuida);
     pictures->addWidget(imgEsci);
     pictures->addStretch();

@@ -5,21 +5,23 @@
 #include "shared/ui/Accessibility.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Guida.h"
+#include "shared/ui/Pictures.h"
 #include "shared/ui/RecordEditor.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kMenu = QStringLiteral("frmMenuRiepilogo");
+
+// The help picture at the foot, as tall as the buttons.
+constexpr int kHelpPicture = 24;
 
 QLabel *AddLabel(QLayout *layout, const QString &name, const QString &text)
 {
@@ -69,13 +71,8 @@ QWidget *BuildTotalRow(ListWindow &window)
     auto *bottom = new QHBoxLayout;
     AddLabel(bottom, QStringLiteral("panInfo"), QStringLiteral("Il presente inventario contiene 0 articoli."));
     bottom->addStretch();
-    auto *help = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton),
-                                 QStringLiteral("Guida"));
-    help->setObjectName(QStringLiteral("imgGuida"));
-    help->setAutoDefault(false);
-    help->setToolTip(QStringLiteral("Guida"));
-    help->setAccessibleName(QStringLiteral("Guida"));
-    bottom->addWidget(help);
+    bottom->addWidget(Pictures::button(QStringLiteral("imgGuida"), QStringLiteral("guida.svg"),
+                                       QStringLiteral("Guida"), kHelpPicture));
     layout->addLayout(bottom);
     return part;
 }

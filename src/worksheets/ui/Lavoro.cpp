@@ -38,23 +38,7 @@ const QString TfrmLavoro::CallerKey = QStringLiteral("lavoro");
 
 using namespace WorkSheetRules;
 
-static void InitWorkSheetResources()
-{
-    Q_INIT_RESOURCE(lavoro);
-}
-
 namespace {
-
-// The pictures beside the customer's name and the date lie with the shared
-// dialogs' pictures; a static library registers them itself.
-void RegisterWorkSheetPictures()
-{
-    static const bool registered = [] {
-        InitWorkSheetResources();
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
 
 // The buttons and pictures beside the fields.
 const std::pair<const char *, FieldButton> kBeside[] = {
@@ -306,7 +290,7 @@ IniFile Settings()
 
 }  // namespace
 
-TfrmLavoro::TfrmLavoro(QWidget *parent) : RecordEditor((RegisterWorkSheetPictures(), WorkSheetSpec()), parent)
+TfrmLavoro::TfrmLavoro(QWidget *parent) : RecordEditor(WorkSheetSpec(), parent)
 {
     const std::pair<const char *, void (TfrmLavoro::*)()> handlers[] = {
         {"cmdTrova", &TfrmLavoro::cmdTrovaClick},

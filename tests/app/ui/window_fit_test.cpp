@@ -1,61 +1,9 @@
-#include "app/ui/Info.h"
-#include "app/ui/Splash.h"
 #include "app/ui/Startup.h"
-#include "computers/ui/DaOrdinare.h"
-#include "computers/ui/Disponibili.h"
-#include "computers/ui/ExpComputer.h"
-#include "computers/ui/TrovaComputer.h"
-#include "contracts/ui/ExpContratti.h"
-#include "contracts/ui/Scadute.h"
-#include "contracts/ui/StampaCon.h"
-#include "contracts/ui/TrovaContratti.h"
-#include "customers/ui/ExpClienti.h"
-#include "customers/ui/Pubblicita.h"
-#include "customers/ui/Ricontatta.h"
-#include "customers/ui/TrovaClienti.h"
-#include "documents/ui/ExpPreventivi.h"
-#include "documents/ui/ImportaPreventivi.h"
-#include "documents/ui/SospesePre.h"
-#include "documents/ui/StampaFat.h"
-#include "documents/ui/StampaPre.h"
-#include "documents/ui/StampaRic.h"
-#include "documents/ui/TrovaPreventivi.h"
-#include "invoices/ui/ExpFatture.h"
-#include "invoices/ui/RiepAnnuale.h"
-#include "invoices/ui/RiepMensile.h"
-#include "invoices/ui/RiepTrimestrale.h"
-#include "invoices/ui/Sospese.h"
-#include "invoices/ui/TrovaFatture.h"
-#include "receipts/ui/ExpRicevute.h"
-#include "receipts/ui/RiepAnnualeRic.h"
-#include "receipts/ui/RiepMensileRic.h"
-#include "receipts/ui/RiepTrimestraleRic.h"
-#include "receipts/ui/SospeseRic.h"
-#include "receipts/ui/TrovaRicevute.h"
-#include "shared/ui/AllegaCartella.h"
-#include "shared/ui/Carta.h"
-#include "shared/ui/CodFisc.h"
-#include "shared/ui/DatiComputer.h"
 #include "shared/ui/FieldWidth.h"
 #include "shared/ui/Forms.h"
-#include "shared/ui/Guida.h"
-#include "shared/ui/Iban.h"
-#include "shared/ui/Logo.h"
-#include "shared/ui/Numerazione.h"
-#include "shared/ui/PartitaIva.h"
 #include "shared/ui/RecordEditor.h"
-#include "warehouse/ui/ExpMagazzino.h"
-#include "warehouse/ui/Giacenza.h"
-#include "warehouse/ui/ImportaMagazzino.h"
-#include "warehouse/ui/Riepilogo.h"
-#include "warehouse/ui/Sottoscorta.h"
-#include "warehouse/ui/TrovaMagazzino.h"
-#include "worksheets/ui/ExpLavoro.h"
-#include "worksheets/ui/NumerazioneLavoro.h"
-#include "worksheets/ui/SospeseLav.h"
-#include "worksheets/ui/StampaLav.h"
-#include "worksheets/ui/TrovaLavoro.h"
 
+#include "support/FreshWindows.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
@@ -75,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 // Every window at work on a 1024 x 768 screen, the smallest a shop runs the
 // program on: a maximised window has the client area that screen leaves
@@ -170,74 +117,13 @@ TEST_F(WindowFitTest, EveryGlobalWindowWorksInTheClientAreaOfA1024x768Screen)
     }
 }
 
-template <class W>
-std::pair<const char *, std::function<void(QWidget *)>> Fresh(const char *name)
-{
-    return {name, [](QWidget *opener) { Forms::showFresh<W>(opener); }};
-}
-
 // Every window created for one use: the finders, pickers, lists, exports,
 // print windows, summaries, numbering windows and dialogs lie within the
 // screen, frame and all; those that open maximised work in its client area.
 TEST_F(WindowFitTest, EveryFreshWindowLiesWithinA1024x768Screen)
 {
-    const std::pair<const char *, std::function<void(QWidget *)>> windows[] = {
-        Fresh<TfrmSplash>("TfrmSplash"),
-        Fresh<TfrmInfo>("TfrmInfo"),
-        Fresh<TfrmGuida>("TfrmGuida"),
-        Fresh<TfrmCodFisc>("TfrmCodFisc"),
-        Fresh<TfrmPartitaIva>("TfrmPartitaIva"),
-        Fresh<TfrmIban>("TfrmIban"),
-        Fresh<TfrmCarta>("TfrmCarta"),
-        Fresh<TfrmAllegaCartella>("TfrmAllegaCartella"),
-        Fresh<TfrmDatiComputer>("TfrmDatiComputer"),
-        Fresh<TfrmNumerazione>("TfrmNumerazione"),
-        Fresh<TfrmLogo>("TfrmLogo"),
-        Fresh<TfrmTrovaComputer>("TfrmTrovaComputer"),
-        Fresh<TfrmExpComputer>("TfrmExpComputer"),
-        Fresh<TfrmDisponibili>("TfrmDisponibili"),
-        Fresh<TfrmDaOrdinare>("TfrmDaOrdinare"),
-        Fresh<TfrmTrovaClienti>("TfrmTrovaClienti"),
-        Fresh<TfrmExpClienti>("TfrmExpClienti"),
-        Fresh<TfrmRicontatta>("TfrmRicontatta"),
-        Fresh<TfrmPubblicita>("TfrmPubblicita"),
-        Fresh<TfrmTrovaMagazzino>("TfrmTrovaMagazzino"),
-        Fresh<TfrmGiacenza>("TfrmGiacenza"),
-        Fresh<TfrmSottoscorta>("TfrmSottoscorta"),
-        Fresh<TfrmExpMagazzino>("TfrmExpMagazzino"),
-        Fresh<TfrmImportaMagazzino>("TfrmImportaMagazzino"),
-        Fresh<TfrmRiepilogo>("TfrmRiepilogo"),
-        Fresh<TfrmTrovaLavoro>("TfrmTrovaLavoro"),
-        Fresh<TfrmSospeseLav>("TfrmSospeseLav"),
-        Fresh<TfrmExpLavoro>("TfrmExpLavoro"),
-        Fresh<TfrmStampaLav>("TfrmStampaLav"),
-        Fresh<TfrmNumerazioneLavoro>("TfrmNumerazioneLavoro"),
-        Fresh<TfrmTrovaPreventivi>("TfrmTrovaPreventivi"),
-        Fresh<TfrmSospesePre>("TfrmSospesePre"),
-        Fresh<TfrmExpPreventivi>("TfrmExpPreventivi"),
-        Fresh<TfrmStampaPre>("TfrmStampaPre"),
-        Fresh<TfrmImportaPreventivi>("TfrmImportaPreventivi"),
-        Fresh<TfrmTrovaFatture>("TfrmTrovaFatture"),
-        Fresh<TfrmSospese>("TfrmSospese"),
-        Fresh<TfrmExpFatture>("TfrmExpFatture"),
-        Fresh<TfrmStampaFat>("TfrmStampaFat"),
-        Fresh<TfrmRiepMensile>("TfrmRiepMensile"),
-        Fresh<TfrmRiepTrimestrale>("TfrmRiepTrimestrale"),
-        Fresh<TfrmRiepAnnuale>("TfrmRiepAnnuale"),
-        Fresh<TfrmTrovaRicevute>("TfrmTrovaRicevute"),
-        Fresh<TfrmSospeseRic>("TfrmSospeseRic"),
-        Fresh<TfrmExpRicevute>("TfrmExpRicevute"),
-        Fresh<TfrmStampaRic>("TfrmStampaRic"),
-        Fresh<TfrmRiepMensileRic>("TfrmRiepMensileRic"),
-        Fresh<TfrmRiepTrimestraleRic>("TfrmRiepTrimestraleRic"),
-        Fresh<TfrmRiepAnnualeRic>("TfrmRiepAnnualeRic"),
-        Fresh<TfrmStampaCon>("TfrmStampaCon"),
-        Fresh<TfrmTrovaContratti>("TfrmTrovaContratti"),
-        Fresh<TfrmScadute>("TfrmScadute"),
-        Fresh<TfrmExpContratti>("TfrmExpContratti"),
-    };
     QWidget opener;
-    for (const auto &[className, open] : windows) {
+    for (const auto &[className, open] : FreshWindows()) {
         SCOPED_TRACE(className);
         ScriptedModalRunner modal;
         modal.then([](QWidget &window) {

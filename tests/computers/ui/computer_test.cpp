@@ -297,24 +297,32 @@ TEST_F(ComputerEditorTest, ThePriceFollowsTheMoneyRuleOnLeaving)
     }
 }
 
-TEST_F(ComputerEditorTest, APriceTypedAndSavedAtOnceIsStoredNormalised)
+// Save is a picture, which takes no focus: clicked while the price is still
+// being typed, it finds the price as typed, its rule for leaving not run, and
+// stores "12,5" as it stands; the field keeps the focus. Left, the price
+// reads "12,50", which the next Save stores.
+TEST_F(ComputerEditorTest, SaveClickedWhileThePriceIsTypedStoresItAsTyped)
 {
     fillRequired();
-    QWidget *price = editor.control("txtPrezzo");
-    price->setFocus(Qt::MouseFocusReason);
-    qobject_cast<QLineEdit *>(price)->clear();
-    QTest::keyClicks(price, "12,5");
+    type("txtPrezzo", "12,5");
     QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
     EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
+    EXPECT_EQ(FieldBytes(folder.read(kArchive), 2), QByteArray("\x04" "12,5") + QByteArray(11, '\0'));
+    EXPECT_EQ(focused(), "txtPrezzo");
+    EXPECT_EQ(text("txtPrezzo"), "12,5");
+
+    editor.control("txtMarca")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(text("txtPrezzo"), "12,50");
+    QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
     EXPECT_EQ(FieldBytes(folder.read(kArchive), 2), QByteArray("\x05" "12,50") + QByteArray(10, '\0'));
 
     // A price of 15 digits gains ",00" on leaving, and is stored cut to 15.
-    price->setFocus(Qt::MouseFocusReason);
-    qobject_cast<QLineEdit *>(price)->clear();
-    QTest::keyClicks(price, "123456789012345");
+    type("txtPrezzo", "123456789012345");
+    editor.control("txtMarca")->setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
     EXPECT_EQ(text("txtPrezzo"), "123456789012345,00");
     EXPECT_EQ(FieldBytes(folder.read(kArchive), 2), QByteArray("\x0F" "123456789012345"));
+    EXPECT_EQ(folder.read(kArchive).size(), TSchedaComputer::Size);
 }
 
 TEST_F(ComputerEditorTest, DuplicateKeepsEveryFieldAndTheAttachments)
@@ -444,6 +452,21 @@ TEST_F(ComputerEditorTest, HintsOfTheCommandsAndTheCheckBox)
     };
     expectHints(kCardCommandHints);
     expectHints(hints);
+}
+
+// The twelve commands are pictures down the column in their order, the
+// arrows pictures under it, none taking the focus.
+TEST_F(ComputerEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
+{
+    const CommandPicture own[] = {
+        {"cmdDisponibili", "disponibili.svg", "Disponibili subito"},
+        {"cmdIndisponibili", "da_ordinare.svg", "Da ordinare"},
+        {"cmdWeb", "web.svg", "Cerca sul Web"},
+    };
+    ExpectCommandColumnOfPictures(
+        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdAllega", "cmdSalva", "cmdTrova", "cmdStampa", "cmdEsporta",
+                          "cmdDisponibili", "cmdIndisponibili", "cmdWeb", "cmdGuida", "cmdEsci"},
+                         own));
 }
 
 TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabels)

@@ -23,7 +23,6 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownAs.h"
-#include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractButton>
@@ -813,85 +812,34 @@ TEST_F(ContractEditorTest, TabGoesFromFieldToFieldInTheCardsOrder)
 // name, and never takes the focus: not by Tab, not by a click.
 TEST_F(ContractEditorTest, CommandsArrowsAndTheButtonsBesideTheFieldsArePicturesThatTakeNoFocus)
 {
-    struct Picture {
-        const char *name;
-        const char *picture;
-        const char *accessibleName;
-    };
-    const Picture column[] = {
-        {"cmdNuovo", "nuovo.svg", "Nuovo"},          {"cmdDuplica", "duplica.svg", "Duplica"},
+    const CommandPicture own[] = {
         {"cmdImporta", "importa_cliente.svg", "Importa Cliente"},
-        {"cmdAllega", "allega.svg", "Allega"},       {"cmdSalva", "salva.svg", "Salva"},
-        {"cmdTrova", "trova.svg", "Trova"},          {"cmdStampa", "stampa.svg", "Stampa"},
-        {"cmdEsporta", "esporta.svg", "Esporta"},    {"cmdScaduti", "scaduti.svg", "Scaduti"},
-        {"cmdCancella", "elimina.svg", "Cancella"},  {"cmdGuida", "guida.svg", "Guida"},
-        {"cmdEsci", "esci.svg", "Esci"},
+        {"cmdScaduti", "scaduti.svg", "Scaduti"},
+        {"cmdCancella", "elimina.svg", "Cancella"},
     };
-    const Picture arrows[] = {
-        {"cmdPrimo", "primo.svg", "Prima scheda"},
-        {"cmdIndietro", "indietro.svg", "Scheda precedente"},
-        {"cmdAvanti", "avanti.svg", "Scheda successiva"},
-        {"cmdUltimo", "ultimo.svg", "Ultima scheda"},
-    };
-    const std::pair<const char *, Picture> beside[] = {
+    ExpectCommandColumnOfPictures(
+        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdImporta", "cmdAllega", "cmdSalva", "cmdTrova", "cmdStampa",
+                          "cmdEsporta", "cmdScaduti", "cmdCancella", "cmdGuida", "cmdEsci"},
+                         own));
+
+    const std::pair<const char *, CommandPicture> beside[] = {
         {"txtData", {"impDataStipula", "calendario.svg", "Data odierna"}},
         {"txtCodFisc", {"btnCodFisc", "codfisc.svg", "Controlla C.F."}},
         {"txtPartitaIva", {"btnPartitaIva", "partitaiva.svg", "Controlla P. IVA"}},
         {"txtEmail", {"btnEmail", "posta.svg", "Invia e-mail"}},
     };
     const auto box = [&](const QWidget *w) { return QRect(w->mapTo(&editor, QPoint(0, 0)), w->size()); };
-    const auto button = [&](const char *name) { return editor.findChild<QAbstractButton *>(name); };
-    const auto expectPicture = [&](const Picture &p, const QString &tooltip) {
-        SCOPED_TRACE(p.name);
-        QAbstractButton *shown = button(p.name);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible());
-        EXPECT_TRUE(shown->text().isEmpty());
-        EXPECT_TRUE(ShowsPicture(*shown, QString::fromLatin1(p.picture)));
-        EXPECT_EQ(shown->accessibleName(), QString::fromUtf8(p.accessibleName));
-        EXPECT_EQ(shown->toolTip(), tooltip);
-        EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
-    };
-
-    // A command or an arrow tells in its tooltip the hint it writes into
-    // the hint line.
-    const auto hintOf = [&](const char *name) {
-        QTest::mouseMove(button(name), button(name)->rect().center());
-        return editor.hintLine()->text();
-    };
-    const QWidget *commands = editor.findChild<QWidget *>("panComandi");
-    ASSERT_NE(commands, nullptr);
-    int top = -1;
-    for (const Picture &p : column) {
-        expectPicture(p, hintOf(p.name));
-        EXPECT_TRUE(commands->isAncestorOf(button(p.name))) << p.name;
-        EXPECT_GT(box(button(p.name)).top(), top) << p.name;
-        EXPECT_EQ(box(button(p.name)).center().x(), box(button("cmdNuovo")).center().x()) << p.name;
-        top = box(button(p.name)).bottom();
-    }
-    const QRect position = box(editor.positionLabel());
-    int left = -1;
-    for (std::size_t i = 0; i < std::size(arrows); ++i) {
-        const Picture &p = arrows[i];
-        expectPicture(p, hintOf(p.name));
-        EXPECT_GT(box(button(p.name)).top(), top) << p.name << " under the column";
-        EXPECT_GT(box(button(p.name)).left(), left) << p.name;
-        left = box(button(p.name)).right();
-        // The first two before the card number, the last two after it.
-        if (i < 2) {
-            EXPECT_LT(box(button(p.name)).right(), position.left()) << p.name;
-        } else {
-            EXPECT_GT(box(button(p.name)).left(), position.right()) << p.name;
-        }
-    }
     for (const auto &[field, p] : beside) {
+        ExpectPictureTakingNoFocus(editor, p);
+        QAbstractButton *shown = editor.findChild<QAbstractButton *>(p.name);
+        ASSERT_NE(shown, nullptr);
+        SCOPED_TRACE(p.name);
         // Announced by its name, which is also its tooltip; its hint goes
         // to the hint line.
-        expectPicture(p, QString::fromUtf8(p.accessibleName));
+        EXPECT_EQ(shown->toolTip(), QString::fromUtf8(p.accessibleName));
         const QRect line = box(editor.control(field));
-        EXPECT_GT(box(button(p.name)).left(), line.right()) << p.name;
-        EXPECT_TRUE(box(button(p.name)).contains(QPoint(box(button(p.name)).center().x(), line.center().y())))
-            << p.name;
+        EXPECT_GT(box(shown).left(), line.right());
+        EXPECT_TRUE(box(shown).contains(QPoint(box(shown).center().x(), line.center().y())));
     }
 }
 

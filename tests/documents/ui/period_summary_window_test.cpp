@@ -16,8 +16,10 @@
 #include "support/RecordingCanvas.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -238,6 +240,15 @@ TEST_F(PeriodSummaries, TheControlsOfTheTwoDesigns)
         EXPECT_EQ(window.findChild<QPushButton *>("btnStampa")->text(), "Stampa riepilogo");
         EXPECT_EQ(window.findChild<QPushButton *>("btnEsci")->text(), "Esci");
         EXPECT_EQ(window.findChild<QWidget *>("imgGuida")->focusPolicy(), Qt::NoFocus);
+        // The help and exit are the program's pictures, without words.
+        const std::pair<const char *, const char *> pictures[] = {
+            {"imgGuida", "guida.svg"}, {"icoGuida", "guida.svg"}, {"icoEsci", "esci.svg"}};
+        for (const auto &[name, picture] : pictures) {
+            if (const auto *shown = window.findChild<QAbstractButton *>(name)) {
+                EXPECT_TRUE(shown->text().isEmpty()) << name;
+                EXPECT_TRUE(ShowsPicture(*shown, QString::fromLatin1(picture))) << name;
+            }
+        }
         if (choosing) {
             EXPECT_EQ(window.findChild<QLabel *>("lblApri")->text(), PeriodSummary::ChoicePrompt(period));
             EXPECT_EQ(window.lblAnno->text(), "ANNO");

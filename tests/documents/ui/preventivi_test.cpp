@@ -19,6 +19,7 @@
 #include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 
 #include <QApplication>
@@ -806,6 +807,36 @@ TEST_F(QuoteEditorTest, Hints)
     EXPECT_EQ(editor.hintLine()->text(), "Effettua il calcolo dei totali.");
     editor.imgAvantiClick(1);
     expectHints({{"imgIndietro_B", "Visualizza i cinque articoli precedenti."}});
+}
+
+// The pictures beside the customer's name and the date, the rows' item
+// pickers and the page arrows are the program's own, without words, taking
+// no focus; put up with the controls, they are loaded only when the editor
+// is first shown.
+TEST(QuoteEditorPictures, TheHeaderAndRowPicturesComeWithTheFirstShowing)
+{
+    TempProgramFolder folder;
+    TfrmPreventivi editor;
+    const std::pair<const char *, const char *> pictures[] = {
+        {"impCliente", "cliente.svg"},           {"impOggi", "oggi.svg"},
+        {"impMag01", "importa_articolo.svg"},    {"impMag30", "importa_articolo.svg"},
+        {"imgIndietro_A", "pagina_indietro.svg"}, {"imgAvanti_A", "pagina_avanti.svg"},
+        {"imgIndietro_F", "pagina_indietro.svg"}, {"imgAvanti_F", "pagina_avanti.svg"},
+    };
+    editor.ensureBuilt();
+    for (const auto &[name, picture] : pictures) {
+        const auto *button = editor.findChild<QAbstractButton *>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->icon().isNull()) << name;
+    }
+
+    editor.show();
+    for (const auto &[name, picture] : pictures) {
+        const auto *button = editor.findChild<QAbstractButton *>(name);
+        EXPECT_TRUE(ShowsPicture(*button, QString::fromLatin1(picture))) << name;
+        EXPECT_TRUE(button->text().isEmpty()) << name;
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << name;
+    }
 }
 
 // The window's words of the quote kind, and every control once.

@@ -11,6 +11,7 @@
 #include "support/AccessibleTree.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
+#include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 
 #include <QAbstractButton>
@@ -110,9 +111,11 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
                        .with({"impElenco", "Elenco", "Importa il nome da un elenco.", "computer.svg"}),
                    CardEntry::button("btnCalcola", "Calcola", "Calcola il totale."),
                    CardEntry::check("chkFlag", "Segnato", "Segna la scheda.")}}};
-    config.commands = {{"cmdNuovo", "Nuovo", {}}, {"cmdDuplica", "Duplica", {}}, {"cmdSalva", "Salva", {}},
-                     {"cmdElimina", "Cancella", {}},
-                     {"cmdEsci", "Esci", {}}};
+    config.commands = {EditorCommand::inColumn("cmdNuovo", "Nuovo", "nuovo.svg", {}),
+                       EditorCommand::inColumn("cmdDuplica", "Duplica", "duplica.svg", {}),
+                       EditorCommand::inColumn("cmdSalva", "Salva", "salva.svg", {}),
+                       EditorCommand::inColumn("cmdElimina", "Cancella", "elimina.svg", {}),
+                       EditorCommand::inColumn("cmdEsci", "Esci", "esci.svg", {})};
     config.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
                        {"txtNome", "Attenzione: manca il nome."}};
     config.clearedByDuplicate = {"lblAllegato"};
@@ -994,27 +997,23 @@ TEST(RecordEditorYearly, ShowingAsksForTheYearAndApriOpensItsArchive)
 }
 
 // Editors are all created at start-up; their command pictures are decoded
-// and their windows sized only when first shown. The pictures then look as
-// the style draws them, and the window is maximised, then and afterwards.
+// and their windows sized only when first shown. The commands and the
+// arrows then show the program's pictures, and the window is maximised,
+// then and afterwards.
 TEST(RecordEditorPictures, TheFirstShowingBringsThePicturesOnAMaximisedWindow)
 {
     TempProgramFolder folder;
     SampleEditor editor;
-    const std::pair<const char *, QStyle::StandardPixmap> pictures[] = {
-        {"cmdPrimo", QStyle::SP_MediaSkipBackward}, {"cmdIndietro", QStyle::SP_MediaSeekBackward},
-        {"cmdAvanti", QStyle::SP_MediaSeekForward}, {"cmdUltimo", QStyle::SP_MediaSkipForward},
+    const std::pair<const char *, const char *> pictures[] = {
+        {"cmdNuovo", "nuovo.svg"},       {"cmdEsci", "esci.svg"},     {"cmdPrimo", "primo.svg"},
+        {"cmdIndietro", "indietro.svg"}, {"cmdAvanti", "avanti.svg"}, {"cmdUltimo", "ultimo.svg"},
     };
     for (const auto &[name, picture] : pictures)
         EXPECT_TRUE(editor.command(name)->icon().isNull()) << name;
 
     editor.show();
-    for (const auto &[name, picture] : pictures) {
-        const QIcon shown = editor.command(name)->icon();
-        ASSERT_FALSE(shown.isNull()) << name;
-        EXPECT_EQ(shown.pixmap(16).toImage(), editor.style()->standardIcon(picture).pixmap(16).toImage())
-            << name;
-    }
-    EXPECT_TRUE(editor.command("cmdNuovo")->icon().isNull());  // a command with no picture
+    for (const auto &[name, picture] : pictures)
+        EXPECT_TRUE(ShowsPicture(*editor.command(name), QString::fromLatin1(picture))) << name;
     EXPECT_TRUE(editor.windowState() & Qt::WindowMaximized);
 
     editor.hide();

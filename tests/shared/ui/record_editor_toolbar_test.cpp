@@ -9,12 +9,12 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "support/FixedClock.h"
+#include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 #include "support/YearlyEditors.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -179,12 +179,7 @@ TEST_F(RecordEditorToolbarTest, TheStartPanelsGuidaAndEsciAreTheToolbarsPictures
             EXPECT_EQ(button->accessibleName(), QString::fromUtf8(picture.caption)) << picture.name;
             EXPECT_TRUE(ShowsPicture(*button, QString::fromLatin1(picture.picture))) << picture.name;
         }
-        for (QAbstractButton *button : editor.findChildren<QAbstractButton *>()) {
-            if (button->isVisible() && !button->icon().isNull()) {
-                EXPECT_FALSE(OwnPictureOf(button->icon().pixmap(button->iconSize())).isEmpty())
-                    << button->objectName().toStdString();
-            }
-        }
+        EXPECT_EQ(ForeignPicturesIn(editor), QStringList());
 
         // A click on Esci leaves the editor.
         QTest::mouseClick(editor.command("imgEsci"), Qt::LeftButton);

@@ -22,11 +22,11 @@
 #include "worksheets/ui/ExpLavoro.h"
 #include "worksheets/ui/TrovaLavoro.h"
 
+#include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ShownPicture.h"
 #include "support/TempProgramFolder.h"
 
-#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -146,12 +146,7 @@ TEST(WindowLooks, EveryExportWindowHasItsWhiteBandWithLogoAndThreePictures)
         EXPECT_TRUE(sheet->isVisible()) << what;
         EXPECT_LT(sheet->x(), logo->x()) << what << ": before the logo";
         EXPECT_EQ(OwnPictureOf(sheet->pixmap()).toStdString(), "foglio.svg") << what;
-        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-            if (button->isVisible() && !button->icon().isNull()) {
-                EXPECT_FALSE(OwnPictureOf(button->icon().pixmap(button->iconSize())).isEmpty())
-                    << what << "." << button->objectName().toStdString();
-            }
-        }
+        EXPECT_EQ(ForeignPicturesIn(*window), QStringList()) << what;
 
         auto *grid = window->findChild<QTableView *>("grdRecords");
         ASSERT_NE(grid, nullptr) << what;
