@@ -114,9 +114,9 @@ RecordEditor &Shown(const char *global)
 void AnotherCopyChanges(const RecordEditor &editor, const QString &archive, const QString &control,
                         const QString &text)
 {
-    const RecordEditorSpec &spec = editor.config();
-    const FieldSlot slot = spec.fieldSlots.at(std::size_t(spec.controls.indexOf(control)));
-    RecordFile other(archive, spec.recordSize);
+    const RecordEditorSpec &table = editor.config();
+    const FieldSlot slot = table.fieldSlots.at(std::size_t(table.controls.indexOf(control)));
+    RecordFile other(archive, table.recordSize);
     other.update(0, [&](const QByteArray &stored) -> std::optional<QByteArray> {
         QByteArray changed = stored;
         RecordField::store(changed.data(), slot, text);
@@ -242,8 +242,8 @@ TEST_F(TwoCopies, EveryEditorAsksBeforeItWritesOverACardChangedSinceItWasShown)
         RecordFile stored(archive, editor.config().recordSize);
         const QByteArray record = stored.read();
         stored.close();
-        const RecordEditorSpec &spec = editor.config();
-        EXPECT_EQ(RecordField::load(record.constData(), spec.fieldSlots.at(std::size_t(spec.controls.indexOf(c.changed)))),
+        const RecordEditorSpec &table = editor.config();
+        EXPECT_EQ(RecordField::load(record.constData(), table.fieldSlots.at(std::size_t(table.controls.indexOf(c.changed)))),
                   "Dal finder");
 
         // Its own write is what the window now knows: no question.
@@ -322,9 +322,9 @@ std::function<std::unique_ptr<RecordEditor>()> Opened()
 // A record of the editor's archive holding only a number.
 QByteArray NumberedRecord(const RecordEditor &editor, const QString &numberField, const QString &number)
 {
-    const RecordEditorSpec &spec = editor.config();
-    QByteArray record(spec.recordSize, '\0');
-    RecordField::store(record.data(), spec.fieldSlots.at(std::size_t(spec.controls.indexOf(numberField))), number);
+    const RecordEditorSpec &table = editor.config();
+    QByteArray record(table.recordSize, '\0');
+    RecordField::store(record.data(), table.fieldSlots.at(std::size_t(table.controls.indexOf(numberField))), number);
     return record;
 }
 

@@ -55,10 +55,10 @@ const QMap<QString, QString> kOldCard = {
 // The editor's archive holding that one card.
 QByteArray OldArchive(const RecordEditor &editor)
 {
-    const RecordEditorSpec &spec = editor.config();
-    QByteArray record(spec.recordSize, '\0');
-    for (std::size_t i = 0; i < spec.fieldSlots.size(); ++i)
-        RecordField::store(record.data(), spec.fieldSlots[i], kOldCard.value(spec.controls.value(qsizetype(i))));
+    const RecordEditorSpec &table = editor.config();
+    QByteArray record(table.recordSize, '\0');
+    for (std::size_t i = 0; i < table.fieldSlots.size(); ++i)
+        RecordField::store(record.data(), table.fieldSlots[i], kOldCard.value(table.controls.value(qsizetype(i))));
     return record;
 }
 
