@@ -795,6 +795,7 @@ TEST_F(RecordFileTest, TwoCopiesAppendingAtOnceLoseNothing)
 // none is skipped.
 TEST_F(RecordFileTest, TwoCopiesNumberingFromTheCountAtOnceNeverGiveOneNumberTwice)
 {
+    TECNODESK_STARTS_PROGRAMS();
     constexpr qsizetype Size = 4906;
     constexpr int Count = 400;
     const QByteArray bytes = TwoCopiesAppend(folder, "2014.fat", Size, Count, {"counted"});
