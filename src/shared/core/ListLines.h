@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/core/RecordEditorRules.h"
 #include "shared/core/RecordLayout.h"
 
 #include <QByteArray>
@@ -162,12 +163,7 @@ struct HandBack {
     // hand-back that loads a card into its editor (it writes lblPosizione)
     // tells the editor so which record it now shows, for its Save and
     // Delete to see whether the card changes in the archive after.
-    struct Source {
-        QString archive;
-        qint64 number = 0;
-        QByteArray record;
-    };
-    std::optional<Source> source = {};
+    std::optional<RecordEditorRules::ShownRecord> source = {};
 };
 
 // A card loaded into its own editor by a double click, as browsing loads

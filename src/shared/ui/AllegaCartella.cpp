@@ -3,14 +3,13 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/FilePicker.h"
 #include "shared/ui/Forms.h"
-#include "shared/ui/Logo.h"
+#include "shared/ui/Pictures.h"
 #include "shared/ui/Opener.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -78,13 +77,13 @@ void TfrmAllegaCartella::addRow(QGridLayout *grid, int row)
     btnSfoglia[row] = DialogButton(RowControl(u"btnSfoglia"_s, row), u"Sfoglia..."_s, this);
     btnApri[row] = DialogButton(RowControl(u"btnApri"_s, row), u"Apri"_s, this);
     btnApri[row]->setEnabled(false);
-    imgCancella[row] = PictureButton(RowControl(u"imgCancella"_s, row), u"cancella.svg"_s,
-                                     u"Togli il "_s + Ordinal(row) + u" file allegato"_s, this);
+    imgCancella[row] = Pictures::button(RowControl(u"imgCancella"_s, row), u"cancella.svg"_s,
+                                        u"Togli il "_s + Ordinal(row) + u" file allegato"_s, 24);
 
     connect(path, &QLineEdit::textChanged, this, [this, row] { txtFileChange(row); });
     connect(btnSfoglia[row], &QPushButton::clicked, this, [this, row] { btnSfogliaClick(row); });
     connect(btnApri[row], &QPushButton::clicked, this, [this, row] { btnApriClick(row); });
-    connect(imgCancella[row], &QToolButton::clicked, this, [this, row] { imgCancellaClick(row); });
+    connect(imgCancella[row], &QPushButton::clicked, this, [this, row] { imgCancellaClick(row); });
 
     auto *pathCaption = new QLabel(pathLabel, this);
     pathCaption->setBuddy(path);

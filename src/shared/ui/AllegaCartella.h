@@ -9,7 +9,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // The attachments dialog: up to three files attached to a computer, customer,
 // warehouse or contract card, each a path chosen with "Sfoglia..." and a free
@@ -46,7 +45,7 @@ public:
     std::array<QLineEdit *, Rows> txtDesc{};
     std::array<QPushButton *, Rows> btnSfoglia{};
     std::array<QPushButton *, Rows> btnApri{};
-    std::array<QToolButton *, Rows> imgCancella{};
+    std::array<QPushButton *, Rows> imgCancella{};
 
 private:
     void addRow(class QGridLayout *grid, int row);

@@ -700,7 +700,7 @@ std::optional<int> ListWindow::handBackSelected()
                     continue;
                 ++found;
                 if (auto handBack = m_spec.handBack(key, record, i + 1)) {
-                    handBack->source = ListLines::HandBack::Source{file.path(), i + 1, record};
+                    handBack->source = RecordEditorRules::ShownRecord{file.path(), i + 1, record};
                     handBacks.append(std::move(*handBack));
                 }
             }

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -58,12 +57,12 @@ TfrmLogo::TfrmLogo(QWidget *parent) : TApplyDialog(u"frmLogo"_s, parent)
     instructions2->setObjectName(u"lblIstruzioni02"_s);
 
     btnSfoglia = DialogButton(u"btnSfoglia"_s, u"Sfoglia..."_s, this);
-    btnCancLogo = PictureButton(u"btnCancLogo"_s, u"cancella.svg"_s, u"Nessun logo"_s, this);
-    imgEuro = PictureButton(u"imgEuro"_s, u"euro.svg"_s, u"Logo predefinito"_s, this);
+    btnCancLogo = Pictures::button(u"btnCancLogo"_s, u"cancella.svg"_s, u"Nessun logo"_s, 24);
+    imgEuro = Pictures::button(u"imgEuro"_s, u"euro.svg"_s, u"Logo predefinito"_s, 24);
 
     connect(btnSfoglia, &QPushButton::clicked, this, &TfrmLogo::btnSfogliaClick);
-    connect(btnCancLogo, &QToolButton::clicked, this, &TfrmLogo::btnCancLogoClick);
-    connect(imgEuro, &QToolButton::clicked, this, &TfrmLogo::imgEuroClick);
+    connect(btnCancLogo, &QPushButton::clicked, this, &TfrmLogo::btnCancLogoClick);
+    connect(imgEuro, &QPushButton::clicked, this, &TfrmLogo::imgEuroClick);
 
     auto *pictureButtons = new QHBoxLayout;
     pictureButtons->addWidget(btnSfoglia);
@@ -144,19 +143,4 @@ void TfrmLogo::setPicture(const QImage &picture)
     imgLogo->setPixmap(shown.size().boundedTo(AdvisedSize) == shown.size()
                            ? shown
                            : shown.scaled(AdvisedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-QToolButton *PictureButton(const QString &name, const QString &picture, const QString &text,
-                           QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(Pictures::icon(picture));
-    button->setIconSize(QSize(24, 24));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(text);
-    button->setAccessibleName(text);
-    return button;
 }

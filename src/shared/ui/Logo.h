@@ -7,7 +7,6 @@
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 // The logo window: the user chooses the company logo printed on documents and
 // work sheets (a JPEG or bitmap picture, a blank, or the built-in picture),
@@ -43,17 +42,11 @@ public:
 
     QLabel *imgLogo = nullptr;
     QPushButton *btnSfoglia = nullptr;
-    QToolButton *btnCancLogo = nullptr;
-    QToolButton *imgEuro = nullptr;
+    QPushButton *btnCancLogo = nullptr;
+    QPushButton *imgEuro = nullptr;
 
 private:
     void setPicture(const QImage &picture);
 
     QImage m_picture;
 };
-
-// The small pictures of the shared dialogs, compiled into the program
-// ("cancella.svg", "euro.svg"), as a button that never takes the focus and is
-// announced by `text`, also its tooltip.
-QToolButton *PictureButton(const QString &name, const QString &picture, const QString &text,
-                           QWidget *parent);

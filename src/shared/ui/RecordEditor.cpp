@@ -280,7 +280,7 @@ void RecordEditor::cardHandedBack(const ListLines::HandBack &result)
     if (position == result.writes.end())
         return;  // fields of the card only (a customer, an item): the card stays the one shown
     if (result.source && !Trim(position->text).isEmpty())
-        rememberStored({result.source->archive, result.source->number, result.source->record});
+        rememberStored(*result.source);
     else
         forgetShown();
 }

@@ -1,6 +1,6 @@
 #include "shared/ui/RecordEditor.h"
 
-#include "shared/ui/Logo.h"
+#include "shared/ui/Pictures.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -196,12 +195,11 @@ CardControls::Entry RecordEditor::buildEntry(const CardEntry &entry, std::vector
     for (const FieldButton &entryButton : entry.beside) {
         QAbstractButton *button = nullptr;
         if (entryButton.isPicture()) {
-            button = PictureButton(entryButton.name, entryButton.picture, entryButton.caption, nullptr);
             // As tall as its field, so that the line is as tall as the
             // others and its label stands level with the field.
             const int side = field->sizeHint().height();
+            button = Pictures::button(entryButton.name, entryButton.picture, entryButton.caption, side - 2);
             button->setFixedSize(side, side);
-            button->setIconSize(QSize(side - 2, side - 2));
         } else {
             auto *push = new QPushButton(entryButton.caption);
             push->setObjectName(entryButton.name);
