@@ -7,6 +7,7 @@
 #include "shared/ui/Forms.h"
 #include "shared/ui/Pictures.h"
 
+#include "support/ControlGaps.h"
 #include "support/FixedClock.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
@@ -113,6 +114,26 @@ TEST_F(DocumentEditorScreenTest, EachEditorFitsAScreenOf1024By768WithItsFiguresW
                                                 << place.x() << "," << place.y() << " " << place.width() << "x"
                                                 << place.height();
         }
+    }
+}
+
+// The issuer's, the customer's and the document's blocks, the rows, the
+// totals and the notes line of each document editor, and the work sheet's
+// panels, at the size of a maximised window on 1024 x 768: every label,
+// field and button stands at least 3 pixels from its neighbours, across and
+// down, so none touches or covers another.
+TEST_F(DocumentEditorScreenTest, EveryControlOfTheWorkAreaStandsApartFromItsNeighbours)
+{
+    for (const char *global : {"frmPreventivi", "frmFatture", "frmRicevute", "frmLavoro"}) {
+        SCOPED_TRACE(global);
+        RecordEditor &editor = ShowWithYearOpen(global, "2014", kDesignClient);
+        for (const char *area : {"panScheda", "panNote"}) {
+            if (QWidget *work = editor.findChild<QWidget *>(QString::fromLatin1(area))) {
+                for (const CrowdedPair &pair : CrowdedControls(*work))
+                    ADD_FAILURE() << area << ": " << Describe(pair);
+            }
+        }
+        editor.hide();
     }
 }
 
