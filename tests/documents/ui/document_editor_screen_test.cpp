@@ -1,6 +1,7 @@
 // The quote, invoice and receipt editors on a screen of 1024 x 768: the
 // window needs no more than the 1016 x 713 a maximised window gets there,
-// the number, date and amounts show whole. (Their toolbar is tested with
+// the number, date and amounts show whole, no control touches another (nor
+// on the work sheet, whose header is theirs). (Their toolbar is tested with
 // the record editor's.)
 
 #include "documents/ui/DocumentEditor.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -127,11 +130,16 @@ TEST_F(DocumentEditorScreenTest, EveryControlOfTheWorkAreaStandsApartFromItsNeig
     for (const char *global : {"frmPreventivi", "frmFatture", "frmRicevute", "frmLavoro"}) {
         SCOPED_TRACE(global);
         RecordEditor &editor = ShowWithYearOpen(global, "2014", kDesignClient);
-        for (const char *area : {"panScheda", "panNote"}) {
-            if (QWidget *work = editor.findChild<QWidget *>(QString::fromLatin1(area))) {
-                for (const CrowdedPair &pair : CrowdedControls(*work))
-                    ADD_FAILURE() << area << ": " << Describe(pair);
-            }
+        // The card under the toolbar, and a document's notes line under it.
+        std::vector<const char *> areas = {"panScheda"};
+        if (qobject_cast<TDocumentEditor *>(&editor))
+            areas.push_back("panNote");
+        for (const char *name : areas) {
+            QWidget *area = editor.findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_NE(area, nullptr) << name;
+            EXPECT_TRUE(area->isVisible()) << name;
+            for (const CrowdedPair &pair : CrowdedControls(*area))
+                ADD_FAILURE() << name << ": " << Describe(pair);
         }
         editor.hide();
     }
