@@ -117,8 +117,9 @@ FieldSpec RuleFor(std::size_t field)
 // The fields whose labels stand above them on a 1024 x 768 screen: the tax
 // code and the IBAN, at their widest, need the fiscal section's whole width
 // beside their buttons, and the e-mail address beside its button leaves the
-// right-hand column the room for them.
-const QStringList kLabelsAbove = {"txtEmail", "txtCodFisc", "txtIban"};
+// right-hand column the room for them; the street, shown whole beside its
+// long label, would widen the left-hand column past the screen.
+const QStringList kLabelsAbove = {"txtVia", "txtEmail", "txtCodFisc", "txtIban"};
 
 std::vector<CardSection> Card()
 {

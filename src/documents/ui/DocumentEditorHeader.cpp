@@ -77,6 +77,13 @@ QLineEdit *DocumentEditorWidgets::Edit(const QString &name)
     return edit;
 }
 
+QHBoxLayout *DocumentEditorWidgets::Line()
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(kApart);
+    return line;
+}
+
 namespace {
 
 QComboBox *ProvinceEdit(const QString &name)
@@ -163,7 +170,8 @@ QWidget *TDocumentEditor::buildHeader()
         panel->setObjectName(name);
         panel->setFrameShape(QFrame::StyledPanel);
         auto *grid = new QGridLayout(panel);
-        grid->setVerticalSpacing(3);
+        grid->setHorizontalSpacing(kApart);
+        grid->setVerticalSpacing(kUnderTitle);
         grid->setColumnStretch(3, 1);
         return std::pair{panel, grid};
     };
@@ -174,7 +182,7 @@ QWidget *TDocumentEditor::buildHeader()
     enum class Label { Beside, Above };
     const auto line = [](QGridLayout *grid, int &row, const QString &label, QWidget *field,
                          std::initializer_list<QWidget *> after = {}, Label place = Label::Beside) {
-        auto *box = new QHBoxLayout;
+        QHBoxLayout *box = Line();
         box->addWidget(field, 1);
         for (QWidget *w : after)
             box->addWidget(w);
@@ -195,13 +203,13 @@ QWidget *TDocumentEditor::buildHeader()
         QLineEdit *citta = Edit(u"txtCitta"_s + suffix);
         QComboBox *prov = ProvinceEdit(u"txtProv"_s + suffix);
         grid->addWidget(Caption(u"CAP:"_s, cap), row, 0);
-        auto *line = new QHBoxLayout;
+        QHBoxLayout *line = Line();
         line->addWidget(cap);
         line->addWidget(Caption(u"Città:"_s, citta));
         line->addWidget(citta, 1);
         grid->addLayout(line, row++, 1, 1, 5);
         grid->addWidget(Caption(u"Prov."_s, prov), row, 0);
-        auto *provLine = new QHBoxLayout;
+        QHBoxLayout *provLine = Line();
         provLine->addWidget(prov);
         provLine->addStretch(1);
         grid->addLayout(provLine, row++, 1, 1, 5);
@@ -218,7 +226,7 @@ QWidget *TDocumentEditor::buildHeader()
          {Button(u"btnCodFiscDitta"_s, u"Controlla C.F."_s)}, Label::Above);
     line(dittaGrid, row, u"Campo libero 1:"_s, Edit(u"txtLibero01"_s));
     line(dittaGrid, row, u"Campo libero 2:"_s, Edit(u"txtLibero02"_s));
-    auto *dittaButtons = new QHBoxLayout;
+    QHBoxLayout *dittaButtons = Line();
     dittaButtons->addWidget(Button(u"btnLogo"_s, u"Logo"_s));
     dittaButtons->addWidget(Button(u"btnCancDitta"_s, u"Cancella"_s));
     dittaButtons->addStretch(1);
@@ -229,7 +237,7 @@ QWidget *TDocumentEditor::buildHeader()
     auto [cliente, clienteGrid] = frame(u"panCliente"_s);
     QPushButton *pickCustomer = Picture(u"impCliente"_s, u"cliente.svg"_s, u"Importa Cliente"_s);
     auto *customerLabel = Caption(u"Cognome e nome o ragione sociale Cliente:"_s);
-    auto *customerTitle = new QHBoxLayout;
+    QHBoxLayout *customerTitle = Line();
     customerTitle->addWidget(customerLabel, 1);
     customerTitle->addWidget(pickCustomer);
     clienteGrid->addLayout(customerTitle, 0, 0, 1, 6);
@@ -246,7 +254,7 @@ QWidget *TDocumentEditor::buildHeader()
     line(clienteGrid, row, u"Riferimenti:"_s, Edit(u"txtRiferimenti"_s));
     QPushButton *computer = Button(u"cmdDatiComputer"_s, u"Dati computer"_s);
     computer->setFocusPolicy(Qt::StrongFocus);
-    auto *clienteButtons = new QHBoxLayout;
+    QHBoxLayout *clienteButtons = Line();
     clienteButtons->addWidget(computer);
     clienteButtons->addStretch(1);
     clienteGrid->addLayout(clienteButtons, row, 1, 1, 5);
@@ -264,7 +272,7 @@ QWidget *TDocumentEditor::buildHeader()
     numeroGrid->addWidget(number, 1, 0, 1, 6);
     QLineEdit *date = Edit(u"txtData"_s);
     numeroGrid->addWidget(Caption(u"Data emissione:"_s, date), 2, 0, 1, 6);
-    auto *dateLine = new QHBoxLayout;
+    QHBoxLayout *dateLine = Line();
     dateLine->addWidget(date, 1);
     dateLine->addWidget(Picture(u"impOggi"_s, u"oggi.svg"_s, u"Data di oggi"_s));
     numeroGrid->addLayout(dateLine, 3, 0, 1, 6);

@@ -103,8 +103,7 @@ QWidget *TDocumentEditor::buildPage(int page)
     auto *titlePicture = new QLabel;
     titlePicture->setObjectName(ArrowName(u"imgTitolo"_s, page));
     titlePicture->setFixedSize(kTitlePicture, kTitlePicture);
-    auto *start = new QHBoxLayout;
-    start->setSpacing(2);
+    QHBoxLayout *start = Line();
     start->addWidget(titlePicture);
     start->addWidget(back);
     grid->addLayout(start, 0, 0);
@@ -168,7 +167,8 @@ QWidget *TDocumentEditor::buildTotals()
     totals->setObjectName(u"panTotali"_s);
     auto *grid = new QGridLayout(totals);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(1);
+    grid->setHorizontalSpacing(kApart);
+    grid->setVerticalSpacing(kUnderTitle);
     QFont bold = font();
     bold.setBold(true);
     int column = 0;
@@ -187,7 +187,7 @@ QWidget *TDocumentEditor::buildTotals()
     rate->setMaximumWidth(QFontMetrics(rate->font()).horizontalAdvance(u"000,0000"_s) + 12);
     rate->setAlignment(Qt::AlignRight);
     grid->addWidget(Caption(u"IVA:"_s, rate), 0, column);
-    auto *rateLine = new QHBoxLayout;
+    QHBoxLayout *rateLine = Line();
     rateLine->addWidget(rate);
     rateLine->addWidget(new QLabel(u"%"_s));
     grid->addLayout(rateLine, 1, column++);

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,5 +38,15 @@ void ShowPictures(QWidget &editor);
 // A push button taken by a click, not by Tab.
 QPushButton *Button(const QString &name, const QString &caption);
 QLineEdit *Edit(const QString &name);
+
+// The pixels between two controls side by side, and between a title and
+// the field under it.
+inline constexpr int kApart = 6;
+inline constexpr int kUnderTitle = 3;
+// A line of controls side by side in one cell of a grid, kApart pixels
+// apart. A line takes its spacing from the grid it lies in, and a grid
+// spaced differently across and down hands it none: the postcode, "Città:"
+// and the town would touch.
+QHBoxLayout *Line();
 
 }  // namespace DocumentEditorWidgets

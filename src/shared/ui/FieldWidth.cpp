@@ -40,6 +40,7 @@ const std::array kUsualFields{
     UsualField{QLatin1StringView("txtCap"), Postcode},
     UsualField{QLatin1StringView("txtProv"), Province},
     UsualField{QLatin1StringView("txtCitta"), Town},
+    UsualField{QLatin1StringView("txtVia"), Street},
     UsualField{QLatin1StringView("txtIva"), VatNumber},
     UsualField{QLatin1StringView("txtPartitaIva"), VatNumber},
     UsualField{QLatin1StringView("txtCodFisc"), TaxCode},

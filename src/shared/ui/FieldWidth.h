@@ -92,6 +92,8 @@ inline const Content Discount = Content().then(Digits, 6);
 inline const Content Email = Content::Text(u"massimo.moretti@gmail.com");
 // A town's name, readable: most Italian towns are this long or shorter.
 inline const Content Town = Content::Text(u"Reggio nell'Emilia");
+// A street and its number, as most addresses run.
+inline const Content Street = Content::Text(u"Via Giuseppe Garibaldi, 128");
 
 // The usual content of a field of the record editors, known by the field's
 // name in the window of class `window` ("TfrmContratti"); empty for a field

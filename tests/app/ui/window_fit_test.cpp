@@ -181,6 +181,7 @@ const UsualPattern kCardNumber = Code("################");
 const UsualPattern kSixFigures = Code("######");
 const UsualPattern kEmail = Words("giovanna.moretti@posta.it");  // 25 characters
 const UsualPattern kTown = Words("Reggio nell'Emilia");
+const UsualPattern kStreet = Words("Via Giuseppe Garibaldi, 128");
 const UsualPattern kShop = Words("Tecnodesk Riparazioni Srl");  // a shop's name, 25 characters
 
 // An editor shown and laid out in its maximised window on the small
@@ -209,11 +210,13 @@ struct EditorCase {
 // documents.
 const std::vector<FieldCase> kParties = {
     {"txtDitta", kShop},
+    {"txtViaDitta", kStreet},
     {"txtCapDitta", kPostcode},
     {"txtCittaDitta", kTown},
     {"txtProvDitta", kProvince},
     {"txtIvaDitta", kVatNumber},
     {"txtCodFiscDitta", kTaxCode},
+    {"txtViaCliente", kStreet},
     {"txtCapCliente", kPostcode},
     {"txtCittaCliente", kTown},
     {"txtProvCliente", kProvince},
@@ -245,7 +248,8 @@ const std::vector<FieldCase> kDocumentFields = WithParties({
 // short name, with what it holds.
 const EditorCase kEditors[] = {
     {"frmAnagrafica",
-     {{"txtCap", kPostcode},
+     {{"txtVia", kStreet},
+      {"txtCap", kPostcode},
       {"txtCitta", kTown},
       {"txtProv", kProvince},
       {"txtEmail", kEmail},
@@ -274,6 +278,7 @@ const EditorCase kEditors[] = {
       {"txtCitta", kTown},
       {"txtProv", kProvince},
       {"txtCap", kPostcode},
+      {"txtVia", kStreet},
       {"txtEmail", kEmail},
       {"txtOre", kHours},
       {"txtLavorate", kHours},

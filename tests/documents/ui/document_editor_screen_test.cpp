@@ -1,12 +1,14 @@
 // The quote, invoice and receipt editors on a screen of 1024 x 768: the
 // window needs no more than the 1016 x 713 a maximised window gets there,
-// the number, date and amounts show whole. (Their toolbar is tested with
+// the number, date and amounts show whole, no control touches another (nor
+// on the work sheet, whose header is theirs). (Their toolbar is tested with
 // the record editor's.)
 
 #include "documents/ui/DocumentEditor.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Pictures.h"
 
+#include "support/ControlGaps.h"
 #include "support/FixedClock.h"
 #include "support/QStringPrinter.h"
 #include "support/ScriptedMessages.h"
@@ -23,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,31 @@ TEST_F(DocumentEditorScreenTest, EachEditorFitsAScreenOf1024By768WithItsFiguresW
                                                 << place.x() << "," << place.y() << " " << place.width() << "x"
                                                 << place.height();
         }
+    }
+}
+
+// The issuer's, the customer's and the document's blocks, the rows, the
+// totals and the notes line of each document editor, and the work sheet's
+// panels, at the size of a maximised window on 1024 x 768: every label,
+// field and button stands at least 3 pixels from its neighbours, across and
+// down, so none touches or covers another.
+TEST_F(DocumentEditorScreenTest, EveryControlOfTheWorkAreaStandsApartFromItsNeighbours)
+{
+    for (const char *global : {"frmPreventivi", "frmFatture", "frmRicevute", "frmLavoro"}) {
+        SCOPED_TRACE(global);
+        RecordEditor &editor = ShowWithYearOpen(global, "2014", kDesignClient);
+        // The card under the toolbar, and a document's notes line under it.
+        std::vector<const char *> areas = {"panScheda"};
+        if (qobject_cast<TDocumentEditor *>(&editor))
+            areas.push_back("panNote");
+        for (const char *name : areas) {
+            QWidget *area = editor.findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_NE(area, nullptr) << name;
+            EXPECT_TRUE(area->isVisible()) << name;
+            for (const CrowdedPair &pair : CrowdedControls(*area))
+                ADD_FAILURE() << name << ": " << Describe(pair);
+        }
+        editor.hide();
     }
 }
 

@@ -40,7 +40,7 @@ const NameCase kNames[] = {
     {"TfrmAnagrafica", "txtScadeCarta", FieldWidth::Date},
     {"TfrmAnagrafica", "txtIban", FieldWidth::Iban},
     {"TfrmAnagrafica", "txtCarta", FieldWidth::CardNumber},
-    {"TfrmAnagrafica", "txtVia", None},
+    {"TfrmAnagrafica", "txtVia", FieldWidth::Street},
     // The computer's and the warehouse item's cards.
     {"TfrmComputer", "txtPrezzo", FieldWidth::Amount},
     {"TfrmMagazzino", "txtData", FieldWidth::Date},
@@ -59,6 +59,7 @@ const NameCase kNames[] = {
     {"TfrmContratti", "txtProv", FieldWidth::Province},
     {"TfrmContratti", "txtCap", FieldWidth::Postcode},
     {"TfrmContratti", "txtEmail", FieldWidth::Email},
+    {"TfrmContratti", "txtVia", FieldWidth::Street},
     {"TfrmContratti", "txtOre", FieldWidth::Hours},
     {"TfrmContratti", "txtLavorate", FieldWidth::Hours},
     {"TfrmContratti", "txtRimanenti", FieldWidth::Hours},
@@ -70,6 +71,7 @@ const NameCase kNames[] = {
     {"TfrmLavoro", "txtProvDitta", FieldWidth::Province},
     {"TfrmLavoro", "txtIvaDitta", FieldWidth::VatNumber},
     {"TfrmLavoro", "txtCodFiscDitta", FieldWidth::TaxCode},
+    {"TfrmLavoro", "txtViaDitta", FieldWidth::Street},
     {"TfrmLavoro", "txtCapCliente", FieldWidth::Postcode},
     {"TfrmLavoro", "txtCittaCliente", FieldWidth::Town},
     {"TfrmLavoro", "txtProvCliente", FieldWidth::Province},
@@ -84,6 +86,7 @@ const NameCase kNames[] = {
     // figures of its rows by the row's number, its totals sized by their
     // places.
     {"TfrmPreventivi", "txtCittaDitta", FieldWidth::Town},
+    {"TfrmPreventivi", "txtViaCliente", FieldWidth::Street},
     {"TfrmPreventivi", "txtCodFiscCliente", FieldWidth::TaxCode},
     {"TfrmPreventivi", "txtIvaCliente", FieldWidth::VatNumber},
     {"TfrmPreventivi", "txtData", FieldWidth::Date},
@@ -108,6 +111,7 @@ const NameCase kNames[] = {
     {"TfrmFatture", "txtProvvigione", None},
     {"TfrmFatture", "txtCapitale", None},
     {"TfrmFatture", "txtCittadinanza", None},
+    {"TfrmFatture", "txtViaggio", None},
     {"TfrmFatture", "txtEmailInviata", None},
     {"TfrmFatture", "txtcap", None},
     {"TfrmFatture", "Cap", None},
@@ -142,6 +146,7 @@ TEST(FieldWidthTest, AUsualContentAtItsWidestIsTheWidestTextOfItsKind)
         {FieldWidth::Discount, Code("######")},
         {FieldWidth::Email, Words("massimo.moretti@gmail.com")},
         {FieldWidth::Town, Words("Reggio nell'Emilia")},
+        {FieldWidth::Street, Words("Via Giuseppe Garibaldi, 128")},
     };
     QFont verdana(u"Verdana"_s);
     verdana.setPixelSize(15);
