@@ -259,30 +259,9 @@ void RecordEditor::showValues(const QStringList &values)
     }
 }
 
-void RecordEditor::rememberStored(ShownRecord shown)
-{
-    m_shown = std::move(shown);
-    m_givenNumber.reset();
-}
-
-void RecordEditor::forgetShown()
-{
-    m_shown.reset();
-    m_givenNumber.reset();
-}
-
 void RecordEditor::cardHandedBack(const ListLines::HandBack &result)
 {
-    const auto position = std::find_if(result.writes.begin(), result.writes.end(),
-                                       [](const ListLines::ControlWrite &write) {
-                                           return write.control == QLatin1String("lblPosizione");
-                                       });
-    if (position == result.writes.end())
-        return;  // fields of the card only (a customer, an item): the card stays the one shown
-    if (result.source && !Trim(position->text).isEmpty())
-        rememberStored(*result.source);
-    else
-        forgetShown();
+    m_shownCard.handedBack(result);
 }
 
 QStringList RecordEditor::shownTexts() const
@@ -318,7 +297,7 @@ void RecordEditor::clearCard()
 
 void RecordEditor::showBlankCard()
 {
-    forgetShown();
+    m_shownCard.forget();
     clearCard();
     // The fields a new card keeps (the shop's own data) read from their
     // start as well.

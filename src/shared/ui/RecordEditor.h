@@ -4,6 +4,7 @@
 #include "shared/core/RecordEditorRules.h"
 #include "shared/core/RecordLayout.h"
 #include "shared/core/ShopDefaults.h"
+#include "shared/core/ShownCard.h"
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/GlobalWindow.h"
 #include "shared/ui/HintLine.h"
@@ -388,7 +389,7 @@ public:
     // editor's window and the command say. Save of a stored card and Delete
     // write over it without a question only while it is stored as the
     // window last read or wrote it: another copy of the program on the same
-    // folder may have changed it since (RecordEditorRules::CompareStored).
+    // folder may have changed it since (RecordEditorRules::ShownCard::compare).
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
@@ -500,9 +501,6 @@ private:
     // nothing after a No.
     std::optional<QByteArray> rewriteStoredCard(std::int64_t card, RecordEditorRules::CardCommand command,
                                                 const std::function<QByteArray(const QByteArray &stored)> &make);
-    // The window now shows the stored card `shown`, or a card not stored.
-    void rememberStored(RecordEditorRules::ShownRecord shown);
-    void forgetShown();
     // What every bound control shows, in record order, and showing it again.
     QStringList shownTexts() const;
     void showTexts(const QStringList &texts);
@@ -561,8 +559,7 @@ private:
     std::vector<PendingPicture> m_pendingPictures;
     // The editor's own commands connected before the buttons were up.
     std::vector<std::pair<QString, std::function<void()>>> m_pendingCommands;
-    // What the window last read or wrote at the stored card it shows.
-    std::optional<RecordEditorRules::ShownRecord> m_shown;
-    // The number New gave the new card it shows (numberField).
-    std::optional<QString> m_givenNumber;
+    // What the window last read or wrote at the stored card it shows, and
+    // the number New gave the new card it shows (numberField).
+    RecordEditorRules::ShownCard m_shownCard;
 };

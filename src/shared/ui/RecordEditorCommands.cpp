@@ -76,7 +76,7 @@ void RecordEditor::cmdNuovoClick()
         showBlankCard();
         const QString number = newNumber(records);
         setTextOf(control(m_spec.numberField), number);
-        m_givenNumber = number;
+        m_shownCard.giveNumber(number);
         afterNumbering();
     });
 }
@@ -133,7 +133,7 @@ void RecordEditor::appendCard(const QByteArray &record)
     // exactly: a number typed over it is stored as typed.
     QWidget *numberField = control(m_spec.numberField);
     const qsizetype numberSlot = m_spec.controls.indexOf(m_spec.numberField);
-    const bool renumbers = numberField && numberSlot >= 0 && m_givenNumber && textOf(numberField) == *m_givenNumber;
+    const bool renumbers = numberField && numberSlot >= 0 && m_shownCard.holdsGivenNumber(textOf(numberField));
     QString number;
     QByteArray written;
     QString path;
@@ -153,8 +153,8 @@ void RecordEditor::appendCard(const QByteArray &record)
         }) + 1;
         file.close();
     }
-    const std::optional<QString> given = std::exchange(m_givenNumber, std::nullopt);
-    rememberStored({path, stored, written});
+    const std::optional<QString> given = m_shownCard.takeGivenNumber();
+    m_shownCard.showStored({path, stored, written});
     setPosition(LabelFor(stored));
     showStoredTexts();
     if (renumbers && number != *given) {
@@ -178,7 +178,7 @@ std::optional<QByteArray> RecordEditor::rewriteStoredCard(
             path = file.path();
             file.update(card - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
                 if (!asked) {
-                    state = CompareStored(m_shown, path, card, stored);
+                    state = m_shownCard.compare(path, card, stored);
                     if (state != StoredState::AsShown)
                         return std::nullopt;
                 }
@@ -188,7 +188,7 @@ std::optional<QByteArray> RecordEditor::rewriteStoredCard(
             file.close();
         }
         if (written) {
-            rememberStored({path, card, *written});
+            m_shownCard.showStored({path, card, *written});
             return written;
         }
         // The archive is closed: nothing waits on the answer.
@@ -211,7 +211,7 @@ void RecordEditor::cmdDuplicaClick()
             file.close();
         }
         setPosition(QString());
-        forgetShown();
+        m_shownCard.forget();
         for (const QString &name : m_spec.clearedByDuplicate)
             ClearControl(control(name));
         afterDuplicate();

@@ -60,14 +60,14 @@ void RecordEditor::navigate(Navigation command, const QString &handler)
             // The card on screen stays as it is, now as a card not stored.
             if (step.clearLabel) {
                 setPosition(QString());
-                m_shown.reset();
+                m_shownCard.forgetStored();
             }
             Messages::information(kEmptyArchive);
             break;
         case NavigationStep::Kind::Load:
             showValues(values);
             setPosition(LabelFor(step.card));
-            rememberStored({path, step.card, record});
+            m_shownCard.showStored({path, step.card, record});
             break;
         }
     });
