@@ -191,8 +191,9 @@ std::optional<QByteArray> RecordEditor::rewriteStoredCard(
             m_shownCard.showStored({path, card, *written});
             return written;
         }
-        // The archive is closed: nothing waits on the answer.
-        if (!Messages::confirm(StoredCardQuestion(state, command)))
+        // The archive is closed: nothing waits on the answer. Enter keeps
+        // the card as it stands: replacing it may lose another copy's work.
+        if (!Messages::confirm(StoredCardQuestion(state, command), DefaultAnswer::No))
             return std::nullopt;
     }
 }
