@@ -25,30 +25,6 @@
 using namespace RecordEditorRules;
 using namespace RecordEditorCommandTable;
 
-// The hints every editor gives its shared commands the same way.
-const QHash<QString, QString> &RecordEditorCommandTable::SharedHints()
-{
-    static const QHash<QString, QString> hints = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica",
-         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {"cmdAllega", "Allega file alla scheda corrente."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"cmdElimina", "Cancella i dati della scheda corrente."},
-    };
-    return hints;
-}
-
 namespace {
 
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
@@ -448,11 +424,11 @@ HintLine::Table RecordEditor::hintTable() const
     // come first.
     HintLine::Table table;
     for (const NavigationButton &entry : Arrows())
-        table.emplace_back(QString::fromLatin1(entry.name), SharedHints().value(QString::fromLatin1(entry.name)));
+        table.emplace_back(QString::fromLatin1(entry.name), QString::fromUtf8(entry.hint));
     for (const auto *commands : {&m_spec.commands, &m_spec.toolbar}) {
         for (const EditorCommand &entry : *commands) {
             if (!entry.isNavigation())
-                table.emplace_back(entry.name, entry.hint.isEmpty() ? SharedHints().value(entry.name) : entry.hint);
+                table.emplace_back(entry.name, entry.hint);
         }
     }
     for (const CardSection &section : m_spec.card) {

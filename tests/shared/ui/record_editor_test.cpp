@@ -114,11 +114,9 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
                        .with({"impElenco", "Elenco", "Importa il nome da un elenco.", "computer.svg"}),
                    CardEntry::button("btnCalcola", "Calcola", "Calcola il totale."),
                    CardEntry::check("chkFlag", "Segnato", "Segna la scheda.")}}};
-    config.commands = {EditorCommand::inColumn("cmdNuovo", "Nuovo", "nuovo.svg", {}),
-                       EditorCommand::inColumn("cmdDuplica", "Duplica", "duplica.svg", {}),
-                       EditorCommand::inColumn("cmdSalva", "Salva", "salva.svg", {}),
-                       EditorCommand::inColumn("cmdElimina", "Cancella", "elimina.svg", {}),
-                       EditorCommand::inColumn("cmdEsci", "Esci", "esci.svg", {})};
+    config.commands = {EditorCommand::inColumn(SharedCommand::Nuovo), EditorCommand::inColumn(SharedCommand::Duplica),
+                       EditorCommand::inColumn(SharedCommand::Salva), EditorCommand::inColumn(SharedCommand::Elimina),
+                       EditorCommand::inColumn(SharedCommand::Esci)};
     config.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
                        {"txtNome", "Attenzione: manca il nome."}};
     config.clearedByDuplicate = {"lblAllegato"};
@@ -1166,10 +1164,10 @@ public:
         : RecordEditor([this] {
               RecordEditorSpec config = SampleSpec(QStringLiteral("TfrmComputer"));
               config.commands.clear();
-              config.toolbar = {EditorCommand::onToolbar("cmdNuovo", "Nuovo", "nuovo.svg", 0, {}),
-                                EditorCommand::onToolbar("cmdSalva", "Salva", "salva.svg", 0, "Salva la prova."),
+              config.toolbar = {EditorCommand::onToolbar(SharedCommand::Nuovo, 0),
+                                EditorCommand::onToolbar(SharedCommand::Salva, 0, "Salva la prova."),
                                 EditorCommand::navigation(1),
-                                EditorCommand::onToolbar("cmdEsci", "Esci", "esci.svg", 2, {})};
+                                EditorCommand::onToolbar(SharedCommand::Esci, 2)};
               config.hints = {{"cmdPrimo", "Prima prova."}};
               config.workArea = [this](QWidget *area, const CardControls &controls) {
                   laidOut = controls.control("txtNome") && controls.label("txtNome")
