@@ -73,7 +73,7 @@ public:
     ExportAnswers() : m_previous(Messages::setBackend(this)) {}
     ~ExportAnswers() override { Messages::setBackend(m_previous); }
 
-    bool show(MessageKind kind, const QString &text, const QString &) override
+    bool show(MessageKind kind, const QString &text, const QString &, DefaultAnswer) override
     {
         if (kind != MessageKind::Confirmation)
             qFatal("the export failed: %s", qPrintable(text));

@@ -40,7 +40,7 @@ using namespace bench;
 // Answers yes to exporting and no to opening the file.
 class Answers : public MessageBackend {
 public:
-    bool show(MessageKind kind, const QString &text, const QString &) override
+    bool show(MessageKind kind, const QString &text, const QString &, DefaultAnswer) override
     {
         if (kind != MessageKind::Confirmation)
             qFatal("the export failed: %s", qPrintable(text));

@@ -71,7 +71,7 @@ class SilentBoxes : public MessageBackend {
 public:
     SilentBoxes() : m_previous(Messages::setBackend(this)) {}
     ~SilentBoxes() override { Messages::setBackend(m_previous); }
-    bool show(MessageKind kind, const QString &text, const QString &) override
+    bool show(MessageKind kind, const QString &text, const QString &, DefaultAnswer) override
     {
         if (kind != MessageKind::Warning)
             qFatal("the summary failed: %s", qPrintable(text));

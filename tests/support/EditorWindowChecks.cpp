@@ -3,6 +3,7 @@
 #include "shared/ui/AllegaCartella.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
+#include "shared/ui/RecordEditorCommandTable.h"
 
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownPicture.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
 void ExpectCardFitsA1280By800Screen(RecordEditor &editor, const QStringList &fields, int usualChars,
@@ -94,23 +96,23 @@ QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, co
     return offered;
 }
 
-std::vector<CommandPicture> ColumnOf(std::initializer_list<const char *> names,
-                                     std::span<const CommandPicture> own)
+std::vector<CommandPicture> ColumnOf(std::span<const char *const> names, std::span<const CommandPicture> own)
 {
-    const std::span<const CommandPicture> tables[] = {own, kSharedCommandPictures};
-    const auto find = [&](std::string_view name) -> const CommandPicture * {
-        for (const std::span<const CommandPicture> table : tables) {
-            for (const CommandPicture &p : table) {
-                if (p.name == name)
-                    return &p;
-            }
+    const auto find = [&](std::string_view name) -> std::optional<CommandPicture> {
+        for (const CommandPicture &p : own) {
+            if (p.name == name)
+                return p;
         }
-        return nullptr;
+        if (const auto shared = RecordEditorCommandTable::SharedCommandNamed(QString::fromLatin1(name.data(), qsizetype(name.size())))) {
+            const RecordEditorCommandTable::SharedCommandEntry &entry = RecordEditorCommandTable::Shared(*shared);
+            return CommandPicture{entry.name, entry.picture, entry.caption};
+        }
+        return std::nullopt;
     };
     std::vector<CommandPicture> column;
     for (const char *name : names) {
-        const CommandPicture *picture = find(name);
-        EXPECT_NE(picture, nullptr) << "no picture for " << name;
+        const std::optional<CommandPicture> picture = find(name);
+        EXPECT_TRUE(picture.has_value()) << "no picture for " << name;
         if (picture)
             column.push_back(*picture);
     }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -54,20 +53,10 @@ struct CommandPicture {
     const char *accessibleName;
 };
 
-// The pictures of the commands the card editors have alike.
-inline constexpr CommandPicture kSharedCommandPictures[] = {
-    {"cmdNuovo", "nuovo.svg", "Nuovo"},       {"cmdDuplica", "duplica.svg", "Duplica"},
-    {"cmdSalva", "salva.svg", "Salva"},       {"cmdTrova", "trova.svg", "Trova"},
-    {"cmdStampa", "stampa.svg", "Stampa"},    {"cmdEsporta", "esporta.svg", "Esporta"},
-    {"cmdAllega", "allega.svg", "Allega"},    {"cmdFile", "allega.svg", "Allega"},
-    {"cmdElimina", "elimina.svg", "Cancella"}, {"cmdGuida", "guida.svg", "Guida"},
-    {"cmdEsci", "esci.svg", "Esci"},
-};
-
-// The commands `names`, in their order, as pictures: a shared command's of
-// kSharedCommandPictures, the editor's own commands' of `own`.
-std::vector<CommandPicture> ColumnOf(std::initializer_list<const char *> names,
-                                     std::span<const CommandPicture> own);
+// The commands `names`, in their order, as pictures: a shared command's as
+// the editors' table of shared commands gives it, the editor's own
+// commands' of `own`.
+std::vector<CommandPicture> ColumnOf(std::span<const char *const> names, std::span<const CommandPicture> own);
 
 // The picture `p` of the editor, shown: no words, its picture, announced
 // by its name, never taking the focus.

@@ -43,9 +43,10 @@ std::optional<ScriptedMessages::Answer> ScriptedMessages::nextAnswer()
     return answer;
 }
 
-bool ScriptedMessages::show(MessageKind kind, const QString &text, const QString &caption)
+bool ScriptedMessages::show(MessageKind kind, const QString &text, const QString &caption,
+                            DefaultAnswer byDefault)
 {
-    m_shown.append({kind, text, caption, {}});
+    m_shown.append({kind, text, caption, {}, byDefault});
     if (m_onShow)
         m_onShow(m_shown.back());
     if (kind != MessageKind::Confirmation)

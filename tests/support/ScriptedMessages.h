@@ -24,11 +24,13 @@ class ScriptedMessages : public MessageBackend {
 public:
     // One box as it was shown. For an input query, `kind` is empty, `caption`
     // its own caption, `text` its prompt and `value` the text it offered.
+    // `byDefault` is the answer Enter would give a confirmation.
     struct Shown {
         std::optional<MessageKind> kind;
         QString text;
         QString caption;
         QString value;
+        DefaultAnswer byDefault = DefaultAnswer::Yes;
 
         bool isInputQuery() const { return !kind.has_value(); }
     };
@@ -55,7 +57,7 @@ public:
     std::size_t unanswered() const { return m_script.size(); }
     void clear() { m_shown.clear(); }
 
-    bool show(MessageKind kind, const QString &text, const QString &caption) override;
+    bool show(MessageKind kind, const QString &text, const QString &caption, DefaultAnswer byDefault) override;
     std::optional<QString> inputQuery(const QString &caption, const QString &prompt,
                                       const QString &value) override;
 

@@ -161,13 +161,13 @@ RecordEditorSpec ComputerSpec()
     // The commands as pictures down the column, the arrows under it.
     RegisterComputerPictures();
     config.commands = {
-        EditorCommand::inColumn("cmdNuovo"),
-        EditorCommand::inColumn("cmdDuplica"),
-        EditorCommand::inColumn("cmdAllega"),
-        EditorCommand::inColumn("cmdSalva"),
-        EditorCommand::inColumn("cmdTrova"),
-        EditorCommand::inColumn("cmdStampa"),
-        EditorCommand::inColumn("cmdEsporta"),
+        EditorCommand::inColumn(SharedCommand::Nuovo),
+        EditorCommand::inColumn(SharedCommand::Duplica),
+        EditorCommand::inColumn(SharedCommand::Allega),
+        EditorCommand::inColumn(SharedCommand::Salva),
+        EditorCommand::inColumn(SharedCommand::Trova),
+        EditorCommand::inColumn(SharedCommand::Stampa),
+        EditorCommand::inColumn(SharedCommand::Esporta),
         EditorCommand::inColumn("cmdDisponibili", "Disponibili subito", "disponibili.svg",
                                 "Visualizza il riepilogo dei computer disponibili subito."),
         EditorCommand::inColumn("cmdIndisponibili", "Da ordinare", "da_ordinare.svg",
@@ -175,8 +175,8 @@ RecordEditorSpec ComputerSpec()
         EditorCommand::inColumn("cmdWeb", "Cerca sul Web", "web.svg",
                                 "Cerca sul Web, tramite Google, informazioni relative alla marca e modello del "
                                 "computer corrente."),
-        EditorCommand::inColumn("cmdGuida"),
-        EditorCommand::inColumn("cmdEsci"),
+        EditorCommand::inColumn(SharedCommand::Guida),
+        EditorCommand::inColumn(SharedCommand::Esci),
     };
     config.hints = {{"chkDisponibile",
                    "Spunta questa casella per annotare che il computer è disponibile subito."}};

@@ -166,28 +166,25 @@ RecordEditorSpec ContractSpec()
 
     // The commands as pictures on the white column, the arrows under it.
     config.commands = {
-        EditorCommand::inColumn("cmdNuovo", "Nuovo", "nuovo.svg",
+        EditorCommand::inColumn(SharedCommand::Nuovo,
                                 "Predispone la schermata per l'emissione di un nuovo Contratto di Assistenza."),
-        EditorCommand::inColumn("cmdDuplica", "Duplica", "duplica.svg",
+        EditorCommand::inColumn(SharedCommand::Duplica,
                                 "Prepara la schermata per la registrazione di un nuovo Contratto di Assistenza "
                                 "duplicando i dati correnti."),
         EditorCommand::inColumn("cmdImporta", "Importa Cliente", "importa_cliente.svg",
                                 "Importa i dati del Cliente dall'archivio anagrafico."),
-        EditorCommand::inColumn("cmdAllega", "Allega", "allega.svg",
-                                "Allega file al Contratto di Assistenza corrente."),
-        EditorCommand::inColumn("cmdSalva", "Salva", "salva.svg",
-                                "Salva o aggiorna il Contratto di Assistenza corrente."),
-        EditorCommand::inColumn("cmdTrova", "Trova", "trova.svg", "Trova un Contratto di Assistenza in archivio."),
-        EditorCommand::inColumn("cmdStampa", "Stampa", "stampa.svg",
-                                "Esporta e stampa il Contratto di Assistenza corrente."),
-        EditorCommand::inColumn("cmdEsporta", "Esporta", "esporta.svg",
+        EditorCommand::inColumn(SharedCommand::Allega, "Allega file al Contratto di Assistenza corrente."),
+        EditorCommand::inColumn(SharedCommand::Salva, "Salva o aggiorna il Contratto di Assistenza corrente."),
+        EditorCommand::inColumn(SharedCommand::Trova, "Trova un Contratto di Assistenza in archivio."),
+        EditorCommand::inColumn(SharedCommand::Stampa, "Esporta e stampa il Contratto di Assistenza corrente."),
+        EditorCommand::inColumn(SharedCommand::Esporta,
                                 "Esporta i Contratti di Assistenza in archivio in un file di Microsoft Excel."),
         EditorCommand::inColumn("cmdScaduti", "Scaduti", "scaduti.svg",
                                 "Visualizza il riepilogo dei Contratti di Assistenza scaduti in attesa di rinnovo."),
         EditorCommand::inColumn("cmdCancella", "Cancella", "elimina.svg",
                                 "Cancella i dati del Contratto di Assistenza corrente."),
-        EditorCommand::inColumn("cmdGuida"),
-        EditorCommand::inColumn("cmdEsci"),
+        EditorCommand::inColumn(SharedCommand::Guida),
+        EditorCommand::inColumn(SharedCommand::Esci),
     };
     config.hints = {
         {"cmdPrimo", "Visualizza il primo Contratto di Assistenza in archivio."},

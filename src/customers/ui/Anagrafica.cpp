@@ -169,20 +169,20 @@ RecordEditorSpec CustomerSpec()
 
     // The commands as pictures down the column, the arrows under it.
     config.commands = {
-        EditorCommand::inColumn("cmdNuovo"),
-        EditorCommand::inColumn("cmdDuplica"),
-        EditorCommand::inColumn("cmdSalva"),
-        EditorCommand::inColumn("cmdTrova"),
-        EditorCommand::inColumn("cmdStampa"),
-        EditorCommand::inColumn("cmdEsporta"),
-        EditorCommand::inColumn("cmdFile"),
+        EditorCommand::inColumn(SharedCommand::Nuovo),
+        EditorCommand::inColumn(SharedCommand::Duplica),
+        EditorCommand::inColumn(SharedCommand::Salva),
+        EditorCommand::inColumn(SharedCommand::Trova),
+        EditorCommand::inColumn(SharedCommand::Stampa),
+        EditorCommand::inColumn(SharedCommand::Esporta),
+        EditorCommand::inColumn(SharedCommand::File),
         EditorCommand::inColumn("cmdRicontatta", "Da ricontattare", "ricontatta.svg",
                                 "Visualizza l'elenco dei Clienti da ricontattare."),
         EditorCommand::inColumn("cmdPubblicita", "Pubblicità", "pubblicita.svg",
                                 "Visualizza l'elenco dei Clienti che acconsentono a ricevere pubblicità."),
-        EditorCommand::inColumn("cmdElimina"),
-        EditorCommand::inColumn("cmdGuida"),
-        EditorCommand::inColumn("cmdEsci"),
+        EditorCommand::inColumn(SharedCommand::Elimina),
+        EditorCommand::inColumn(SharedCommand::Guida),
+        EditorCommand::inColumn(SharedCommand::Esci),
     };
 
     config.saveChecks = {

@@ -86,34 +86,41 @@ std::vector<EditorCommand> Toolbar(TTipoDocumento kind, const DocumentEditorHook
     const auto add = [&](const QString &name, const QString &caption, const QString &picture) {
         commands.push_back(EditorCommand::onToolbar(name, caption, picture + u".svg"_s, group, values.hintOf(name)));
     };
-    add(u"cmdNuovo"_s, u"Nuovo"_s, u"nuovo"_s);
-    add(u"cmdSalva"_s, u"Salva"_s, u"salva"_s);
-    add(u"cmdTrova"_s, u"Trova"_s, u"trova"_s);
+    // A shared command, with the kind's hint where it has one.
+    const auto addShared = [&](SharedCommand command) {
+        EditorCommand entry = EditorCommand::onToolbar(command, group);
+        if (const QString hint = values.hintOf(entry.name); !hint.isEmpty())
+            entry.hint = hint;
+        commands.push_back(std::move(entry));
+    };
+    addShared(SharedCommand::Nuovo);
+    addShared(SharedCommand::Salva);
+    addShared(SharedCommand::Trova);
     add(u"cmdSospese"_s, kind == TTipoDocumento::tdPreventivo ? u"In sospeso"_s : u"Non saldate"_s, u"sospese"_s);
     if (hooks.importa) {
         ++group;
         add(u"cmdImporta"_s, u"Importa"_s, u"importa"_s);
     }
     ++group;
-    add(u"cmdStampa"_s, u"Stampa"_s, u"stampa"_s);
+    addShared(SharedCommand::Stampa);
     commands.push_back(EditorCommand::navigation(++group));
     ++group;
     if (hooks.riepMensile) {
         // The invoice and receipt editors: the numbering first, then the
         // export, and the three summaries on a box of their own.
         add(u"cmdNumerazione"_s, u"Numerazione"_s, u"numerazione"_s);
-        add(u"cmdEsporta"_s, u"Esporta"_s, u"esporta"_s);
+        addShared(SharedCommand::Esporta);
         ++group;
         add(u"cmdRiepMensile"_s, u"Riepilogo mensile"_s, u"riep_mensile"_s);
         add(u"cmdRiepTrimestrale"_s, u"Riepilogo trimestrale"_s, u"riep_trimestrale"_s);
         add(u"cmdRiepAnnuale"_s, u"Riepilogo annuale"_s, u"riep_annuale"_s);
     } else {
-        add(u"cmdEsporta"_s, u"Esporta"_s, u"esporta"_s);
+        addShared(SharedCommand::Esporta);
         add(u"cmdNumerazione"_s, u"Numerazione"_s, u"numerazione"_s);
     }
     ++group;
-    add(u"cmdGuida"_s, u"Guida"_s, u"guida"_s);
-    add(u"cmdEsci"_s, u"Esci"_s, u"esci"_s);
+    addShared(SharedCommand::Guida);
+    addShared(SharedCommand::Esci);
     return commands;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/core/RecordEditorRules.h"
 #include "shared/core/RecordLayout.h"
+#include "shared/core/ShownCard.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

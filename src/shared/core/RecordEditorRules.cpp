@@ -80,14 +80,6 @@ SaveTarget PlanSave(const QString &label, std::int64_t records)
     return {false, *shown};
 }
 
-StoredState CompareStored(const std::optional<ShownRecord> &shown, const QString &archive, std::int64_t card,
-                         const QByteArray &stored)
-{
-    if (!shown || shown->archive != archive || shown->card != card)
-        return StoredState::Unknown;
-    return shown->bytes == stored ? StoredState::AsShown : StoredState::Changed;
-}
-
 QString StoredCardQuestion(StoredState state, CardCommand command)
 {
     const QString &what = state == StoredState::Unknown ? kCardNotKnown : kCardChanged;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "shared/core/ShownCard.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -91,30 +92,8 @@ SaveTarget PlanSave(const QString &label, std::int64_t records);
 
 // --- a card another copy of the program changed -------------------------------
 
-// What the window last read or wrote at the stored card it shows: the
-// archive (its full path), the card's 1-based number and the record's bytes
-// as they were read or written. Browsing, Save, Delete and a list loading a
-// card into its editor set it; a new card or a duplicate has none.
-struct ShownRecord {
-    QString archive;
-    std::int64_t card = 0;
-    QByteArray bytes;
-};
-
-// How the record stored at a card stands against what the window shows.
-enum class StoredState {
-    AsShown,  // byte for byte what the window last read or wrote there
-    Changed,  // written since by someone else: another copy of the program, another window
-    Unknown,  // the window read and wrote nothing at that card of that archive
-};
-
-// Save and Delete of a stored card compare, under the archive's write lock,
-// the record stored now with what the window last read or wrote there. Only
-// AsShown is written without a question: where the window cannot tell, it
-// asks as it does for a changed card.
-StoredState CompareStored(const std::optional<ShownRecord> &shown, const QString &archive, std::int64_t card,
-                         const QByteArray &stored);
-
+// Save and Delete of a stored card write without a question only while it is
+// stored as the window last read or wrote it (ShownCard::compare).
 inline const QString kCardChanged =
     QStringLiteral("Attenzione: la scheda in archivio è stata modificata dopo essere stata visualizzata "
                    "in questa finestra.");

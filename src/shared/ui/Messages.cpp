@@ -36,7 +36,7 @@ void centreOnScreen(QWidget &dialog)
 
 class ModalBoxes : public MessageBackend {
 public:
-    bool show(MessageKind kind, const QString &text, const QString &caption) override
+    bool show(MessageKind kind, const QString &text, const QString &caption, DefaultAnswer byDefault) override
     {
         QMessageBox box(iconOf(kind), caption, Messages::displayText(text), QMessageBox::NoButton,
                         QApplication::activeWindow());
@@ -49,7 +49,7 @@ public:
             break;
         case MessageKind::Confirmation:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
+            box.setDefaultButton(byDefault == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);
             break;
         case MessageKind::Notice:
@@ -130,12 +130,15 @@ QString Messages::caption()
 void Messages::warning(const QString &text) { show(MessageKind::Warning, text); }
 void Messages::error(const QString &text) { show(MessageKind::Error, text); }
 void Messages::information(const QString &text) { show(MessageKind::Information, text); }
-bool Messages::confirm(const QString &text) { return show(MessageKind::Confirmation, text); }
+bool Messages::confirm(const QString &text, DefaultAnswer byDefault)
+{
+    return backend().show(MessageKind::Confirmation, text, caption(), byDefault);
+}
 void Messages::notice(const QString &text) { show(MessageKind::Notice, text); }
 
 bool Messages::show(MessageKind kind, const QString &text)
 {
-    return backend().show(kind, text, caption());
+    return backend().show(kind, text, caption(), DefaultAnswer::Yes);
 }
 
 std::optional<QString> Messages::inputQuery(const QString &caption, const QString &prompt,

@@ -7,7 +7,9 @@
 // The program's message boxes and its input query. Every box is modal and
 // centred on the screen:
 //   warning, error, information  OK and Cancel; the answer is not used
-//   confirmation                 Yes and No; only No stops the operation
+//   confirmation                 Yes and No; only No stops the operation.
+//                                Enter answers Yes, or No where the caller
+//                                asks for that default; Esc answers No
 //   notice                       a single OK
 // Texts are shown exactly as given, except that the line-break pairs "\r\n"
 // and "\n\r" become single line breaks on screen.
@@ -16,11 +18,17 @@
 // ScriptedMessages) that records every box and answers from a script.
 enum class MessageKind { Warning, Error, Information, Confirmation, Notice };
 
+// The answer Enter gives a confirmation. No where Yes would lose what
+// someone else wrote.
+enum class DefaultAnswer { Yes, No };
+
 class MessageBackend {
 public:
     virtual ~MessageBackend() = default;
-    // Shows one box; for a confirmation, true unless the answer was No.
-    virtual bool show(MessageKind kind, const QString &text, const QString &caption) = 0;
+    // Shows one box; for a confirmation, true unless the answer was No,
+    // with `byDefault` the answer of Enter (Yes for every other kind).
+    virtual bool show(MessageKind kind, const QString &text, const QString &caption,
+                      DefaultAnswer byDefault) = 0;
     // The input query: the text typed, or nothing when it was cancelled.
     virtual std::optional<QString> inputQuery(const QString &caption, const QString &prompt,
                                               const QString &value) = 0;
@@ -35,8 +43,8 @@ public:
     static void error(const QString &text);
     static void information(const QString &text);
     // True to go on; false only when the user answered No (closing the box
-    // counts as No).
-    static bool confirm(const QString &text);
+    // counts as No). Enter answers `byDefault`.
+    static bool confirm(const QString &text, DefaultAnswer byDefault = DefaultAnswer::Yes);
     static void notice(const QString &text);
     // A box of the given kind; for a confirmation, the answer as confirm().
     static bool show(MessageKind kind, const QString &text);

@@ -25,30 +25,6 @@
 using namespace RecordEditorRules;
 using namespace RecordEditorCommandTable;
 
-// The hints every editor gives its shared commands the same way.
-const QHash<QString, QString> &RecordEditorCommandTable::SharedHints()
-{
-    static const QHash<QString, QString> hints = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica",
-         "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
-        {"cmdAllega", "Allega file alla scheda corrente."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-        {"cmdElimina", "Cancella i dati della scheda corrente."},
-    };
-    return hints;
-}
-
 namespace {
 
 const QString kReady = QStringLiteral("Pronto per archiviare una nuova scheda...");
@@ -259,30 +235,9 @@ void RecordEditor::showValues(const QStringList &values)
     }
 }
 
-void RecordEditor::rememberStored(ShownRecord shown)
-{
-    m_shown = std::move(shown);
-    m_givenNumber.reset();
-}
-
-void RecordEditor::forgetShown()
-{
-    m_shown.reset();
-    m_givenNumber.reset();
-}
-
 void RecordEditor::cardHandedBack(const ListLines::HandBack &result)
 {
-    const auto position = std::find_if(result.writes.begin(), result.writes.end(),
-                                       [](const ListLines::ControlWrite &write) {
-                                           return write.control == QLatin1String("lblPosizione");
-                                       });
-    if (position == result.writes.end())
-        return;  // fields of the card only (a customer, an item): the card stays the one shown
-    if (result.source && !Trim(position->text).isEmpty())
-        rememberStored(*result.source);
-    else
-        forgetShown();
+    m_shownCard.handedBack(result);
 }
 
 QStringList RecordEditor::shownTexts() const
@@ -318,7 +273,7 @@ void RecordEditor::clearCard()
 
 void RecordEditor::showBlankCard()
 {
-    forgetShown();
+    m_shownCard.forget();
     clearCard();
     // The fields a new card keeps (the shop's own data) read from their
     // start as well.
@@ -469,11 +424,11 @@ HintLine::Table RecordEditor::hintTable() const
     // come first.
     HintLine::Table table;
     for (const NavigationButton &entry : Arrows())
-        table.emplace_back(QString::fromLatin1(entry.name), SharedHints().value(QString::fromLatin1(entry.name)));
+        table.emplace_back(QString::fromLatin1(entry.name), QString::fromUtf8(entry.hint));
     for (const auto *commands : {&m_spec.commands, &m_spec.toolbar}) {
         for (const EditorCommand &entry : *commands) {
             if (!entry.isNavigation())
-                table.emplace_back(entry.name, entry.hint.isEmpty() ? SharedHints().value(entry.name) : entry.hint);
+                table.emplace_back(entry.name, entry.hint);
         }
     }
     for (const CardSection &section : m_spec.card) {

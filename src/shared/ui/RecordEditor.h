@@ -4,6 +4,8 @@
 #include "shared/core/RecordEditorRules.h"
 #include "shared/core/RecordLayout.h"
 #include "shared/core/ShopDefaults.h"
+#include "shared/core/ShownCard.h"
+#include "shared/ui/EditorCommand.h"
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/GlobalWindow.h"
 #include "shared/ui/HintLine.h"
@@ -147,47 +149,6 @@ struct CardSection {
     QString title;
     int column = 0;
     std::vector<CardEntry> entries;
-};
-
-// A command of the column on the right, or of the toolbar at the top. The
-// shared commands (cmdNuovo, cmdDuplica, cmdSalva, cmdGuida, cmdEsci,
-// cmdElimina) run the editor's own handlers; every other one runs what the
-// editor connects to it, and does nothing until then.
-struct EditorCommand {
-    QString name;     // "cmdTrova"
-    QString caption;  // "Trova": what announces the picture, which has no words
-    QString hint;     // its text in the hint line; empty for the shared text of its name
-    QString picture = {};  // its picture (Pictures: "trova.svg")
-    // On the toolbar, its group: the commands of one group stand together
-    // on a white box.
-    int group = 0;
-
-    // A command of the column.
-    static EditorCommand inColumn(QString name, QString caption, QString picture, QString hint)
-    {
-        return onToolbar(std::move(name), std::move(caption), std::move(picture), 0, std::move(hint));
-    }
-    // A command of the column that the editors have alike (cmdNuovo,
-    // cmdDuplica, cmdSalva, cmdTrova, cmdStampa, cmdEsporta, cmdAllega or
-    // cmdFile, cmdElimina, cmdGuida, cmdEsci), with its shared caption,
-    // picture and hint.
-    static EditorCommand inColumn(const QString &name);
-    // A command of the toolbar.
-    static EditorCommand onToolbar(QString name, QString caption, QString picture, int group, QString hint)
-    {
-        return {std::move(name), std::move(caption), std::move(hint), std::move(picture), group};
-    }
-
-    // The place of the navigation arrows and the position label on a
-    // toolbar, in their own group; without it they close the toolbar on a
-    // box of their own.
-    static EditorCommand navigation(int group = 0)
-    {
-        EditorCommand place{QStringLiteral("panNavigazione"), {}, {}};
-        place.group = group;
-        return place;
-    }
-    bool isNavigation() const { return name == QLatin1String("panNavigazione"); }
 };
 
 // The controls of the card's entries, put up by the editor for an editor
@@ -388,7 +349,7 @@ public:
     // editor's window and the command say. Save of a stored card and Delete
     // write over it without a question only while it is stored as the
     // window last read or wrote it: another copy of the program on the same
-    // folder may have changed it since (RecordEditorRules::CompareStored).
+    // folder may have changed it since (RecordEditorRules::ShownCard::compare).
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
@@ -500,9 +461,6 @@ private:
     // nothing after a No.
     std::optional<QByteArray> rewriteStoredCard(std::int64_t card, RecordEditorRules::CardCommand command,
                                                 const std::function<QByteArray(const QByteArray &stored)> &make);
-    // The window now shows the stored card `shown`, or a card not stored.
-    void rememberStored(RecordEditorRules::ShownRecord shown);
-    void forgetShown();
     // What every bound control shows, in record order, and showing it again.
     QStringList shownTexts() const;
     void showTexts(const QStringList &texts);
@@ -561,8 +519,7 @@ private:
     std::vector<PendingPicture> m_pendingPictures;
     // The editor's own commands connected before the buttons were up.
     std::vector<std::pair<QString, std::function<void()>>> m_pendingCommands;
-    // What the window last read or wrote at the stored card it shows.
-    std::optional<RecordEditorRules::ShownRecord> m_shown;
-    // The number New gave the new card it shows (numberField).
-    std::optional<QString> m_givenNumber;
+    // What the window last read or wrote at the stored card it shows, and
+    // the number New gave the new card it shows (numberField).
+    RecordEditorRules::ShownCard m_shownCard;
 };

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
 #include <utility>
 
 // The commands of the card (New, Save, Duplicate, Delete, attachments,
@@ -55,6 +56,41 @@ void ClearControl(QWidget *control)
         RecordEditor::setTextOf(control, QString());
 }
 
+// The shared commands, in the order of SharedCommand.
+constexpr SharedCommandEntry kShared[] = {
+    {SharedCommand::Nuovo, "cmdNuovo", "Nuovo", "nuovo.svg",
+     "Prepara la schermata per la registrazione di una nuova scheda.", &RecordEditor::cmdNuovoClick},
+    {SharedCommand::Duplica, "cmdDuplica", "Duplica", "duplica.svg",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.",
+     &RecordEditor::cmdDuplicaClick},
+    {SharedCommand::Allega, "cmdAllega", "Allega", "allega.svg", "Allega file alla scheda corrente.", nullptr},
+    {SharedCommand::File, "cmdFile", "Allega", "allega.svg", "Allega file alla scheda corrente.", nullptr},
+    {SharedCommand::Salva, "cmdSalva", "Salva", "salva.svg", "Salva la scheda corrente in archivio.",
+     &RecordEditor::cmdSalvaClick},
+    {SharedCommand::Trova, "cmdTrova", "Trova", "trova.svg", "Trova una scheda in archivio.", nullptr},
+    {SharedCommand::Stampa, "cmdStampa", "Stampa", "stampa.svg", "Stampa la scheda corrente.", nullptr},
+    {SharedCommand::Esporta, "cmdEsporta", "Esporta", "esporta.svg",
+     "Esporta le schede in archivio in un file di Microsoft Excel.", nullptr},
+    {SharedCommand::Elimina, "cmdElimina", "Cancella", "elimina.svg", "Cancella i dati della scheda corrente.",
+     &RecordEditor::cmdEliminaClick},
+    {SharedCommand::Guida, "cmdGuida", "Guida", "guida.svg", "Visualizza la pagina della guida sensibile al contesto.",
+     &RecordEditor::cmdGuidaClick},
+    {SharedCommand::Esci, "cmdEsci", "Esci", "esci.svg", "Esci da questa schermata di lavoro.",
+     &RecordEditor::cmdEsciClick},
+};
+
+// A row for every key, in its place: Shared() reads the row of a key by its
+// number.
+constexpr bool EveryKeyInItsRow()
+{
+    for (std::size_t i = 0; i < std::size(kShared); ++i) {
+        if (kShared[i].key != SharedCommand(i))
+            return false;
+    }
+    return std::size(kShared) == std::size_t(SharedCommand::Esci) + 1;
+}
+static_assert(EveryKeyInItsRow(), "one row of the shared commands' table for each SharedCommand, in order");
+
 }  // namespace
 
 // --- the commands -----------------------------------------------------------
@@ -76,7 +112,7 @@ void RecordEditor::cmdNuovoClick()
         showBlankCard();
         const QString number = newNumber(records);
         setTextOf(control(m_spec.numberField), number);
-        m_givenNumber = number;
+        m_shownCard.giveNumber(number);
         afterNumbering();
     });
 }
@@ -133,7 +169,7 @@ void RecordEditor::appendCard(const QByteArray &record)
     // exactly: a number typed over it is stored as typed.
     QWidget *numberField = control(m_spec.numberField);
     const qsizetype numberSlot = m_spec.controls.indexOf(m_spec.numberField);
-    const bool renumbers = numberField && numberSlot >= 0 && m_givenNumber && textOf(numberField) == *m_givenNumber;
+    const bool renumbers = numberField && numberSlot >= 0 && m_shownCard.holdsGivenNumber(textOf(numberField));
     QString number;
     QByteArray written;
     QString path;
@@ -153,8 +189,8 @@ void RecordEditor::appendCard(const QByteArray &record)
         }) + 1;
         file.close();
     }
-    const std::optional<QString> given = std::exchange(m_givenNumber, std::nullopt);
-    rememberStored({path, stored, written});
+    const std::optional<QString> given = m_shownCard.takeGivenNumber();
+    m_shownCard.showStored({path, stored, written});
     setPosition(LabelFor(stored));
     showStoredTexts();
     if (renumbers && number != *given) {
@@ -178,7 +214,7 @@ std::optional<QByteArray> RecordEditor::rewriteStoredCard(
             path = file.path();
             file.update(card - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
                 if (!asked) {
-                    state = CompareStored(m_shown, path, card, stored);
+                    state = m_shownCard.compare(path, card, stored);
                     if (state != StoredState::AsShown)
                         return std::nullopt;
                 }
@@ -188,11 +224,12 @@ std::optional<QByteArray> RecordEditor::rewriteStoredCard(
             file.close();
         }
         if (written) {
-            rememberStored({path, card, *written});
+            m_shownCard.showStored({path, card, *written});
             return written;
         }
-        // The archive is closed: nothing waits on the answer.
-        if (!Messages::confirm(StoredCardQuestion(state, command)))
+        // The archive is closed: nothing waits on the answer. Enter keeps
+        // the card as it stands: replacing it may lose another copy's work.
+        if (!Messages::confirm(StoredCardQuestion(state, command), DefaultAnswer::No))
             return std::nullopt;
     }
 }
@@ -211,7 +248,7 @@ void RecordEditor::cmdDuplicaClick()
             file.close();
         }
         setPosition(QString());
-        forgetShown();
+        m_shownCard.forget();
         for (const QString &name : m_spec.clearedByDuplicate)
             ClearControl(control(name));
         afterDuplicate();
@@ -297,37 +334,51 @@ void RecordEditor::cmdEsciClick()
 
 // --- the command column or toolbar ------------------------------------------
 
-EditorCommand EditorCommand::inColumn(const QString &name)
+std::span<const SharedCommandEntry> RecordEditorCommandTable::SharedCommands()
 {
-    struct Shared {
-        QString caption;
-        QString picture;
-    };
-    static const QHash<QString, Shared> shared = {
-        {"cmdNuovo", {"Nuovo", "nuovo.svg"}},       {"cmdDuplica", {"Duplica", "duplica.svg"}},
-        {"cmdSalva", {"Salva", "salva.svg"}},       {"cmdTrova", {"Trova", "trova.svg"}},
-        {"cmdStampa", {"Stampa", "stampa.svg"}},    {"cmdEsporta", {"Esporta", "esporta.svg"}},
-        {"cmdAllega", {"Allega", "allega.svg"}},    {"cmdFile", {"Allega", "allega.svg"}},
-        {"cmdElimina", {"Cancella", "elimina.svg"}}, {"cmdGuida", {"Guida", "guida.svg"}},
-        {"cmdEsci", {"Esci", "esci.svg"}},
-    };
-    Q_ASSERT_X(shared.contains(name), "EditorCommand::inColumn", "not a command the editors have alike");
-    const Shared command = shared.value(name);
-    return inColumn(name, command.caption, command.picture, {});
+    return kShared;
+}
+
+const SharedCommandEntry &RecordEditorCommandTable::Shared(SharedCommand command)
+{
+    return kShared[std::size_t(command)];
+}
+
+std::optional<SharedCommand> RecordEditorCommandTable::SharedCommandNamed(QStringView name)
+{
+    for (const SharedCommandEntry &entry : kShared) {
+        if (name == QLatin1String(entry.name))
+            return entry.key;
+    }
+    return std::nullopt;
+}
+
+EditorCommand EditorCommand::onToolbar(SharedCommand command, int group, const QString &hint)
+{
+    const SharedCommandEntry &entry = Shared(command);
+    return {QString::fromLatin1(entry.name), QString::fromUtf8(entry.caption),
+            hint.isEmpty() ? QString::fromUtf8(entry.hint) : hint, QString::fromLatin1(entry.picture), group,
+            command};
+}
+
+EditorCommand EditorCommand::onToolbar(QString name, QString caption, QString picture, int group, QString hint)
+{
+    // A shared command given by name would have a second caption and
+    // picture beside the table's: every editor refuses it as it is made.
+    if (SharedCommandNamed(name))
+        throw std::logic_error("a shared command of the record editors is named by its key: " + name.toStdString());
+    return {std::move(name), std::move(caption), std::move(hint), std::move(picture), group};
 }
 
 QPushButton *RecordEditor::addCommand(const EditorCommand &entry, int size)
 {
-    static const QHash<QString, void (RecordEditor::*)()> shared = {
-        {"cmdNuovo", &RecordEditor::cmdNuovoClick},   {"cmdDuplica", &RecordEditor::cmdDuplicaClick},
-        {"cmdSalva", &RecordEditor::cmdSalvaClick},   {"cmdGuida", &RecordEditor::cmdGuidaClick},
-        {"cmdEsci", &RecordEditor::cmdEsciClick},     {"cmdElimina", &RecordEditor::cmdEliminaClick},
-    };
     QPushButton *button = addPictureButton(entry.name, entry.caption, entry.picture, size);
     if (!entry.hint.isEmpty())
         button->setToolTip(entry.hint);
-    if (const auto handler = shared.value(entry.name))
-        connect(button, &QPushButton::clicked, this, handler);
+    if (entry.shared) {
+        if (const auto handler = Shared(*entry.shared).handler)
+            connect(button, &QPushButton::clicked, this, handler);
+    }
     return button;
 }
 
@@ -388,8 +439,6 @@ QPushButton *RecordEditor::addPictureButton(const QString &name, const QString &
     // card, and a command clicked while a field is being typed in finds
     // the field as typed, before the rule for leaving it runs.
     QPushButton *button = Pictures::button(name, QString(), accessibleName, size);
-    if (const QString hint = SharedHints().value(name); !hint.isEmpty())
-        button->setToolTip(hint);
     button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
     button->setFixedSize(size + 8, size + 8);
     m_pendingPictures.push_back({button, picture});

@@ -20,10 +20,14 @@ namespace {
 // The arrows around the position label: the first two before it, the last
 // two after it.
 const NavigationButton kNavigation[] = {
-    {"cmdPrimo", "Prima scheda", "primo.svg", &RecordEditor::cmdPrimoClick},
-    {"cmdIndietro", "Scheda precedente", "indietro.svg", &RecordEditor::cmdIndietroClick},
-    {"cmdAvanti", "Scheda successiva", "avanti.svg", &RecordEditor::cmdAvantiClick},
-    {"cmdUltimo", "Ultima scheda", "ultimo.svg", &RecordEditor::cmdUltimoClick},
+    {"cmdPrimo", "Prima scheda", "primo.svg", "Visualizza la prima scheda in archivio.",
+     &RecordEditor::cmdPrimoClick},
+    {"cmdIndietro", "Scheda precedente", "indietro.svg", "Visualizza la scheda precedente in archivio.",
+     &RecordEditor::cmdIndietroClick},
+    {"cmdAvanti", "Scheda successiva", "avanti.svg", "Visualizza la scheda successiva in archivio.",
+     &RecordEditor::cmdAvantiClick},
+    {"cmdUltimo", "Ultima scheda", "ultimo.svg", "Visualizza l'ultima scheda in archivio.",
+     &RecordEditor::cmdUltimoClick},
 };
 constexpr std::size_t kArrowsBeforePosition = 2;
 
@@ -60,14 +64,14 @@ void RecordEditor::navigate(Navigation command, const QString &handler)
             // The card on screen stays as it is, now as a card not stored.
             if (step.clearLabel) {
                 setPosition(QString());
-                m_shown.reset();
+                m_shownCard.forgetStored();
             }
             Messages::information(kEmptyArchive);
             break;
         case NavigationStep::Kind::Load:
             showValues(values);
             setPosition(LabelFor(step.card));
-            rememberStored({path, step.card, record});
+            m_shownCard.showStored({path, step.card, record});
             break;
         }
     });
@@ -120,6 +124,7 @@ QWidget *RecordEditor::buildNavigationBar()
         QPushButton *button = addPictureButton(QString::fromLatin1(entry.name),
                                                QString::fromLatin1(entry.accessibleName),
                                                QString::fromLatin1(entry.picture));
+        button->setToolTip(QString::fromUtf8(entry.hint));
         connect(button, &QPushButton::clicked, this, entry.handler);
         layout->addWidget(button);
     }

@@ -168,20 +168,20 @@ RecordEditorSpec ItemSpec()
     // The commands as pictures down the column, the arrows under it.
     RegisterItemPictures();
     config.commands = {
-        EditorCommand::inColumn("cmdNuovo"),
-        EditorCommand::inColumn("cmdDuplica"),
-        EditorCommand::inColumn("cmdSalva"),
-        EditorCommand::inColumn("cmdTrova"),
-        EditorCommand::inColumn("cmdStampa"),
-        EditorCommand::inColumn("cmdEsporta"),
-        EditorCommand::inColumn("cmdFile"),
+        EditorCommand::inColumn(SharedCommand::Nuovo),
+        EditorCommand::inColumn(SharedCommand::Duplica),
+        EditorCommand::inColumn(SharedCommand::Salva),
+        EditorCommand::inColumn(SharedCommand::Trova),
+        EditorCommand::inColumn(SharedCommand::Stampa),
+        EditorCommand::inColumn(SharedCommand::Esporta),
+        EditorCommand::inColumn(SharedCommand::File),
         EditorCommand::inColumn("cmdWeb", "Cerca sul Web", "web.svg",
                                 "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."),
         EditorCommand::inColumn("cmdSottoscorta", "Sottoscorta", "sottoscorta.svg",
                                 "Visualizza l'elenco dei materiali in esaurimento."),
-        EditorCommand::inColumn("cmdElimina"),
-        EditorCommand::inColumn("cmdGuida"),
-        EditorCommand::inColumn("cmdEsci"),
+        EditorCommand::inColumn(SharedCommand::Elimina),
+        EditorCommand::inColumn(SharedCommand::Guida),
+        EditorCommand::inColumn(SharedCommand::Esci),
     };
 
     config.saveChecks = {{"txtCodice", ItemCalculations::kCodeRequired}};

@@ -253,23 +253,21 @@ RecordEditorSpec WorkSheetSpec()
     // and the archive, the printout, the arrows, the export and the
     // numbering, then the help and the way out.
     config.toolbar = {
-        EditorCommand::onToolbar("cmdNuovo", "Nuovo", "nuovo.svg", 0,
+        EditorCommand::onToolbar(SharedCommand::Nuovo, 0,
                                  "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."),
-        EditorCommand::onToolbar("cmdSalva", "Salva", "salva.svg", 0,
-                                 "Salva o aggiorna la Scheda di Lavoro corrente."),
-        EditorCommand::onToolbar("cmdTrova", "Trova", "trova.svg", 0, "Trova una Scheda di Lavoro in archivio."),
+        EditorCommand::onToolbar(SharedCommand::Salva, 0, "Salva o aggiorna la Scheda di Lavoro corrente."),
+        EditorCommand::onToolbar(SharedCommand::Trova, 0, "Trova una Scheda di Lavoro in archivio."),
         EditorCommand::onToolbar("cmdSospese", "Non saldate", "sospese.svg", 0,
                                  "Visualizza il riepilogo delle Schede di Lavoro non saldate."),
-        EditorCommand::onToolbar("cmdStampa", "Stampa", "stampa.svg", 1, "Stampa la Scheda di Lavoro corrente."),
+        EditorCommand::onToolbar(SharedCommand::Stampa, 1, "Stampa la Scheda di Lavoro corrente."),
         EditorCommand::navigation(2),
-        EditorCommand::onToolbar("cmdEsporta", "Esporta", "esporta.svg", 3,
+        EditorCommand::onToolbar(SharedCommand::Esporta, 3,
                                  "Esporta Schede di Lavoro in archivio in un file di Microsoft Excel."),
         EditorCommand::onToolbar(
             "cmdNumerazione", "Numerazione", "numerazione.svg", 3,
             "Imposta il numero da cui si vuole far partire la numerazione delle Schede di Lavoro."),
-        EditorCommand::onToolbar("cmdGuida", "Guida", "guida.svg", 4,
-                                 "Visualizza la pagina della guida sensibile al contesto."),
-        EditorCommand::onToolbar("cmdEsci", "Esci", "esci.svg", 4, "Esci da questa schermata di lavoro."),
+        EditorCommand::onToolbar(SharedCommand::Guida, 4, "Visualizza la pagina della guida sensibile al contesto."),
+        EditorCommand::onToolbar(SharedCommand::Esci, 4, "Esci da questa schermata di lavoro."),
     };
     config.hints = {
         {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio."},

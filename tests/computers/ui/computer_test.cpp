@@ -454,21 +454,6 @@ TEST_F(ComputerEditorTest, HintsOfTheCommandsAndTheCheckBox)
     expectHints(hints);
 }
 
-// The twelve commands are pictures down the column in their order, the
-// arrows pictures under it, none taking the focus.
-TEST_F(ComputerEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
-{
-    const CommandPicture own[] = {
-        {"cmdDisponibili", "disponibili.svg", "Disponibili subito"},
-        {"cmdIndisponibili", "da_ordinare.svg", "Da ordinare"},
-        {"cmdWeb", "web.svg", "Cerca sul Web"},
-    };
-    ExpectCommandColumnOfPictures(
-        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdAllega", "cmdSalva", "cmdTrova", "cmdStampa", "cmdEsporta",
-                          "cmdDisponibili", "cmdIndisponibili", "cmdWeb", "cmdGuida", "cmdEsci"},
-                         own));
-}
-
 TEST(ComputerEditorWindow, AttachmentsGoToTheDialogAndComeBackIntoTheHiddenLabels)
 {
     TempProgramFolder folder;

@@ -805,23 +805,12 @@ TEST_F(ContractEditorTest, TabGoesFromFieldToFieldInTheCardsOrder)
     }
 }
 
-// The commands are pictures on the white column, top to bottom; the arrows
-// are pictures under it, around the card number; the buttons beside the
-// date, the tax code, the VAT number and the e-mail are pictures on their
-// field's line. Each shows its picture and no words, is announced by its
-// name, and never takes the focus: not by Tab, not by a click.
-TEST_F(ContractEditorTest, CommandsArrowsAndTheButtonsBesideTheFieldsArePicturesThatTakeNoFocus)
+// The buttons beside the date, the tax code, the VAT number and the e-mail
+// are pictures on their field's line, as the commands are (one test for
+// every editor's column): each shows its picture and no words, is announced
+// by its name, and never takes the focus: not by Tab, not by a click.
+TEST_F(ContractEditorTest, TheButtonsBesideTheFieldsArePicturesThatTakeNoFocus)
 {
-    const CommandPicture own[] = {
-        {"cmdImporta", "importa_cliente.svg", "Importa Cliente"},
-        {"cmdScaduti", "scaduti.svg", "Scaduti"},
-        {"cmdCancella", "elimina.svg", "Cancella"},
-    };
-    ExpectCommandColumnOfPictures(
-        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdImporta", "cmdAllega", "cmdSalva", "cmdTrova", "cmdStampa",
-                          "cmdEsporta", "cmdScaduti", "cmdCancella", "cmdGuida", "cmdEsci"},
-                         own));
-
     const std::pair<const char *, CommandPicture> beside[] = {
         {"txtData", {"impDataStipula", "calendario.svg", "Data odierna"}},
         {"txtCodFisc", {"btnCodFisc", "codfisc.svg", "Controlla C.F."}},

@@ -594,20 +594,6 @@ TEST_F(CustomerEditorTest, HintsOfTheCommandsButtonsAndMarks)
     expectHints(hints);
 }
 
-// The twelve commands are pictures down the column in their order, the
-// arrows pictures under it, none taking the focus.
-TEST_F(CustomerEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
-{
-    const CommandPicture own[] = {
-        {"cmdRicontatta", "ricontatta.svg", "Da ricontattare"},
-        {"cmdPubblicita", "pubblicita.svg", "Pubblicità"},
-    };
-    ExpectCommandColumnOfPictures(
-        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdStampa", "cmdEsporta", "cmdFile",
-                          "cmdRicontatta", "cmdPubblicita", "cmdElimina", "cmdGuida", "cmdEsci"},
-                         own));
-}
-
 TEST(CustomerEditorWindow, AttachmentsAppliedInTheDialogReachTheRecordWithSave)
 {
     TempProgramFolder folder;

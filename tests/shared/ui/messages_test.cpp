@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -81,6 +82,22 @@ TEST(Messages, ScriptedBoxesRecordKindTextAndCaption)
     EXPECT_EQ(query.text, QStringLiteral("Copie:"));
     EXPECT_EQ(query.value, QStringLiteral("1"));
     EXPECT_EQ(messages.unanswered(), 0u);
+}
+
+// The double sees the answer a confirmation gives to Enter; it answers from
+// its script all the same.
+TEST(Messages, ScriptedBoxesRecordTheDefaultOfAConfirmation)
+{
+    ScriptedMessages messages;
+    for (int i = 0; i < 3; ++i)
+        messages.answerYes();
+    EXPECT_TRUE(Messages::confirm(QStringLiteral("Si vuole stampare la presente scheda?")));
+    EXPECT_TRUE(Messages::confirm(QStringLiteral("Si vuole sostituirla?"), DefaultAnswer::No));
+    EXPECT_TRUE(Messages::show(MessageKind::Confirmation, QStringLiteral("Si vuole stampare il presente elenco?")));
+    ASSERT_EQ(messages.shown().size(), 3);
+    EXPECT_EQ(messages.shown().at(0).byDefault, DefaultAnswer::Yes);
+    EXPECT_EQ(messages.shown().at(1).byDefault, DefaultAnswer::No);
+    EXPECT_EQ(messages.shown().at(2).byDefault, DefaultAnswer::Yes);
 }
 
 TEST(Messages, UnscriptedQuestionFailsAndStops)
@@ -163,21 +180,43 @@ TEST_F(RealBoxes, EachKindHasItsButtons)
     }
 }
 
+// Enter answers the confirmation's default, Esc always No.
 TEST_F(RealBoxes, OnlyNoStopsAConfirmation)
 {
+    const auto yes = [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); };
+    const auto no = [](QMessageBox *box) { box->button(QMessageBox::No)->click(); };
+    const auto escape = [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); };
+    const auto enter = [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); };
     const struct {
         const char *what;
+        DefaultAnswer byDefault;
         std::function<void(QMessageBox *)> answer;
         bool goOn;
     } cases[] = {
-        {"Yes", [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); }, true},
-        {"No", [](QMessageBox *box) { box->button(QMessageBox::No)->click(); }, false},
-        {"Escape counts as No", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
-        {"Enter takes Yes", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }, true},
+        {"Yes", DefaultAnswer::Yes, yes, true},
+        {"No", DefaultAnswer::Yes, no, false},
+        {"Escape counts as No", DefaultAnswer::Yes, escape, false},
+        {"Enter takes Yes", DefaultAnswer::Yes, enter, true},
+        {"Yes, No by default", DefaultAnswer::No, yes, true},
+        {"No, No by default", DefaultAnswer::No, no, false},
+        {"Escape, No by default", DefaultAnswer::No, escape, false},
+        {"Enter takes No by default", DefaultAnswer::No, enter, false},
     };
     for (const auto &c : cases) {
-        whenShown([&](QWidget *box) { c.answer(qobject_cast<QMessageBox *>(box)); });
-        EXPECT_EQ(Messages::confirm(QStringLiteral("Si vuole stampare la presente scheda?")), c.goOn) << c.what;
+        QString focused;
+        whenShown([&](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            ASSERT_NE(box, nullptr);
+            // The button Enter presses has the focus, as a user meets it.
+            const QAbstractButton *byDefault =
+                box->button(c.byDefault == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+            EXPECT_EQ(static_cast<const QAbstractButton *>(box->defaultButton()), byDefault) << c.what;
+            focused = box->focusWidget() == byDefault ? "default" : "other";
+            c.answer(box);
+        });
+        EXPECT_EQ(Messages::confirm(QStringLiteral("Si vuole stampare la presente scheda?"), c.byDefault), c.goOn)
+            << c.what;
+        EXPECT_EQ(focused, "default") << c.what;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "shared/core/RecordFile.h"
 #include "shared/core/RecordLayout.h"
 #include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/Messages.h"
 #include "shared/ui/RecordEditor.h"
 
 #include "app/ui/Startup.h"
@@ -24,9 +25,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -111,11 +114,9 @@ RecordEditorSpec SampleSpec(const QString &windowClass)
                        .with({"impElenco", "Elenco", "Importa il nome da un elenco.", "computer.svg"}),
                    CardEntry::button("btnCalcola", "Calcola", "Calcola il totale."),
                    CardEntry::check("chkFlag", "Segnato", "Segna la scheda.")}}};
-    config.commands = {EditorCommand::inColumn("cmdNuovo", "Nuovo", "nuovo.svg", {}),
-                       EditorCommand::inColumn("cmdDuplica", "Duplica", "duplica.svg", {}),
-                       EditorCommand::inColumn("cmdSalva", "Salva", "salva.svg", {}),
-                       EditorCommand::inColumn("cmdElimina", "Cancella", "elimina.svg", {}),
-                       EditorCommand::inColumn("cmdEsci", "Esci", "esci.svg", {})};
+    config.commands = {EditorCommand::inColumn(SharedCommand::Nuovo), EditorCommand::inColumn(SharedCommand::Duplica),
+                       EditorCommand::inColumn(SharedCommand::Salva), EditorCommand::inColumn(SharedCommand::Elimina),
+                       EditorCommand::inColumn(SharedCommand::Esci)};
     config.saveChecks = {{"txtCodice", "Attenzione: manca il codice."},
                        {"txtNome", "Attenzione: manca il nome."}};
     config.clearedByDuplicate = {"lblAllegato"};
@@ -836,6 +837,13 @@ TEST_F(RecordEditorTest, ACardChangedInTheArchiveSinceItWasShownIsReplacedOnlyAf
         EXPECT_EQ(messages.texts(), boxes);
         EXPECT_EQ(messages.kinds().mid(0, deleting ? 2 : 1),
                   QList<MessageKind>(deleting ? 2 : 1, MessageKind::Confirmation));
+        // Enter keeps the other copy's card; the delete question keeps its Yes.
+        for (const ScriptedMessages::Shown &box : messages.shown()) {
+            if (box.kind == MessageKind::Confirmation) {
+                EXPECT_EQ(box.byDefault, box.text == kDeleteQuestion ? DefaultAnswer::Yes : DefaultAnswer::No)
+                    << box.text.toStdString();
+            }
+        }
         EXPECT_EQ(caseFolder.read(kArchive), Archive(1) + c.cardAfter + Record("C3", "Nome 3"));
         if (c.yes) {
             EXPECT_EQ(editor.card(), c.shownAfter);
@@ -851,6 +859,65 @@ TEST_F(RecordEditorTest, ACardChangedInTheArchiveSinceItWasShownIsReplacedOnlyAf
         EXPECT_EQ(messages.texts(), c.yes ? QStringList{kChangesSaved}
                                           : QStringList{StoredCardQuestion(StoredState::Changed, CardCommand::Save)});
         EXPECT_EQ(caseFolder.read(kArchive), Archive(1) + c.cardAfter + Record("C3", "Nome 3"));
+    }
+}
+
+// The real boxes: Enter and Esc at the question of a changed card both keep
+// the other copy's card, for Save and for Delete, whose own question still
+// takes Enter as Yes.
+TEST(RecordEditorRealBoxes, EnterAndEscAtTheQuestionOfAChangedCardKeepTheOtherCopysCard)
+{
+    const QByteArray others = Record("C2", "Altro", "Sì");
+    const struct {
+        const char *what;
+        CardCommand command;
+        Qt::Key key;
+    } cases[] = {
+        {"Save, Enter", CardCommand::Save, Qt::Key_Return},
+        {"Save, Esc", CardCommand::Save, Qt::Key_Escape},
+        {"Delete, Enter", CardCommand::Delete, Qt::Key_Return},
+        {"Delete, Esc", CardCommand::Delete, Qt::Key_Escape},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        folder.write(kArchive, Archive(3));
+        SampleEditor editor;
+        editor.show();
+        editor.cmdPrimoClick();
+        editor.cmdAvantiClick();
+        editor.set("txtNome", "Mio");
+        const QStringList before = editor.card();
+        AnotherCopyWrites(2, others);
+
+        // Each box as it comes up: its text and the button Enter presses,
+        // then the key (the delete question: Enter).
+        QStringList asked;
+        QStringList defaults;
+        QTimer answering;
+        answering.setInterval(10);
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asked << box->text();
+            defaults << (box->defaultButton() == box->button(QMessageBox::No) ? "No" : "Sì");
+            QTest::keyClick(box, asked.size() == 1 && c.command == CardCommand::Delete ? Qt::Key_Return : c.key);
+        });
+        answering.start();
+        c.command == CardCommand::Delete ? editor.cmdEliminaClick() : editor.cmdSalvaClick();
+        answering.stop();
+
+        const QString question = Messages::displayText(StoredCardQuestion(StoredState::Changed, c.command));
+        if (c.command == CardCommand::Delete) {
+            EXPECT_EQ(asked, (QStringList{Messages::displayText(kDeleteQuestion), question}));
+            EXPECT_EQ(defaults, (QStringList{"Sì", "No"}));
+        } else {
+            EXPECT_EQ(asked, QStringList{question});
+            EXPECT_EQ(defaults, QStringList{"No"});
+        }
+        EXPECT_EQ(folder.read(kArchive), Archive(1) + others + Record("C3", "Nome 3"));
+        EXPECT_EQ(editor.card(), before);
     }
 }
 
@@ -1097,10 +1164,10 @@ public:
         : RecordEditor([this] {
               RecordEditorSpec config = SampleSpec(QStringLiteral("TfrmComputer"));
               config.commands.clear();
-              config.toolbar = {EditorCommand::onToolbar("cmdNuovo", "Nuovo", "nuovo.svg", 0, {}),
-                                EditorCommand::onToolbar("cmdSalva", "Salva", "salva.svg", 0, "Salva la prova."),
+              config.toolbar = {EditorCommand::onToolbar(SharedCommand::Nuovo, 0),
+                                EditorCommand::onToolbar(SharedCommand::Salva, 0, "Salva la prova."),
                                 EditorCommand::navigation(1),
-                                EditorCommand::onToolbar("cmdEsci", "Esci", "esci.svg", 2, {})};
+                                EditorCommand::onToolbar(SharedCommand::Esci, 2)};
               config.hints = {{"cmdPrimo", "Prima prova."}};
               config.workArea = [this](QWidget *area, const CardControls &controls) {
                   laidOut = controls.control("txtNome") && controls.label("txtNome")

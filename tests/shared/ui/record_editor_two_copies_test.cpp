@@ -20,6 +20,7 @@
 #include "receipts/ui/Ricevute.h"
 #include "receipts/ui/TrovaRicevute.h"
 #include "shared/core/IniFile.h"
+#include "shared/core/ListLines.h"
 #include "shared/core/Numbering.h"
 #include "shared/core/RecordEditorRules.h"
 #include "shared/core/RecordFile.h"
@@ -250,6 +251,104 @@ TEST_F(TwoCopies, EveryEditorAsksBeforeItWritesOverACardChangedSinceItWasShown)
         messages.clear();
         editor.cmdSalvaClick();
         EXPECT_EQ(messages.texts(), QStringList{kChangesSaved});
+        editor.hide();
+    }
+}
+
+namespace {
+
+// The record stored at card 1 of the editor's archive, as a list reads it.
+ShownRecord StoredCardOne(const RecordEditor &editor, const QString &archive)
+{
+    RecordFile file(archive, editor.config().recordSize);
+    ShownRecord read{file.path(), 1, file.read()};
+    file.close();
+    return read;
+}
+
+// What a list hands back when it loads card 1 as the editor shows it now,
+// told as coming from `source`.
+ListLines::HandBack HandBackOfCardOne(const char *global, const RecordEditor &editor,
+                                      std::optional<ShownRecord> source)
+{
+    ListLines::HandBack load{QString::fromLatin1(global), {}, std::move(source)};
+    for (const QString &control : editor.config().controls)
+        load.writes.append({control, TextOf(editor, control)});
+    load.writes.append({QStringLiteral("lblPosizione"), QStringLiteral("1")});
+    return load;
+}
+
+}  // namespace
+
+// In every editor: the card its finder loads, changed by another copy after
+// this window last wrote it, is the card the window now knows. Changed and
+// saved, it is written once, over that card, without a question. The
+// finder's hand-back telling the record it came from is what spares the
+// question: a hand-back without it, or telling another card or an older
+// record, leaves Save asking.
+TEST_F(TwoCopies, ACardTheFinderLoadedIsSavedOnceWithoutAQuestion)
+{
+    for (const EditorCase &c : Editors()) {
+        SCOPED_TRACE(c.global);
+        TempProgramFolder folder;
+        RecordEditor &editor = Shown(c.global);
+        const QString archive = folder.file(QString::fromLatin1(c.archive));
+        const RecordEditorSpec &table = editor.config();
+        const FieldSlot changedSlot = table.fieldSlots.at(std::size_t(table.controls.indexOf(c.changed)));
+        editor.cmdNuovoClick();
+        for (const auto &[control, text] : c.filled)
+            SetText(editor, control, text);
+        messages.clear();
+        editor.cmdSalvaClick();
+        ASSERT_EQ(messages.texts(), QStringList{kCardInserted});
+        const ShownRecord written = StoredCardOne(editor, archive);
+        AnotherCopyChanges(editor, archive, c.changed, QStringLiteral("Altra copia"));
+        const ShownRecord others = StoredCardOne(editor, archive);
+
+        {
+            const std::unique_ptr<ListWindow> finder = c.finder();
+            ASSERT_EQ(finder->lines().size(), 1);
+            finder->selectRow(0);
+            finder->lstRecordsDblClick();
+        }
+        ASSERT_EQ(TextOf(editor, c.changed), "Altra copia");
+        SetText(editor, c.changed, QStringLiteral("Dal finder"));
+        messages.clear();
+        editor.cmdSalvaClick();
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Information});
+        EXPECT_EQ(messages.texts(), QStringList{kChangesSaved});
+        QByteArray expected = others.bytes;
+        RecordField::store(expected.data(), changedSlot, QStringLiteral("Dal finder"));
+        EXPECT_EQ(folder.read(QString::fromLatin1(c.archive)), expected) << "one card, written once";
+
+        // The same card handed back with its source broken: Save asks, and
+        // No writes nothing.
+        const QByteArray saved = folder.read(QString::fromLatin1(c.archive));
+        const struct {
+            const char *what;
+            std::optional<ShownRecord> source;
+            StoredState state;
+        } broken[] = {
+            {"no source", std::nullopt, StoredState::Unknown},
+            {"another card", ShownRecord{written.archive, 2, saved}, StoredState::Unknown},
+            {"another archive", ShownRecord{written.archive + u'x', 1, saved}, StoredState::Unknown},
+            {"an older record", written, StoredState::Changed},
+        };
+        for (const auto &b : broken) {
+            SCOPED_TRACE(b.what);
+            Forms::handBack(HandBackOfCardOne(c.global, editor, b.source));
+            messages.clear();
+            messages.answerNo();
+            editor.cmdSalvaClick();
+            EXPECT_EQ(messages.texts(), QStringList{StoredCardQuestion(b.state, CardCommand::Save)});
+            EXPECT_EQ(folder.read(QString::fromLatin1(c.archive)), saved);
+        }
+        // Told the record as it stands, the window saves without asking.
+        Forms::handBack(HandBackOfCardOne(c.global, editor, StoredCardOne(editor, archive)));
+        messages.clear();
+        editor.cmdSalvaClick();
+        EXPECT_EQ(messages.texts(), QStringList{kChangesSaved});
+        EXPECT_EQ(folder.read(QString::fromLatin1(c.archive)), saved);
         editor.hide();
     }
 }

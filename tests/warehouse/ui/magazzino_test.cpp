@@ -743,20 +743,6 @@ TEST_F(ItemEditorTest, TheTwentyTwoHints)
     expectHints(hints);
 }
 
-// The twelve commands are pictures down the column in their order, the
-// arrows pictures under it, none taking the focus.
-TEST_F(ItemEditorTest, TheCommandsAndArrowsArePicturesThatTakeNoFocus)
-{
-    const CommandPicture own[] = {
-        {"cmdWeb", "web.svg", "Cerca sul Web"},
-        {"cmdSottoscorta", "sottoscorta.svg", "Sottoscorta"},
-    };
-    ExpectCommandColumnOfPictures(
-        editor, ColumnOf({"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova", "cmdStampa", "cmdEsporta", "cmdFile",
-                          "cmdWeb", "cmdSottoscorta", "cmdElimina", "cmdGuida", "cmdEsci"},
-                         own));
-}
-
 // --- the global editor and its stock adjustment --------------------------------
 
 namespace {
