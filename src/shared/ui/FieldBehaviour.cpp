@@ -253,9 +253,10 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::Hide:
-        // The window closing, or the panel that holds the field, takes the
-        // focus along without a word to the field, which the window may
-        // give to another field before it shows again.
+        // A window closed while the field has the focus tells the field
+        // only that the window went (see FocusOut), and may give the focus
+        // to another field before it shows again: the glow goes now, and
+        // comes back when the field has the focus again.
         if (m_glow)
             m_glow->dim();
         break;

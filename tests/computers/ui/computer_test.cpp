@@ -324,6 +324,31 @@ TEST_F(ComputerEditorTest, SaveClickedWhileThePriceIsTypedStoresItAsLeavingWould
     EXPECT_EQ(folder.read(kArchive).size(), TSchedaComputer::Size);
 }
 
+// Esci clicked while the price is being typed: the price's rule runs, the
+// window closes, and its glow goes with it; shown again with the focus on
+// another field, the editor has no field glowing but that one.
+TEST_F(ComputerEditorTest, NoFieldKeepsItsGlowOnceItsWindowIsClosed)
+{
+    type("txtPrezzo", "12,5");
+    TGlowEffect *price = FieldBehaviour::of(editor.control("txtPrezzo"))->glow();
+    ASSERT_TRUE(price->isLit());
+
+    QTest::mouseClick(editor.command("cmdEsci"), Qt::LeftButton);
+
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(text("txtPrezzo"), "12,50");
+    EXPECT_FALSE(price->isLit());
+
+    editor.control("txtMarca")->setFocus(Qt::OtherFocusReason);
+    editor.show();
+    QStringList lit;
+    for (const FieldBehaviour *field : editor.findChildren<FieldBehaviour *>()) {
+        if (field->glow() && field->glow()->isLit())
+            lit << field->config().name;
+    }
+    EXPECT_TRUE(lit.isEmpty() || lit == QStringList{"txtMarca"}) << lit.join(u' ').toStdString();
+}
+
 TEST_F(ComputerEditorTest, DuplicateKeepsEveryFieldAndTheAttachments)
 {
     fillRequired();
