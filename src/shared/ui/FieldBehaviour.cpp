@@ -15,6 +15,42 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The event filter of a button that takes no focus: the focused field's
+// exit rule runs before the button sees the press. The press then goes on
+// to the button as usual, so the command runs on the release as ever.
+class CommitOnPress : public QObject {
+public:
+    explicit CommitOnPress(QAbstractButton *command) : QObject(command), m_command(command) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_command || !m_command->isEnabled())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+                && !(m_command->focusPolicy() & Qt::ClickFocus))
+                FieldBehaviour::commitFocused(m_command);
+            break;
+        case QEvent::Shortcut:
+            if (!(m_command->focusPolicy() & Qt::TabFocus))
+                FieldBehaviour::commitFocused(m_command);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton *m_command;
+};
+
+}  // namespace
+
 FieldSpec WithCustomerRules(FieldSpec field)
 {
     if (field.name == QLatin1String("txtProv")) {
@@ -132,6 +168,23 @@ FieldBehaviour *FieldBehaviour::of(const QWidget *field)
     return field ? field->findChild<FieldBehaviour *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+void FieldBehaviour::commitFocused(const QWidget *widget)
+{
+    // The focus of a combo box with an edit may rest on the edit inside it.
+    QWidget *focus = widget ? widget->window()->focusWidget() : nullptr;
+    for (int up = 0; focus && up < 2; ++up, focus = focus->parentWidget()) {
+        if (FieldBehaviour *behaviour = of(focus)) {
+            behaviour->commit();
+            return;
+        }
+    }
+}
+
+void FieldBehaviour::commitOnPress(QAbstractButton *command)
+{
+    command->installEventFilter(new CommitOnPress(command));
+}
+
 FieldBehaviour::FieldBehaviour(QWidget *window, QWidget *field, const FieldSpec &config,
                                std::optional<NumberFieldRule> numberRule)
     : QObject(field), m_window(window), m_field(field), m_spec(config), m_numberRule(std::move(numberRule))
@@ -199,6 +252,14 @@ bool FieldBehaviour::eventFilter(QObject *watched, QEvent *event)
             left();
         break;
     }
+    case QEvent::Hide:
+        // A window closed while the field has the focus tells the field
+        // only that the window went (see FocusOut), and may give the focus
+        // to another field before it shows again: the glow goes now, and
+        // comes back when the field has the focus again.
+        if (m_glow)
+            m_glow->dim();
+        break;
     case QEvent::KeyPress:
         m_clickSelects = false;
         return keyPressed(static_cast<QKeyEvent *>(event));
@@ -265,14 +326,20 @@ void FieldBehaviour::left()
 {
     if (m_glow)
         m_glow->dim();
+    commit();
+    emit exited();
+}
+
+void FieldBehaviour::commit()
+{
     if (QLineEdit *line = edit())
         replaceText(FieldRules::exit(m_spec, m_numberRule, line->text()));
-    emit exited();
 }
 
 // Only a text that changes is written back, and the cursor stays where it
 // was as far as the new text allows, so typing in the middle of a field is
-// not thrown to its end on every key.
+// not thrown to its end on every key; a cursor at the end stays at the end,
+// after the ",00" a price gains while it keeps the focus.
 void FieldBehaviour::replaceText(const QString &text)
 {
     QLineEdit *line = edit();
@@ -281,6 +348,6 @@ void FieldBehaviour::replaceText(const QString &text)
     const int cursor = line->cursorPosition();
     const QString from = line->text();
     line->setText(text);
-    line->setCursorPosition(std::min<int>(cursor, text.size()));
+    line->setCursorPosition(cursor == from.size() ? text.size() : std::min<int>(cursor, text.size()));
     emit rewritten(from, text);
 }

@@ -25,6 +25,11 @@ class TGlowEffect;
 // it. A field that takes the focus by a mouse click selects its whole text, so
 // that typing replaces it, when it has a key filter or when it shows its blank
 // card's text (a "0" of a new card); a further click places the caret.
+// A picture or any other button that takes no focus runs the exit rule of
+// the field that has the focus before its command (commitOnPress), as a
+// button taking the focus would by taking it: a price typed "7,5" and saved
+// at once is saved "7,50". The glow goes off when the field is hidden with
+// its window, since the focus it marks is gone with it.
 //
 //     FieldBehaviour::install(this, QStringLiteral("TfrmComputer"), {
 //         {.name = "txtMarca", .label = "Marca:", .next = "txtModello", .length = 30},
@@ -127,6 +132,21 @@ public:
     const std::optional<NumberFieldRule> &numberRule() const { return m_numberRule; }
     // The field's glow, nullptr for a field without one.
     TGlowEffect *glow() const { return m_glow; }
+
+    // Runs the exit rule in place, as leaving the field would, while the
+    // field keeps the focus, its caret and its glow.
+    void commit();
+
+    // Runs in place the exit rule of the field that has the focus in the
+    // window of `widget`, if that field is configured; nothing otherwise.
+    static void commitFocused(const QWidget *widget);
+
+    // Makes a button that takes no focus run, each time it is pressed with
+    // the mouse or by a shortcut, the exit rule of the field that has the
+    // focus in its window before its command does anything. A button that
+    // takes the focus needs none of this: the field is left as it is
+    // pressed.
+    static void commitOnPress(QAbstractButton *command);
 
 signals:
     // A key was pressed in the field: sent for every key press but Tab and

@@ -1,5 +1,7 @@
 #include "shared/ui/Pictures.h"
 
+#include "shared/ui/FieldBehaviour.h"
+
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +39,7 @@ QPushButton *Pictures::button(const QString &name, const QString &picture, const
     button->setFlat(true);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
+    FieldBehaviour::commitOnPress(button);
     button->setCursor(Qt::PointingHandCursor);
     button->setIconSize(QSize(size, size));
     if (!picture.isEmpty())

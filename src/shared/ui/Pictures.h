@@ -25,7 +25,9 @@ void registerShared();
 
 // A picture used as a button: flat, without words, the picture `size`
 // pixels square, announced by `text`, which is also its tooltip. It never
-// takes the focus, so a field being typed in keeps it. An empty `picture`
+// takes the focus, so a field being typed in keeps it; the field's exit
+// rule runs all the same before the command, as leaving the field would
+// run it (FieldBehaviour::commitOnPress). An empty `picture`
 // leaves the picture to come later, when the window is first shown.
 QPushButton *button(const QString &name, const QString &picture, const QString &text, int size);
 

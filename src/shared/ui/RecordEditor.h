@@ -278,8 +278,8 @@ struct RecordEditorSpec {
     // column or on the toolbar, and an arrow, is a flat button showing its
     // picture without words, the hint its tooltip (a hint of `hints` for an
     // arrow replaces its shared text), the caption its accessible name; it
-    // never takes the focus, so a command clicked while a field is being
-    // typed in finds the field as typed, its exit rule not run yet. The
+    // never takes the focus, so a field being typed in keeps it while a
+    // command is clicked, its exit rule run first all the same. The
     // pictures are loaded when the window is first shown.
     std::vector<EditorCommand> toolbar;
     HintLine::Table hints;                // hints of controls other than the commands

@@ -436,8 +436,8 @@ QPushButton *RecordEditor::addPictureButton(const QString &name, const QString &
                                            const QString &picture, int size)
 {
     // A picture never takes the focus: Tab goes from field to field of the
-    // card, and a command clicked while a field is being typed in finds
-    // the field as typed, before the rule for leaving it runs.
+    // card, and a field being typed in keeps the focus while a command is
+    // clicked, its exit rule run first all the same (Pictures::button).
     QPushButton *button = Pictures::button(name, QString(), accessibleName, size);
     button->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 6px; }"));
     button->setFixedSize(size + 8, size + 8);

@@ -10,6 +10,7 @@
 #include "shared/ui/Guida.h"
 #include "shared/ui/HintLine.h"
 #include "shared/ui/Messages.h"
+#include "shared/ui/Pictures.h"
 #include "shared/ui/WindowFont.h"
 #include "statistics/ui/ChartView.h"
 #include "worksheets/core/YearBox.h"
@@ -95,17 +96,10 @@ void IncomeChartWindow::buildControls()
 QPushButton *IncomeChartWindow::pictureButton(const QString &name, const QString &resource, const QString &does,
                                               int size)
 {
-    auto *button = new QPushButton;
-    button->setObjectName(name);
-    button->setFlat(true);
+    // A picture never takes the focus, so the year keeps it while one is
+    // clicked; the statistics' own pictures lie with the area's resources.
+    QPushButton *button = Pictures::button(name, QString(), does, size);
     button->setIcon(QIcon(resource));
-    button->setIconSize(QSize(size, size));
-    button->setToolTip(does);
-    button->setAccessibleName(does);
-    button->setCursor(Qt::PointingHandCursor);
-    // A picture never takes the focus, so a field keeps it while one is
-    // clicked.
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

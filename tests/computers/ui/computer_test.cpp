@@ -7,7 +7,9 @@
 #include "shared/core/RecordEditorRules.h"
 #include "shared/ui/AllegaCartella.h"
 #include "shared/ui/ArchiveGuard.h"
+#include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Forms.h"
+#include "shared/ui/GlowEffect.h"
 #include "shared/ui/Guida.h"
 
 #include "support/FileSizeLimit.h"
@@ -298,23 +300,20 @@ TEST_F(ComputerEditorTest, ThePriceFollowsTheMoneyRuleOnLeaving)
 }
 
 // Save is a picture, which takes no focus: clicked while the price is still
-// being typed, it finds the price as typed, its rule for leaving not run, and
-// stores "12,5" as it stands; the field keeps the focus. Left, the price
-// reads "12,50", which the next Save stores.
-TEST_F(ComputerEditorTest, SaveClickedWhileThePriceIsTypedStoresItAsTyped)
+// being typed, it runs the price's rule for leaving first, in place, and
+// stores "12,50"; the field keeps the focus, its caret at the end and its
+// glow, and the card shows what was stored.
+TEST_F(ComputerEditorTest, SaveClickedWhileThePriceIsTypedStoresItAsLeavingWould)
 {
     fillRequired();
     type("txtPrezzo", "12,5");
     QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
     EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
-    EXPECT_EQ(FieldBytes(folder.read(kArchive), 2), QByteArray("\x04" "12,5") + QByteArray(11, '\0'));
-    EXPECT_EQ(focused(), "txtPrezzo");
-    EXPECT_EQ(text("txtPrezzo"), "12,5");
-
-    editor.control("txtMarca")->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(text("txtPrezzo"), "12,50");
-    QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
     EXPECT_EQ(FieldBytes(folder.read(kArchive), 2), QByteArray("\x05" "12,50") + QByteArray(10, '\0'));
+    EXPECT_EQ(focused(), "txtPrezzo");
+    EXPECT_EQ(text("txtPrezzo"), "12,50");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(editor.control("txtPrezzo"))->cursorPosition(), 5);
+    EXPECT_TRUE(FieldBehaviour::of(editor.control("txtPrezzo"))->glow()->isLit());
 
     // A price of 15 digits gains ",00" on leaving, and is stored cut to 15.
     type("txtPrezzo", "123456789012345");
@@ -323,6 +322,31 @@ TEST_F(ComputerEditorTest, SaveClickedWhileThePriceIsTypedStoresItAsTyped)
     EXPECT_EQ(text("txtPrezzo"), "123456789012345,00");
     EXPECT_EQ(FieldBytes(folder.read(kArchive), 2), QByteArray("\x0F" "123456789012345"));
     EXPECT_EQ(folder.read(kArchive).size(), TSchedaComputer::Size);
+}
+
+// Esci clicked while the price is being typed: the price's rule runs, the
+// window closes, and its glow goes with it; shown again with the focus on
+// another field, the editor has no field glowing but that one.
+TEST_F(ComputerEditorTest, NoFieldKeepsItsGlowOnceItsWindowIsClosed)
+{
+    type("txtPrezzo", "12,5");
+    TGlowEffect *price = FieldBehaviour::of(editor.control("txtPrezzo"))->glow();
+    ASSERT_TRUE(price->isLit());
+
+    QTest::mouseClick(editor.command("cmdEsci"), Qt::LeftButton);
+
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(text("txtPrezzo"), "12,50");
+    EXPECT_FALSE(price->isLit());
+
+    editor.control("txtMarca")->setFocus(Qt::OtherFocusReason);
+    editor.show();
+    QStringList lit;
+    for (const FieldBehaviour *field : editor.findChildren<FieldBehaviour *>()) {
+        if (field->glow() && field->glow()->isLit())
+            lit << field->config().name;
+    }
+    EXPECT_TRUE(lit.isEmpty() || lit == QStringList{"txtMarca"}) << lit.join(u' ').toStdString();
 }
 
 TEST_F(ComputerEditorTest, DuplicateKeepsEveryFieldAndTheAttachments)

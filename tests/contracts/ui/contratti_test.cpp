@@ -832,11 +832,12 @@ TEST_F(ContractEditorTest, TheButtonsBesideTheFieldsArePicturesThatTakeNoFocus)
     }
 }
 
-// Save clicked while the price is still being typed finds it as typed: the
-// rule for leaving the field has not run, so "150" is stored as "150", and
-// the field keeps the focus and its text. Left, the price reads "150,00",
-// and the next Save stores that.
-TEST_F(ContractEditorTest, SaveClickedWhileThePriceIsTypedStoresItAsTyped)
+// Save clicked while a field is still being typed in runs that field's rule
+// for leaving first, in place: a price typed "150" is stored "150,00", and
+// "2,5" pasted into the hours used, a whole-number field, is stored as the
+// hours rule makes it, "3" (the hours left worked out from that). The field
+// keeps the focus and shows what was stored.
+TEST_F(ContractEditorTest, SaveClickedWhileAFieldIsTypedStoresItAsLeavingWould)
 {
     fill(Contract(1));
     type("txtCorrispettivo", "150");
@@ -844,14 +845,21 @@ TEST_F(ContractEditorTest, SaveClickedWhileThePriceIsTypedStoresItAsTyped)
     QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
 
     EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
-    EXPECT_EQ(TSchedaContratto::fromRecord(folder.read(kArchive)).Corrispettivo, "150");
-    EXPECT_EQ(focused(), "txtCorrispettivo");
-    EXPECT_EQ(text("txtCorrispettivo"), "150");
-
-    leave();
-    EXPECT_EQ(text("txtCorrispettivo"), "150,00");
-    QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
     EXPECT_EQ(TSchedaContratto::fromRecord(folder.read(kArchive)).Corrispettivo, "150,00");
+    EXPECT_EQ(focused(), "txtCorrispettivo");
+    EXPECT_EQ(text("txtCorrispettivo"), "150,00");
+
+    // Pasted: the key filter never saw it.
+    set("txtLavorate", "2,5");
+    editor.control("txtLavorate")->setFocus(Qt::MouseFocusReason);
+    messages.clear();
+    QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{kChangesSaved});
+    const TSchedaContratto stored = TSchedaContratto::fromRecord(folder.read(kArchive));
+    EXPECT_EQ(stored.Lavorate, "3");
+    EXPECT_EQ(stored.Rimanenti, "17");
+    EXPECT_EQ(focused(), "txtLavorate");
+    EXPECT_EQ(text("txtLavorate"), "3");
     EXPECT_EQ(folder.read(kArchive).size(), TSchedaContratto::Size);
 }
 

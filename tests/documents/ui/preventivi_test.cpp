@@ -601,6 +601,26 @@ TEST_F(QuoteEditorTest, SaveAppendsThenOverwrites)
     EXPECT_EQ(stored.Saldata, "Sì");
 }
 
+// Save, a picture that takes no focus, clicked while a row's price is still
+// being typed: the price's rule for leaving runs first, so the quote stores
+// and prints "7,50", reckoned from that; the price keeps the focus.
+TEST_F(QuoteEditorTest, SaveClickedWhileARowPriceIsTypedStoresItAsLeavingWould)
+{
+    fillQuote();
+    set("txtPrezzo01", "");
+    typeKeys("txtPrezzo01", "7,5");
+    messages.clear();
+
+    QTest::mouseClick(editor.command("cmdSalva"), Qt::LeftButton);
+
+    EXPECT_EQ(boxes(), (QList<Box>{{MessageKind::Information, kInserted}}));
+    const TSchedaDocumento stored = TSchedaDocumento::fromRecord(archive());
+    EXPECT_EQ(stored.Prezzo[0], "7,50");
+    EXPECT_EQ(stored.Importo[0], "15,00");
+    EXPECT_EQ(text("txtPrezzo01"), "7,50");
+    EXPECT_EQ(focused(), "txtPrezzo01");
+}
+
 // Browsing loads every control of the stored quote, and nothing else: the
 // page, the focus and the caption stay, and no calculation runs.
 TEST_F(QuoteEditorTest, BrowsingLoadsTheQuoteAsStored)

@@ -8,6 +8,7 @@
 #include "shared/ui/Carta.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Numerazione.h"
+#include "shared/ui/Pictures.h"
 #include "shared/ui/RecordEditor.h"
 #include "warehouse/ui/Giacenza.h"
 #include "worksheets/ui/NumerazioneLavoro.h"
@@ -18,10 +19,12 @@
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -465,6 +468,116 @@ TEST_F(FieldBehaviourTest, ADecimalTypedIntoAWholeNumberIsRefusedWithABox)
     EXPECT_EQ(field->text(), "305");
 }
 
+// A picture clicked or reached by its shortcut while a field
+// is being typed in: it takes no focus, yet the field's exit rule runs
+// first, in place, so the command finds what leaving the field would have
+// made of it. The field keeps the focus and its glow, and is not left.
+struct PressCase {
+    const char *what;
+    const char *field;
+    const char *pasted;  // put in as a paste would, past the key filter
+    const char *seen;    // what the command finds
+};
+
+TEST_F(FieldBehaviourTest, ACommandThatTakesNoFocusFindsTheFocusedFieldAsLeavingWouldLeaveIt)
+{
+    QPushButton *command = Pictures::button(QStringLiteral("imgComando"), QString(), QStringLiteral("Comando"), 16);
+    window.layout()->addWidget(command);
+    command->setShortcut(QKeySequence(Qt::Key_F5));
+    command->show();
+    QString name;
+    QString seen;
+    QWidget *focusSeen = nullptr;
+    int runs = 0;
+    QObject::connect(command, &QPushButton::clicked, [&] {
+        ++runs;
+        seen = text(name);
+        focusSeen = window.focusWidget();
+    });
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"a click", [&] { QTest::mouseClick(command, Qt::LeftButton); }},
+        // A shortcut presses the button a moment later, as a click shown.
+        {"its shortcut", [&] {
+             QTest::keyClick(&window, Qt::Key_F5);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
+         }},
+    };
+    const PressCase cases[] = {
+        {"a price gains its decimals", "txtPrezzo", "7,5", "7,50"},
+        {"a whole number pasted with decimals is rounded", "txtGiacenza", "2,5", "3"},
+        {"a province combo is upper-cased and cut", "txtProv", "milano", "MI"},
+        {"a text is cut to its length", "txtMarca", "ABCDEFGHIJKLMN", "ABCDEFGHIJ"},
+        {"a field without a glow drops its spaces", "txtIban", "IT 60 X", "IT60X"},
+    };
+    for (const auto &[how, press] : ways) {
+        for (const PressCase &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", by " + how);
+            name = QString::fromLatin1(c.field);
+            focus(name);
+            window.edit(name)->setText(QString::fromLatin1(c.pasted));
+            int exits = 0;
+            const QMetaObject::Connection counting =
+                QObject::connect(FieldBehaviour::of(window.control(name)), &FieldBehaviour::exited, [&] { ++exits; });
+            runs = 0;
+
+            press();
+
+            EXPECT_GE(runs, 1);
+            EXPECT_EQ(seen, QString::fromLatin1(c.seen));
+            EXPECT_EQ(focused(), name);
+            EXPECT_EQ(window.focusWidget(), window.control(name));
+            EXPECT_EQ(focusSeen, window.control(name));
+            EXPECT_EQ(exits, 0) << "the field was not left";
+            if (TGlowEffect *lit = glow(name)) {
+                EXPECT_TRUE(lit->isLit());
+            }
+            QObject::disconnect(counting);
+        }
+    }
+}
+
+// A button that takes the focus as it is clicked needs nothing more: the
+// field is left as the button takes the focus, and its rule runs once.
+TEST_F(FieldBehaviourTest, AButtonTakingTheFocusLeavesTheFieldAndItsRuleRunsOnce)
+{
+    QPushButton *command = Pictures::button(QStringLiteral("imgComando"), QString(), QStringLiteral("Comando"), 16);
+    command->setFocusPolicy(Qt::ClickFocus);
+    window.layout()->addWidget(command);
+    command->show();
+    focus(QStringLiteral("txtPrezzo"));
+    window.edit(QStringLiteral("txtPrezzo"))->setText(QStringLiteral("7,5"));
+    QStringList rewrites;
+    QObject::connect(FieldBehaviour::of(window.control(QStringLiteral("txtPrezzo"))), &FieldBehaviour::rewritten,
+                     [&](const QString &from, const QString &to) { rewrites << from + u'>' + to; });
+    QString seen;
+    QObject::connect(command, &QPushButton::clicked, [&] { seen = text(QStringLiteral("txtPrezzo")); });
+
+    QTest::mouseClick(command, Qt::LeftButton);
+
+    EXPECT_EQ(seen, "7,50");
+    EXPECT_EQ(rewrites, QStringList{"7,5>7,50"});
+    EXPECT_EQ(focused(), "imgComando");
+    EXPECT_FALSE(glow(QStringLiteral("txtPrezzo"))->isLit());
+}
+
+// The glow marks the focus: a window closed while a field has it dims the
+// field, though the field hears only that its window went; shown again
+// with the focus given to another field meanwhile, as an editor does
+// before it shows, the window has no second field glowing.
+TEST_F(FieldBehaviourTest, AFieldHiddenWithItsWindowLosesItsGlow)
+{
+    focus(QStringLiteral("txtPrezzo"));
+    ASSERT_TRUE(glow(QStringLiteral("txtPrezzo"))->isLit());
+
+    window.hide();
+    EXPECT_FALSE(glow(QStringLiteral("txtPrezzo"))->isLit());
+
+    window.control(QStringLiteral("txtMarca"))->setFocus(Qt::OtherFocusReason);
+    window.show();
+    EXPECT_EQ(window.focusWidget(), window.control(QStringLiteral("txtMarca")));
+    EXPECT_FALSE(glow(QStringLiteral("txtPrezzo"))->isLit());
+}
+
 // A real click into a number field, where the key filter leaves no key
 // that could select: the whole text is selected, so the digits typed replace
 // it; a second click places the caret where it lands. A text field keeps the
@@ -821,6 +934,56 @@ TEST_F(WindowFields, EscFromAStartPanelsYearReachesTheWindowAsFromApri)
             EXPECT_TRUE(window.isVisible());
             EXPECT_TRUE(year->isVisible());
             EXPECT_EQ(year->text(), shown);
+        });
+    }
+}
+
+// Every kind of command that takes no focus, on the windows that show it,
+// pressed while a field holds what was pasted into it: the field's exit rule
+// runs at the press, in place, and the field keeps the focus. The press is
+// let go off the picture, so no command runs behind the test.
+struct CommandPress {
+    WindowField where;
+    const char *command;
+    const char *pasted;
+    const char *after;
+};
+
+TEST_F(WindowFields, EveryKindOfCommandRunsTheFocusedFieldsExitRuleFirst)
+{
+    const CommandPress cases[] = {
+        {{"frmComputer", "txtPrezzo"}, "cmdSalva", "12,5", "12,50"},           // a column's picture
+        {{"frmComputer", "txtPrezzo"}, "cmdAvanti", "12,5", "12,50"},          // an arrow
+        {{"frmMagazzino", "txtPrezzo"}, "cmdSalva", "12,5", "12,50"},
+        {{"frmContratti", "txtLavorate"}, "btnCodFisc", "2,5", "3"},           // a picture beside a field
+        {{"frmContratti", "txtCorrispettivo"}, "cmdEsci", "7,5", "7,50"},
+        {{"frmLavoro", "txtProvCliente", true}, "cmdSalva", "milano", "MI"},  // a toolbar's picture
+        {{"frmPreventivi", "txtPrezzo01", true}, "cmdSalva", "7,5", "7,50"},
+        {{"frmPreventivi", "txtPrezzo01", true}, "impOggi", "7,5", "7,50"},   // beside a header field
+        {{"frmPreventivi", "txtPrezzo01", true}, "imgAvanti_A", "7,5", "7,50"},  // a page arrow
+        {{"frmPreventivi", "txtPrezzo01", true}, "impMag01", "7,5", "7,50"},  // a row's picker
+        {{"frmStatistiche", "txtAnno"}, "imgGuida", "20145", "2014"},         // a start panel's picture
+    };
+    for (const CommandPress &c : cases) {
+        SCOPED_TRACE(std::string(c.where.global) + " " + c.where.field + " then " + c.command);
+        inWindow(c.where, [&](QWidget &window) {
+            auto *field = window.findChild<QWidget *>(QString::fromLatin1(c.where.field));
+            auto *command = window.findChild<QAbstractButton *>(QString::fromLatin1(c.command));
+            ASSERT_NE(field, nullptr);
+            ASSERT_NE(command, nullptr);
+            ASSERT_TRUE(command->isVisible());
+            ASSERT_EQ(command->focusPolicy(), Qt::NoFocus);
+            field->setFocus(Qt::OtherFocusReason);
+            RecordEditor::setTextOf(field, QString::fromLatin1(c.pasted));
+            messages.clear();
+
+            QTest::mousePress(command, Qt::LeftButton);
+            QTest::mouseRelease(command, Qt::LeftButton, {}, QPoint(-4, -4));
+
+            EXPECT_EQ(RecordEditor::textOf(field), QString::fromLatin1(c.after));
+            EXPECT_TRUE(window.focusWidget() == field || window.focusWidget()->parentWidget() == field);
+            EXPECT_TRUE(messages.shown().isEmpty());
+            EXPECT_TRUE(modal.shownClasses().isEmpty());
         });
     }
 }
