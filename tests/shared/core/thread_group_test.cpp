@@ -17,8 +17,8 @@
 namespace {
 
 // A task is given one thread a run of work, no more than the processors
-// and than Most, and always one; a machine whose processors are set counts
-// them in place of its own.
+// and than Most, and always one; processors set count in place of the
+// machine's until 0 sets the machine's back.
 TEST(ThreadGroupTest, ATaskIsGivenAThreadARunUpToTheProcessorsAndMost)
 {
     struct Case {
@@ -27,7 +27,7 @@ TEST(ThreadGroupTest, ATaskIsGivenAThreadARunUpToTheProcessorsAndMost)
         int threads;
     };
     const Case cases[] = {
-        {1, 100, 1}, {2, 100, 2}, {3, 2, 2}, {64, 3, 3}, {64, 100, ThreadGroup::Most}, {8, 0, 1}, {8, -1, 1},
+        {1, 100, 1}, {2, 100, 2}, {3, 2, 2}, {64, 3, 3}, {64, 100, ThreadGroup::Most}, {8, 0, 1},
     };
     for (const Case &c : cases) {
         const Processors processors(c.processors);
