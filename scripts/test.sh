@@ -39,12 +39,20 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
   -DTECNODESK_TSAN=ON -DTECNODESK_BENCHMARKS=OFF
 cmake --build build/tsan -j "$jobs" --target threaded_tests
 # A report ends its test at once with exit code 66, which fails it and so
-# this command; tests/tsan.supp says what is not watched, and why. The tests
-# run without address randomisation where the kernel allows it: clang 14's
-# ThreadSanitizer stops at start on a kernel that randomises more address
-# bits than it knows of.
+# this command. Nothing is suppressed: tests/CMakeLists.txt names the tests
+# this build leaves out, and why. The tests run without address
+# randomisation where the kernel allows it: clang 14's ThreadSanitizer stops
+# at start on a kernel that randomises more address bits than it knows of.
 no_aslr=()
 setarch "$(uname -m)" -R true 2>/dev/null && no_aslr=(setarch "$(uname -m)" -R)
-TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1" \
   "${no_aslr[@]}" ctest --test-dir build/tsan --output-on-failure -j "$jobs"
+# The threads the large export ran with, as its test says them (whatever
+# this machine's processors, the test sets them).
+export_threads=$(grep -h '^\[  threads \]' build/tsan/Testing/Temporary/LastTest.log | sort -u || true)
+if [[ -z $export_threads ]]; then
+  echo "The large export's test did not say its threads" >&2
+  exit 1
+fi
+echo "$export_threads"
 echo "== ThreadSanitizer: no report; built and run in $((SECONDS - tsan_start)) s"

@@ -14,6 +14,12 @@ SeamSlot<ThreadGroup::Seam> &seam()
     return slot;
 }
 
+SeamSlot<int> &setProcessors()
+{
+    static SeamSlot<int> processors;
+    return processors;
+}
+
 // A thread running `work`, or none when the system refuses one: the
 // seam's refusal, std::thread's std::system_error, or no memory for the
 // thread's state.
@@ -34,7 +40,14 @@ bool startThread(std::thread &thread, Work &&work)
 
 int ThreadGroup::sizeFor(int work)
 {
-    return std::clamp(std::min(work, int(std::thread::hardware_concurrency())), 1, Most);
+    const int set = setProcessors().get();
+    const int processors = set > 0 ? set : int(std::thread::hardware_concurrency());
+    return std::clamp(std::min(work, processors), 1, Most);
+}
+
+int ThreadGroup::SetProcessors(int processors)
+{
+    return setProcessors().set(processors);
 }
 
 ThreadGroup::ThreadGroup(std::function<void()> failed)

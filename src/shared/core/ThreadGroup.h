@@ -24,6 +24,10 @@ public:
     // How many threads to give `work` runs of work: one a run, as many as
     // the processor runs at once, no more than Most, at least one.
     static int sizeFor(int work);
+    // Makes sizeFor count `processors` processors in place of the machine's
+    // (0 counts the machine's again) and returns the count that was set:
+    // tests of the threads see them run on any machine.
+    static int SetProcessors(int processors);
 
     // `failed`, when given, is called on a thread whose work failed, once
     // its error is kept, so that threads waiting on it can stop waiting.

@@ -7,6 +7,7 @@
 
 #include "support/ExportFile.h"
 #include "support/NeededTool.h"
+#include "support/Processors.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -29,7 +30,6 @@
 
 #include <new>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -407,8 +407,7 @@ int openFiles()
 // stays as it was. The program goes on, and leaves no file behind.
 TEST_F(ExpComputerTest, AnExportGoesOnWithTheThreadsItHasAndSaysAFailedThread)
 {
-    if (std::thread::hardware_concurrency() < 4)
-        GTEST_SKIP() << "the export uses fewer than four threads here";
+    const Processors processors(ThreadGroup::Most);
     constexpr int kCards = 4 * 4096;
     constexpr int kReaders = 3;  // the threads beside the window's own
     QByteArray archive;

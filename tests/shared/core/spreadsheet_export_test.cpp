@@ -5,13 +5,16 @@
 
 #include "support/ExportFile.h"
 #include "support/NeededTool.h"
+#include "support/Processors.h"
 #include "support/ShownSheet.h"
+#include "support/ThreadTrouble.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,8 @@ QByteArray writeSmall(const QString &path, const QStringList &firstRow)
 class SpreadsheetExportTest : public ::testing::Test {
 protected:
     QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+    // A large export runs all its threads, whatever the machine.
+    const Processors processors{ThreadGroup::Most};
     QTemporaryDir dir;
 };
 
@@ -292,7 +297,9 @@ TEST_F(SpreadsheetExportTest, ALargeGridIsWrittenWholeWithItsTypedCells)
     table.source.fields = {{0, 6}, {7, 2}};
 
     ExportGrid grid(2);
+    const ThreadTrouble started({});  // refuses nothing: counts the threads
     grid.fill(table);
+    const int readers = started.starts() + 1;  // this thread reads too
     ASSERT_TRUE(grid.isComplete());
     ASSERT_EQ(grid.rowCount(), kRecords);
     for (int i = 0; i < kRecords; i += 7919)
@@ -304,9 +311,15 @@ TEST_F(SpreadsheetExportTest, ALargeGridIsWrittenWholeWithItsTypedCells)
 
     const SpreadsheetWriter writer(table);
     ASSERT_TRUE(writer.writeFile(path("Prova.xls"), grid));
+    const int makers = started.starts() - (readers - 1);
     const QByteArray bytes = readAll(path("Prova.xls"));
     EXPECT_EQ(bytes.size(), writer.head().size() + rows.size() + SpreadsheetWriter::tail().size());
     EXPECT_TRUE(bytes == writer.head() + rows + SpreadsheetWriter::tail()) << "the rows differ";
+    EXPECT_EQ(readers, ThreadGroup::Most);
+    EXPECT_EQ(makers, ThreadGroup::Most);
+    // Said in the test's output, where the ThreadSanitizer step shows it.
+    std::cout << "[  threads ] the archive read on " << readers << " threads, the rows made on " << makers
+              << " beside the writing one\n";
 }
 
 TEST_F(SpreadsheetExportTest, AWriteCutShortIsReportedAndLeavesTheOldFile)

@@ -1,7 +1,9 @@
 #include "shared/core/ThreadGroup.h"
 
+#include "support/Processors.h"
 #include "support/ThreadTrouble.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <new>
@@ -13,6 +15,35 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A task is given one thread a run of work, no more than the processors
+// and than Most, and always one; processors set count in place of the
+// machine's until 0 sets the machine's back.
+TEST(ThreadGroupTest, ATaskIsGivenAThreadARunUpToTheProcessorsAndMost)
+{
+    struct Case {
+        int processors;
+        int work;
+        int threads;
+    };
+    const Case cases[] = {
+        {1, 100, 1}, {2, 100, 2}, {3, 2, 2}, {64, 3, 3}, {64, 100, ThreadGroup::Most}, {8, 0, 1},
+    };
+    for (const Case &c : cases) {
+        const Processors processors(c.processors);
+        EXPECT_EQ(ThreadGroup::sizeFor(c.work), c.threads) << c.processors << " processors, " << c.work << " runs";
+    }
+    const int machine = std::clamp(int(std::thread::hardware_concurrency()), 1, ThreadGroup::Most);
+    {
+        const Processors processors(1);
+        {
+            const Processors none(0);
+            EXPECT_EQ(ThreadGroup::sizeFor(100), machine) << "0 counts the machine's";
+        }
+        EXPECT_EQ(ThreadGroup::sizeFor(100), 1) << "the count set before is back";
+    }
+    EXPECT_EQ(ThreadGroup::sizeFor(100), machine) << "the machine's again";
+}
 
 // Every item is worked once, whichever threads could be had.
 TEST(ThreadGroupTest, EveryItemIsWorkedOnceWithTheThreadsThereAre)
@@ -39,8 +70,6 @@ TEST(ThreadGroupTest, EveryItemIsWorkedOnceWithTheThreadsThereAre)
 // the calling thread's own error too.
 TEST(ThreadGroupTest, AnErrorOnAThreadIsThrownOnTheCallingThread)
 {
-    if (ThreadGroup::sizeFor(ThreadGroup::Most) < 2)
-        GTEST_SKIP() << "one thread only here";
     struct Case {
         const char *what;
         int throwingThread;  // 0: the calling thread's first item throws
