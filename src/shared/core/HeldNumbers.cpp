@@ -2,7 +2,6 @@
 
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
-#include "shared/core/TextFunctions.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,23 +10,50 @@ namespace Numbering {
 
 namespace {
 
-// A number read as a whole number and a year ("12/2026": "12" and "2026"),
-// the digits without leading zeros; nothing for any other text.
+// Without the characters up to U+0020 at both ends, as Trim.
+QStringView Trimmed(QStringView text)
+{
+    while (!text.isEmpty() && text.front() <= u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() <= u' ')
+        text.chop(1);
+    return text;
+}
+
+// A number read as a whole number and a year ("12/2026": 12 and "2026");
+// nothing for any other text, and for a whole number past the largest the
+// count can give.
 struct WholeNumber {
-    QString digits;
-    QString year;
+    qint64 value = 0;
+    QStringView year;
 };
 
-std::optional<WholeNumber> ReadWholeNumber(const QString &trimmed)
+std::optional<WholeNumber> ReadWholeNumber(QStringView trimmed)
 {
     const qsizetype slash = trimmed.indexOf(u'/');
-    const QString whole = Trim(trimmed.left(slash < 0 ? trimmed.size() : slash));
-    if (whole.isEmpty() || !IsStrANumber(whole))
+    const QStringView whole = Trimmed(slash < 0 ? trimmed : trimmed.first(slash));
+    if (whole.isEmpty())
         return std::nullopt;
-    qsizetype zeros = 0;
-    while (zeros < whole.size() - 1 && whole.at(zeros) == u'0')
-        ++zeros;
-    return WholeNumber{whole.mid(zeros), slash < 0 ? QString() : Trim(trimmed.mid(slash + 1))};
+    WholeNumber number;
+    for (const QChar c : whole) {
+        if (c < u'0' || c > u'9' || __builtin_mul_overflow(number.value, 10, &number.value)
+            || __builtin_add_overflow(number.value, c.unicode() - u'0', &number.value))
+            return std::nullopt;
+    }
+    if (slash >= 0)
+        number.year = Trimmed(trimmed.sliced(slash + 1));
+    return number;
+}
+
+// The numbers held with the year, found by a look along the few years held.
+template <class Years>
+auto YearIn(Years &years, QStringView year) -> decltype(&*years.begin())
+{
+    for (auto &dated : years) {
+        if (dated.year == year)
+            return &dated;
+    }
+    return nullptr;
 }
 
 // Enough cards for one read to be quick to ask, few enough that a large
@@ -36,33 +62,42 @@ constexpr qint64 CardsPerRead = 1024;
 
 }  // namespace
 
-void HeldNumbers::add(const QString &number)
+void HeldNumbers::add(QStringView number)
 {
-    const QString trimmed = Trim(number);
+    const QStringView trimmed = Trimmed(number);
     if (trimmed.isEmpty())
         return;
-    if (const std::optional<WholeNumber> whole = ReadWholeNumber(trimmed))
-        m_years[whole->digits].insert(whole->year);
+    const std::optional<WholeNumber> whole = ReadWholeNumber(trimmed);
+    if (!whole) {
+        m_others.insert(trimmed.toString());
+        return;
+    }
+    m_numbers.insert(whole->value);
+    if (whole->year.isEmpty())
+        m_withoutYear.insert(whole->value);
+    else if (auto *dated = YearIn(m_byYear, whole->year))
+        dated->numbers.insert(whole->value);
     else
-        m_others.insert(trimmed);
+        m_byYear.push_back({whole->year.toString(), {whole->value}});
 }
 
-bool HeldNumbers::holds(const QString &number) const
+bool HeldNumbers::holds(QStringView number) const
 {
-    const QString trimmed = Trim(number);
+    const QStringView trimmed = Trimmed(number);
     const std::optional<WholeNumber> whole = ReadWholeNumber(trimmed);
     if (!whole)
-        return m_others.contains(trimmed);
-    const auto years = m_years.constFind(whole->digits);
-    if (years == m_years.cend())
-        return false;
-    // Held without a year, asked without one, or held with that same year.
-    return years->contains(QString()) || whole->year.isEmpty() || years->contains(whole->year);
+        return !trimmed.isEmpty() && m_others.contains(trimmed.toString());
+    // Asked without a year, held without one, or held with that same year.
+    if (whole->year.isEmpty() || m_withoutYear.contains(whole->value))
+        return m_numbers.contains(whole->value);
+    const auto *dated = YearIn(m_byYear, whole->year);
+    return dated && dated->numbers.contains(whole->value);
 }
 
 HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot)
 {
     HeldNumbers held;
+    held.reserve(records);
     const qsizetype size = file.recordSize();
     file.seek(0);
     for (qint64 first = 0; first < records; first += CardsPerRead) {

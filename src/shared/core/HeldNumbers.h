@@ -2,11 +2,12 @@
 
 #include "shared/core/RecordLayout.h"
 
-#include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
+#include <vector>
 
 class RecordFile;
 
@@ -31,18 +32,26 @@ namespace Numbering {
 // so it never stands in the count's way; a blank number holds nothing.
 class HeldNumbers {
 public:
-    void add(const QString &number);
-    bool holds(const QString &number) const;
+    void add(QStringView number);
+    bool holds(QStringView number) const;
     // How many different numbers are held.
-    qsizetype size() const { return m_years.size() + m_others.size(); }
+    qsizetype size() const { return m_numbers.size() + m_others.size(); }
+    // Room for the numbers of that many cards, before they are added.
+    void reserve(qsizetype cards) { m_numbers.reserve(cards); }
 
 private:
-    // By the whole number's digits without leading zeros, the years it is
-    // held with; the empty text stands for a card without a year.
-    QHash<QString, QSet<QString>> m_years;
+    // Every whole number held, with or without a year; those held without
+    // one; those held with a year, by the year. A whole number too large
+    // for the count ever to reach is held as another text.
+    QSet<qint64> m_numbers;
+    QSet<qint64> m_withoutYear;
+    struct Dated {
+        QString year;
+        QSet<qint64> numbers;
+    };
+    std::vector<Dated> m_byYear;  // few: most archives hold one year
     QSet<QString> m_others;
 };
-
 // The numbers in the field `slot` of the first `records` cards of `file`,
 // read from the first card on in a few block reads, not one per card. The
 // caller holds the archive's lock (a ReadLock, or inside append's make) so

@@ -66,8 +66,11 @@ TEST(HeldNumbers, ANumberIsItsWholeNumberAndItsYear)
         {{""}, "", false},                 // a blank number holds nothing
         {{"   "}, "", false},
         {{}, "10", false},
-        {{"123456789012345678901234567890"}, "123456789012345678901234567890/2026", true},  // no overflow
-        {{"123456789012345678901234567890"}, "123456789012345678901234567891", false},
+        {{"9223372036854775807"}, "9223372036854775807/2026", true},  // the largest the count gives
+        // Past any count: only the same text.
+        {{"9223372036854775808"}, "9223372036854775808", true},
+        {{"9223372036854775808"}, "9223372036854775808/2026", false},
+        {{"9223372036854775808"}, "9223372036854775807", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.held.join(u'|') + " asked " + c.asked).toStdString());
