@@ -52,11 +52,12 @@ private:
     std::vector<Dated> m_byYear;  // few: most archives hold one year
     QSet<QString> m_others;
 };
+
 // The numbers in the field `slot` of the first `records` cards of `file`,
 // read from the first card on in a few block reads, not one per card. The
 // caller holds the archive's lock (a ReadLock, or inside append's make) so
-// that they are the numbers of one moment. A read that fails throws
-// ArchiveError.
+// that they are the numbers of one moment. The current record moves past
+// them. A read that fails throws ArchiveError.
 HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot);
 
 // The number a new card takes when the archive holds `records` cards:
