@@ -48,7 +48,7 @@ public:
     SavedBoxes() : m_previous(Messages::setBackend(this)) {}
     ~SavedBoxes() override { Messages::setBackend(m_previous); }
 
-    bool show(MessageKind kind, const QString &text, const QString &) override
+    bool show(MessageKind kind, const QString &text, const QString &, DefaultAnswer) override
     {
         if (kind != MessageKind::Information)
             qFatal("New or Save failed: %s", qPrintable(text));
