@@ -31,7 +31,8 @@ struct NumberingLabels {
 
 NumberingLabels ReadNumbering(const IniFile &settings, TTipoDocumento kind);
 
-// The number New proposes: n = the whole number of lblInizio + the records
+// The number the count gives, which New proposes unless a card of the year
+// holds it (Numbering::FirstFree): n = the whole number of lblInizio + the records
 // of the open archive, followed by "/" and the open archive's year only when
 // the trimmed lblSolare is exactly "Sì". The year is the archive's, not
 // today's: a document of 2014 numbered on a day of 2015 belongs to 2014's

@@ -298,11 +298,13 @@ struct RecordEditorSpec {
     // The field that holds a card's number, in the editors that number a
     // new card from the archive's count of records (the work sheets and the
     // documents): New opens the archive, counts its records and writes
-    // newNumber() there. Save appending a card whose field still holds
-    // exactly that number takes it again, under the archive's write lock,
-    // from the records then in the archive, so that two copies of the
-    // program never store one number twice; a number typed over it is
-    // stored as typed. Empty: New does not open the archive.
+    // newNumber() there, or the first number after it that no card of the
+    // archive holds (Numbering::FirstFree). Save appending a card whose
+    // field still holds exactly that number takes it again, under the
+    // archive's write lock, from the records then in the archive, so that
+    // two copies of the program never store one number twice; a number
+    // typed over it is stored as typed. Empty: New does not open the
+    // archive.
     QString numberField;
 
     // The window drawn on a light gradient, the card's sections grey on it
@@ -400,7 +402,8 @@ protected:
     virtual void prepareNewCard() {}                      // New, before it opens the archive
     // The number of a new card (numberField) when the archive holds
     // `records` records: asked by New after the blank card, and by Save
-    // again under the archive's write lock, so it must not wait on the user.
+    // again under the archive's write lock, so it must not wait on the user;
+    // both ask again with a larger count while a card holds the number.
     // A start it cannot count from throws ArchiveError.
     virtual QString newNumber(std::int64_t records)
     {

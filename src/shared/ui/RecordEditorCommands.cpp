@@ -1,6 +1,7 @@
 #include "shared/ui/RecordEditor.h"
 #include "shared/ui/RecordEditorCommandTable.h"
 
+#include "shared/core/HeldNumbers.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/AllegaCartella.h"
@@ -91,6 +92,17 @@ constexpr bool EveryKeyInItsRow()
 }
 static_assert(EveryKeyInItsRow(), "one row of the shared commands' table for each SharedCommand, in order");
 
+// The numbers the cards of the archive hold in the editor's number field,
+// read under the lock the caller holds; none when the table stores no such
+// field.
+Numbering::HeldNumbers HeldNumbersOf(RecordFile &file, qint64 records, const RecordEditorSpec &spec)
+{
+    const qsizetype slot = spec.controls.indexOf(spec.numberField);
+    if (slot < 0)
+        return {};
+    return Numbering::ReadHeld(file, records, spec.fieldSlots[std::size_t(slot)]);
+}
+
 }  // namespace
 
 // --- the commands -----------------------------------------------------------
@@ -104,13 +116,20 @@ void RecordEditor::cmdNuovoClick()
     prepareNewCard();
     ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdNuovoClick"), [this] {
         std::int64_t records = 0;
+        Numbering::HeldNumbers held;
         {
             RecordFile file(archive(), m_spec.recordSize);
-            records = file.size();
+            {
+                // The count and the numbers of one moment.
+                const RecordFile::ReadLock lock(file);
+                records = file.size();
+                held = HeldNumbersOf(file, records, m_spec);
+            }
             file.close();
         }
         showBlankCard();
-        const QString number = newNumber(records);
+        const QString number =
+            Numbering::FirstFree(held, records, [this](qint64 count) { return newNumber(count); });
         setTextOf(control(m_spec.numberField), number);
         m_shownCard.giveNumber(number);
         afterNumbering();
@@ -166,7 +185,8 @@ void RecordEditor::cmdSalvaClick()
 void RecordEditor::appendCard(const QByteArray &record)
 {
     // The number New gave is taken again only while the field holds it
-    // exactly: a number typed over it is stored as typed.
+    // exactly, as New takes it, the first after the count that no card
+    // holds: a number typed over it is stored as typed.
     QWidget *numberField = control(m_spec.numberField);
     const qsizetype numberSlot = m_spec.controls.indexOf(m_spec.numberField);
     const bool renumbers = numberField && numberSlot >= 0 && m_shownCard.holdsGivenNumber(textOf(numberField));
@@ -178,11 +198,13 @@ void RecordEditor::appendCard(const QByteArray &record)
         RecordFile file(archive(), m_spec.recordSize);
         path = file.path();
         // Lands at the true end of the file, also when another copy of the
-        // program appended meanwhile, and numbered from the records there.
+        // program appended meanwhile, and numbered from the records there
+        // and the numbers they hold.
         stored = file.append([&](qint64 records) {
             written = record;
             if (renumbers) {
-                number = newNumber(records);
+                number = Numbering::FirstFree(HeldNumbersOf(file, records, m_spec), records,
+                                              [this](qint64 count) { return newNumber(count); });
                 RecordField::store(written.data(), m_spec.fieldSlots[std::size_t(numberSlot)], number);
             }
             return written;

@@ -70,8 +70,9 @@ inline const QString NumberingSection = QStringLiteral("Numerazione Schede Lavor
 // or blank.
 QString StartText(const IniFile &settings);
 
-// The number of a new sheet: the whole number of the start plus the records
-// already in the year's archive, as plain decimal text. No year is ever
+// The number the count gives a new sheet, which New proposes unless a sheet
+// of the year holds it (Numbering::FirstFree): the whole number of the start
+// plus the records already in the year's archive, as plain decimal text. No year is ever
 // appended to a work sheet number. A start that is not a whole number (only
 // a settings file edited by hand holds one) throws ArchiveError, which New
 // reports as it reports a failure of the archive.

@@ -3,17 +3,21 @@
 // then reads the card back under the number the append gave. The record
 // file test starts two of these at once on the same archive.
 //
-//   record_file_appender <archive> <record size> <tag letter> <count> [counted]
+//   record_file_appender <archive> <record size> <tag letter> <count> [counted|held]
 //
 // With "counted" each card carries, in place of its own count, the number of
 // records found under the append's lock, as a new document takes its number
-// from the count of documents: card n of the archive then reads n.
+// from the count of documents: card n of the archive then reads n. With
+// "held" each card also carries, at the end, the number a new document takes
+// under the append's lock: 1 + the count, or the first after it that no card
+// of the archive holds.
 //
 // Exits with 0 when every card was saved and read back under its number.
 
 #include "RecordFileAppender.h"
 
 #include "shared/core/ArchiveError.h"
+#include "shared/core/HeldNumbers.h"
 #include "shared/core/RecordFile.h"
 
 #include <cstdio>
@@ -22,9 +26,10 @@
 
 int main(int argc, char *argv[])
 {
-    const bool counted = argc == 6 && std::strcmp(argv[5], "counted") == 0;
+    const bool held = argc == 6 && std::strcmp(argv[5], "held") == 0;
+    const bool counted = held || (argc == 6 && std::strcmp(argv[5], "counted") == 0);
     if (argc != 5 && !counted) {
-        std::fprintf(stderr, "usage: %s <archive> <record size> <tag letter> <count> [counted]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <archive> <record size> <tag letter> <count> [counted|held]\n", argv[0]);
         return 2;
     }
     const QString archive = QString::fromLocal8Bit(argv[1]);
@@ -37,7 +42,15 @@ int main(int argc, char *argv[])
         try {
             RecordFile file(archive, size);
             const qint64 number = !counted ? file.append(record) : file.append([&](qint64 records) {
-                record = AppendedRecord(tag, int(records), size);
+                if (!held) {
+                    record = AppendedRecord(tag, int(records), size);
+                } else {
+                    const Numbering::HeldNumbers numbers =
+                        Numbering::ReadHeld(file, records, AppendedNumberSlot(size));
+                    const QString free = Numbering::FirstFree(
+                        numbers, records, [](qint64 count) { return QString::number(1 + count); });
+                    record = NumberedAppendedRecord(tag, int(records), free, size);
+                }
                 return record;
             });
             file.seek(number);

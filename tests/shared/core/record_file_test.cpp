@@ -812,6 +812,48 @@ TEST_F(RecordFileTest, TwoCopiesNumberingFromTheCountAtOnceNeverGiveOneNumberTwi
     EXPECT_EQ(byCopy[1], Count);
 }
 
+// The same with cards typed by hand in the archive, numbers the count
+// reaches as the copies save: each copy reads the numbers held under the
+// append's lock and takes the first after the count that no card holds, so
+// however the saves fall the typed numbers are skipped and no number is
+// given twice.
+TEST_F(RecordFileTest, TwoCopiesNumberingPastTypedNumbersAtOnceNeverGiveOneNumberTwice)
+{
+    TECNODESK_STARTS_PROGRAMS();
+    constexpr qsizetype Size = 4906;
+    constexpr int Count = 200;
+    const QStringList typed = {"3", "10", "11", "12", "150", "151", "399", "400/2014", "12 bis"};
+    QByteArray seeded;
+    for (int i = 0; i < typed.size(); ++i)
+        seeded += NumberedAppendedRecord('T', i, typed.at(i), Size);
+    folder.write("2014.fat", seeded);
+
+    const QByteArray bytes = TwoCopiesAppend(folder, "2014.fat", Size, Count, {"held"});
+    const qsizetype cards = typed.size() + 2 * Count;
+    ASSERT_EQ(bytes.size(), cards * Size);
+    EXPECT_EQ(bytes.left(seeded.size()), seeded);
+    std::set<int> numbers;
+    for (qsizetype n = typed.size(); n < cards; ++n) {
+        const QByteArray record = bytes.mid(n * Size, Size);
+        const QString number = RecordField::load(record.constData(), AppendedNumberSlot(Size));
+        EXPECT_EQ(record, NumberedAppendedRecord(record.at(0), int(n), number, Size)) << "record " << n;
+        bool ok = false;
+        const int whole = number.toInt(&ok);
+        ASSERT_TRUE(ok) << "record " << n << " numbered " << number.toStdString();
+        EXPECT_TRUE(numbers.insert(whole).second) << number.toStdString() << " twice";
+        EXPECT_FALSE(typed.contains(number) || whole == 400) << number.toStdString() << " was typed";
+    }
+    // None skipped either: the nine typed cards make the first count's
+    // number 10, held like 11 and 12, so the copies' numbers run from 13 on,
+    // round the typed ones.
+    std::set<int> expected;
+    for (int number = 13; expected.size() < std::size_t(2 * Count); ++number) {
+        if (number != 150 && number != 151 && number != 399 && number != 400)
+            expected.insert(number);
+    }
+    EXPECT_EQ(numbers, expected);
+}
+
 // An append may make its record from the number of whole records found
 // under the write lock: the cards another copy appended since this one
 // counted are counted, a leftover of a cut write is not, and the record

@@ -195,8 +195,9 @@ TEST_F(WorkSheetEditorTest, LoadingSetsTheBoxesFromSiAndNoAndLeavesThemOtherwise
 }
 
 // New: the start of the numbering (1 when there is none) plus the sheets of
-// the year, never with a year after it, today's date, the focus on the
-// number; the shop's data stay, the rest of the card empties.
+// the year, or the next number no sheet holds, never with a year after it,
+// today's date, the focus on the number; the shop's data stay, the rest of
+// the card empties.
 TEST_F(WorkSheetEditorTest, NewNumbersTheSheetFromTheStartAndTheSheetsOfTheYear)
 {
     const QList<std::pair<QString, QString>> yearlyDocuments = {{"Inizio", "5"}, {"Indicazione Anno Solare", "Sì"}};
@@ -212,7 +213,9 @@ TEST_F(WorkSheetEditorTest, NewNumbersTheSheetFromTheStartAndTheSheetsOfTheYear)
         {"101 and 7 sheets", Ini({{"Numerazione Schede Lavoro", {{"Inizio", "101"}}}}), 7, "101", "108"},
         {"a blank start", Ini({{"Numerazione Schede Lavoro", {{"Inizio", "  "}}}}), 0, "1", "1"},
         {"0 on an empty year", Ini({{"Numerazione Schede Lavoro", {{"Inizio", "0"}}}}), 0, "0", "0"},
-        {"0 gives the count itself", Ini({{"Numerazione Schede Lavoro", {{"Inizio", "0"}}}}), 3, "0", "3"},
+        // The sheets are numbered 1 to 3: the count's 3 is held.
+        {"0 and three sheets give the next free number", Ini({{"Numerazione Schede Lavoro", {{"Inizio", "0"}}}}), 3,
+         "0", "4"},
         {"the documents' year suffix is not the sheets'",
          Ini({{"Numerazione Schede Lavoro", {{"Inizio", "20"}}},
               {"Numerazione Fatture", yearlyDocuments},

@@ -1,0 +1,124 @@
+#include "shared/core/HeldNumbers.h"
+
+#include "shared/core/ArchiveError.h"
+#include "shared/core/RecordFile.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Numbering {
+
+namespace {
+
+// Without the characters up to U+0020 at both ends, as Trim.
+QStringView Trimmed(QStringView text)
+{
+    while (!text.isEmpty() && text.front() <= u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() <= u' ')
+        text.chop(1);
+    return text;
+}
+
+// A number read as a whole number and a year ("12/2026": 12 and "2026");
+// nothing for any other text, and for a whole number past the largest the
+// count can give.
+struct WholeNumber {
+    qint64 value = 0;
+    QStringView year;
+};
+
+std::optional<WholeNumber> ReadWholeNumber(QStringView trimmed)
+{
+    const qsizetype slash = trimmed.indexOf(u'/');
+    const QStringView whole = Trimmed(slash < 0 ? trimmed : trimmed.first(slash));
+    if (whole.isEmpty())
+        return std::nullopt;
+    WholeNumber number;
+    for (const QChar c : whole) {
+        if (c < u'0' || c > u'9' || __builtin_mul_overflow(number.value, 10, &number.value)
+            || __builtin_add_overflow(number.value, c.unicode() - u'0', &number.value))
+            return std::nullopt;
+    }
+    if (slash >= 0)
+        number.year = Trimmed(trimmed.sliced(slash + 1));
+    return number;
+}
+
+// The numbers held with the year, found by a look along the few years held.
+template <class Years>
+auto YearIn(Years &years, QStringView year) -> decltype(&*years.begin())
+{
+    for (auto &dated : years) {
+        if (dated.year == year)
+            return &dated;
+    }
+    return nullptr;
+}
+
+// Enough cards for one read to be quick to ask, few enough that a large
+// year is never held in memory all at once: a few megabytes of documents.
+constexpr qint64 CardsPerRead = 1024;
+
+}  // namespace
+
+void HeldNumbers::add(QStringView number)
+{
+    const QStringView trimmed = Trimmed(number);
+    if (trimmed.isEmpty())
+        return;
+    const std::optional<WholeNumber> whole = ReadWholeNumber(trimmed);
+    if (!whole) {
+        m_others.insert(trimmed.toString());
+        return;
+    }
+    m_numbers.insert(whole->value);
+    if (whole->year.isEmpty())
+        m_withoutYear.insert(whole->value);
+    else if (auto *dated = YearIn(m_byYear, whole->year))
+        dated->numbers.insert(whole->value);
+    else
+        m_byYear.push_back({whole->year.toString(), {whole->value}});
+}
+
+bool HeldNumbers::holds(QStringView number) const
+{
+    const QStringView trimmed = Trimmed(number);
+    const std::optional<WholeNumber> whole = ReadWholeNumber(trimmed);
+    if (!whole)
+        return !trimmed.isEmpty() && m_others.contains(trimmed.toString());
+    // Asked without a year, held without one, or held with that same year.
+    if (whole->year.isEmpty() || m_withoutYear.contains(whole->value))
+        return m_numbers.contains(whole->value);
+    const auto *dated = YearIn(m_byYear, whole->year);
+    return dated && dated->numbers.contains(whole->value);
+}
+
+HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot)
+{
+    HeldNumbers held;
+    held.reserve(records);
+    const qsizetype size = file.recordSize();
+    file.seek(0);
+    for (qint64 first = 0; first < records; first += CardsPerRead) {
+        const qint64 count = std::min(CardsPerRead, records - first);
+        const QByteArray cards = file.read(count);
+        for (qsizetype card = 0; card < count; ++card)
+            held.add(RecordField::load(cards.constData() + card * size, slot));
+    }
+    return held;
+}
+
+QString FirstFree(const HeldNumbers &held, qint64 records, const std::function<QString(qint64 records)> &numberAt)
+{
+    // Each held number stands in the way of one count at most, so one of
+    // the first size() + 1 is free.
+    for (qint64 count = records; count <= records + held.size(); ++count) {
+        QString number = numberAt(count);
+        if (!held.holds(number))
+            return number;
+    }
+    throw ArchiveError(QStringLiteral("No free number after the count of %1 cards").arg(records));
+}
+
+}  // namespace Numbering

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shared/core/RecordLayout.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+class RecordFile;
+
+// The numbers the cards of a yearly archive already hold, and the number a
+// new document or work sheet takes from them.
+//
+// New numbers a card from the count of cards (the start plus the records of
+// the year, with "/" and the year where the settings ask for it). A number
+// the user typed is stored as typed, so a shop that starts with the program
+// in mid-year and types its next number by hand leaves cards whose number
+// the count will reach later: the count's number is then skipped for the
+// first one after it that no card holds, so that no two documents of a year
+// share a number.
+namespace Numbering {
+
+// The numbers held, compared as a shop reads them: a number is the whole
+// number before a "/" (leading zeros and blanks around it do not count) and
+// the year after it. "10", "010" and " 10 " are one number; "10/2026" is
+// that number too, since a number without its year stands for the number of
+// the year it was issued in, while "10/2025" and "10/2026" are two. Any
+// other text ("10 bis", "A10", "SCHEDA VUOTA") holds only itself, trimmed,
+// so it never stands in the count's way; a blank number holds nothing.
+class HeldNumbers {
+public:
+    void add(QStringView number);
+    bool holds(QStringView number) const;
+    // How many different numbers are held.
+    qsizetype size() const { return m_numbers.size() + m_others.size(); }
+    // Room for the numbers of that many cards, before they are added.
+    void reserve(qsizetype cards) { m_numbers.reserve(cards); }
+
+private:
+    // Every whole number held, with or without a year; those held without
+    // one; those held with a year, by the year. A whole number too large
+    // for the count ever to reach is held as another text.
+    QSet<qint64> m_numbers;
+    QSet<qint64> m_withoutYear;
+    struct Dated {
+        QString year;
+        QSet<qint64> numbers;
+    };
+    std::vector<Dated> m_byYear;  // few: most archives hold one year
+    QSet<QString> m_others;
+};
+
+// The numbers in the field `slot` of the first `records` cards of `file`,
+// read from the first card on in a few block reads, not one per card. The
+// caller holds the archive's lock (a ReadLock, or inside append's make) so
+// that they are the numbers of one moment. The current record moves past
+// them. A read that fails throws ArchiveError.
+HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot);
+
+// The number a new card takes when the archive holds `records` cards:
+// numberAt(records), the count's number, unless a card holds it; then the
+// first of numberAt(records + 1), numberAt(records + 2), ... that no card
+// holds. numberAt gives a different number for each count.
+QString FirstFree(const HeldNumbers &held, qint64 records, const std::function<QString(qint64 records)> &numberAt);
+
+}  // namespace Numbering

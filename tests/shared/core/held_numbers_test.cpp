@@ -1,0 +1,159 @@
+#include "shared/core/HeldNumbers.h"
+
+#include "shared/core/ArchiveError.h"
+#include "shared/core/RecordFile.h"
+
+#include "support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+using Numbering::FirstFree;
+using Numbering::HeldNumbers;
+
+namespace {
+
+HeldNumbers Held(const QStringList &numbers)
+{
+    HeldNumbers held;
+    for (const QString &number : numbers)
+        held.add(number);
+    return held;
+}
+
+// The count's number as the editors give it: start + count, and the year
+// where the settings ask for it.
+std::function<QString(qint64)> Counted(qint64 start, const QString &year = {})
+{
+    return [start, year](qint64 count) {
+        const QString number = QString::number(start + count);
+        return year.isEmpty() ? number : number + u'/' + year;
+    };
+}
+
+}  // namespace
+
+// A number is the whole number before the "/" and the year after it: a
+// number without its year stands for that number of any year, a different
+// year is a different number, and any other text holds only itself.
+TEST(HeldNumbers, ANumberIsItsWholeNumberAndItsYear)
+{
+    struct Case {
+        QStringList held;
+        QString asked;
+        bool holds;
+    };
+    const Case cases[] = {
+        {{"10"}, "10", true},
+        {{" 10 "}, "10", true},
+        {{"010"}, "10", true},
+        {{"10"}, "010", true},
+        {{"0"}, "000", true},
+        {{"10"}, "1", false},
+        {{"10"}, "100", false},
+        {{"10"}, "10/2026", true},         // typed without the year, counted with it
+        {{"10/2026"}, "10", true},         // typed with the year, counted without it
+        {{"10/2026"}, "10/2026", true},
+        {{"10 / 2026"}, "10/2026", true},  // blanks around either part
+        {{"10/2025"}, "10/2026", false},   // another year's number ten
+        {{"10/2025", "10/2027"}, "10/2026", false},
+        {{"10/2025", "10"}, "10/2026", true},
+        {{"10/"}, "10/2026", true},        // nothing after the "/": no year
+        {{"10 bis"}, "10", false},         // another text is not the number
+        {{"A10"}, "10", false},
+        {{"-10"}, "10", false},
+        {{"10 bis"}, " 10 bis", true},
+        {{"SCHEDA VUOTA"}, "SCHEDA VUOTA", true},
+        {{""}, "", false},                 // a blank number holds nothing
+        {{"   "}, "", false},
+        {{}, "10", false},
+        {{"9223372036854775807"}, "9223372036854775807/2026", true},  // the largest the count gives
+        // Past any count: only the same text.
+        {{"9223372036854775808"}, "9223372036854775808", true},
+        {{"9223372036854775808"}, "9223372036854775808/2026", false},
+        {{"9223372036854775808"}, "9223372036854775807", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.held.join(u'|') + " asked " + c.asked).toStdString());
+        EXPECT_EQ(Held(c.held).holds(c.asked), c.holds);
+    }
+}
+
+// The count's number unless a card holds it; then the first after it no
+// card holds, across gaps, with the year the count gives.
+TEST(HeldNumbers, TheFirstFreeNumberFromTheCount)
+{
+    struct Case {
+        const char *what;
+        QStringList held;
+        qint64 records;
+        std::function<QString(qint64)> numberAt;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"an empty archive", {}, 0, Counted(1), "1"},
+        {"nothing held in the way", {"1", "2", "3"}, 3, Counted(1), "4"},
+        {"a start above 1", {"101", "102"}, 2, Counted(101), "103"},
+        {"a typed number the count reached", {"1", "2", "10", "4", "5", "6", "7", "8", "9"}, 9, Counted(1), "11"},
+        {"a run of typed numbers", {"1", "5", "6", "7"}, 4, Counted(1), "8"},
+        {"a gap after the typed number", {"1", "5", "9"}, 3, Counted(2), "6"},
+        {"a typed number not yet reached", {"1", "2", "20"}, 3, Counted(1), "4"},
+        {"the year", {"1/2026", "2/2026", "3/2026"}, 2, Counted(1, "2026"), "4/2026"},
+        {"typed without the year", {"1/2026", "2/2026", "3"}, 2, Counted(1, "2026"), "4/2026"},
+        {"another year's number", {"1/2026", "2/2026", "3/2025"}, 2, Counted(1, "2026"), "3/2026"},
+        {"other texts and blanks", {"", "SCHEDA VUOTA", "3 bis"}, 3, Counted(0), "3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FirstFree(Held(c.held), c.records, c.numberAt), c.expected);
+    }
+}
+
+// The count's own number is asked first, and one that cannot be made
+// (a start that is no whole number) is the caller's failure, not skipped.
+TEST(HeldNumbers, TheCountsNumberIsAskedFirstAndItsFailureGoesThrough)
+{
+    std::vector<qint64> asked;
+    const QString number = FirstFree(Held({"7", "8"}), 6, [&](qint64 count) {
+        asked.push_back(count);
+        return QString::number(1 + count);
+    });
+    EXPECT_EQ(number, "9");
+    EXPECT_EQ(asked, (std::vector<qint64>{6, 7, 8}));
+
+    const auto refused = [](qint64) -> QString { throw ArchiveError(QStringLiteral("no whole number")); };
+    EXPECT_THROW(FirstFree(Held({}), 0, refused), ArchiveError);
+}
+
+// The numbers of an archive larger than one block read: every card's number
+// field is read, trimmed, blank cards hold nothing, and nothing is read
+// past the count given.
+TEST(HeldNumbers, ReadsTheNumberFieldOfEveryCardCounted)
+{
+    constexpr qsizetype Size = 64;
+    constexpr FieldSlot Number{10, 30};
+    constexpr int Cards = 2500;
+    const auto card = [](const QString &number) {
+        QByteArray record(Size, 'x');
+        RecordField::store(record.data(), Number, number);
+        return record;
+    };
+    QByteArray bytes;
+    for (int n = 1; n <= Cards; ++n)
+        bytes += card(QString::number(2 * n));  // the even numbers up to 5000
+    bytes += QByteArray(Size, '\0');            // a card that holds no number
+    bytes += card(QStringLiteral("7"));         // after the count given: not read
+    TempProgramFolder folder;
+    folder.write("2026.fat", bytes);
+
+    RecordFile file(folder.file("2026.fat"), Size);
+    HeldNumbers held;
+    {
+        const RecordFile::ReadLock lock(file);
+        held = Numbering::ReadHeld(file, Cards + 1, Number);
+    }
+    file.close();
+    EXPECT_EQ(held.size(), Cards);
+    for (int n = 1; n <= 2 * Cards; ++n)
+        ASSERT_EQ(held.holds(QString::number(n)), n % 2 == 0) << n;
+    EXPECT_FALSE(held.holds(QString::number(2 * Cards + 2)));
+}
