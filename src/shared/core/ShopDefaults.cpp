@@ -69,6 +69,21 @@ QList<ListLines::ControlWrite> ShopDefaults::read(const IniFile &settings)
     return writes;
 }
 
+QList<ListLines::ControlWrite> ShopDefaults::newCard(const IniFile &settings)
+{
+    QList<ListLines::ControlWrite> writes;
+    for (const ShopDefault &entry : m_table.keys) {
+        if (const auto given = m_given.constFind(entry.control); given != m_given.cend()) {
+            writes.append({entry.control, *given});
+            continue;
+        }
+        const QString value = settings.value(m_table.section, entry.key);
+        m_read.insert(entry.control, value);
+        writes.append({entry.control, value});
+    }
+    return writes;
+}
+
 void ShopDefaults::given(const QString &control, const QString &text)
 {
     for (const ShopDefault &entry : m_table.keys) {

@@ -65,6 +65,12 @@ public:
     // earlier showing is forgotten.
     QList<ListLines::ControlWrite> read(const IniFile &settings);
 
+    // A new card: each control shows the text the user last gave it since
+    // the showing, or else the key's value as stored now (another copy may
+    // have stored it since), never what a card loaded meanwhile showed. A
+    // value read now counts, for the closing, as the one the showing read.
+    QList<ListLines::ControlWrite> newCard(const IniFile &settings);
+
     // The user gave the control this text. A control of no key is ignored.
     void given(const QString &control, const QString &text);
 

@@ -33,6 +33,12 @@ void ShopDefaultsFields::read()
         RecordEditor::setTextOf(m_window->findChild<QWidget *>(write.control), write.text);
 }
 
+void ShopDefaultsFields::showOnNewCard()
+{
+    for (const ListLines::ControlWrite &write : m_defaults.newCard(Settings()))
+        RecordEditor::setTextOf(m_window->findChild<QWidget *>(write.control), write.text);
+}
+
 void ShopDefaultsFields::give(const QString &control, const QString &text)
 {
     RecordEditor::setTextOf(m_window->findChild<QWidget *>(control), text);

@@ -25,6 +25,9 @@ public:
 
     // Showing: each key's value into its control.
     void read();
+    // A new card: each control shows what the user gave it since the
+    // showing, or else the key's value as the settings file holds it now.
+    void showOnNewCard();
     // A text a button of the window gives a control as the user's own; the
     // control shows it.
     void give(const QString &control, const QString &text);

@@ -3,6 +3,8 @@
 // the user gave its field a text since the window was shown, never because
 // an old card showed another.
 
+#include "contracts/core/SchedaContratto.h"
+#include "contracts/ui/Contratti.h"
 #include "shared/core/IniFile.h"
 #include "shared/core/RecordLayout.h"
 #include "shared/ui/Forms.h"
@@ -50,6 +52,17 @@ const QMap<QString, QString> kOldCard = {
     {"txtLibero02", "Vecchio sito"},  {"txtPagamento", "Vecchio pagamento"}, {"txtBanca", "Vecchia banca"},
     {"txtIban", "IT00V"},             {"txtPercIva", "20"},                 {"txtCliente", "Bianchi"},
     {"txtNumFatt", "1"},              {"txtNumScheda", "1"},                {"txtData", "01/02/2024"},
+    {"txtLuogo", "Bologna"},
+};
+
+// The shop's data as another copy stores them while an editor is open.
+const QMap<QString, QString> kNewShop = {
+    {"Nome", "Negozio Nuovo"},     {"Indirizzo", "Via Roma 2"},        {"CAP", "47522"},
+    {"Comune", "Cesena"},          {"Provincia", "FC"},                {"Partita IVA", "09876543210"},
+    {"Codice Fiscale", "NGZNVS80A01C573X"}, {"Campo Libero 1", "Tel. 0547 2"},
+    {"Campo Libero 2", "www.negozio.com"}, {"Pagamento", "Bonifico"}, {"Banca Appoggio", "Banca Seconda"},
+    {"Iban", "IT22X"},             {"Aliquota Iva", "21"},             {"Nome Ditta", "Tecnoservice Nuova"},
+    {"Luogo Stipula", "Cesena"},
 };
 
 // The editor's archive holding that one card.
@@ -102,6 +115,14 @@ protected:
     {
         folder.write(kSettings, kShown);
         auto &editor = *static_cast<RecordEditor *>(Forms::global(QString::fromLatin1(global)));
+        if (!editor.config().yearly) {
+            folder.write(TSchedaContratto::FileName, OldArchive(editor));
+            editor.show();
+            editor.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+            editor.resize(1024, 768);
+            return editor;
+        }
         folder.write(u"2024"_s + editor.config().yearly->extension, OldArchive(editor));
         return ShowWithYearOpen(global, u"2024"_s, QSize(1024, 768));
     }
@@ -122,9 +143,14 @@ protected:
     TempProgramFolder folder;
     ScriptedMessages messages;
     YearlyEditorGlobals globals;
+    TfrmContratti *contracts = Forms::createGlobal(frmContratti);
 };
 
 const char *const kEditors[] = {"frmPreventivi", "frmFatture", "frmRicevute", "frmLavoro"};
+// Every editor with shop defaults: the four of the issuing shop, and the
+// contracts' with the provider and the place.
+const char *const kEditorsWithShopData[] = {"frmPreventivi", "frmFatture", "frmRicevute", "frmLavoro",
+                                            "frmContratti"};
 
 }  // namespace
 
@@ -260,6 +286,44 @@ TEST_F(ShopDefaultsTest, AFailedWriteIsToldWhenSomethingWasToBeStored)
                       typed ? QStringList{SettingsOnClose::Failure(kSettings)} : QStringList{});
             EXPECT_TRUE(QFileInfo(folder.file(kSettings)).isDir());
             QDir(folder.file(kSettings)).removeRecursively();
+        }
+    }
+}
+
+// New shows the shop's data as the user gave them since the window was
+// shown, or else as the settings hold them at that moment (here stored by
+// another copy meanwhile): never those of the old card browsed before.
+TEST_F(ShopDefaultsTest, NewShowsTheShopsCurrentData)
+{
+    for (const char *global : kEditorsWithShopData) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(global) + (typed ? ": the name typed" : ": nothing typed"));
+            RecordEditor &editor = show(global);
+            const ShopDefaultsTable &table = *editor.config().shopDefaults;
+            QString typedName;
+            if (typed) {
+                TypeOver(editor, u"txtDitta"_s, u"ditta digitata"_s);
+                typedName = RecordEditor::textOf(editor.control(u"txtDitta"_s));
+            }
+            IniFile settings = IniFile::open(folder.file(kSettings));
+            for (const ShopDefault &entry : table.keys)
+                settings.setValue(table.section, entry.key, kNewShop.value(entry.key));
+            ASSERT_TRUE(settings.save());
+
+            editor.cmdPrimoClick();
+            ASSERT_EQ(RecordEditor::textOf(editor.control(u"txtDitta"_s)), kOldCard.value(u"txtDitta"_s));
+            editor.cmdNuovoClick();
+
+            for (const ShopDefault &entry : table.keys) {
+                const QString shown = RecordEditor::textOf(editor.control(entry.control));
+                if (typed && entry.control == u"txtDitta"_s)
+                    EXPECT_EQ(shown, typedName) << entry.control.toStdString();
+                else
+                    EXPECT_EQ(shown, kNewShop.value(entry.key)) << entry.control.toStdString();
+            }
+            EXPECT_TRUE(messages.shown().isEmpty());
+            editor.cmdEsciClick();
+            messages.clear();
         }
     }
 }
