@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The shop's own data that an editor proposes on every new card and keeps
@@ -86,7 +87,14 @@ public:
     // be saved.
     bool write(IniFile &settings) const;
 
+    // Whether closing has a key to store: a text the user gave that is not,
+    // trimmed, the one the showing read.
+    bool pending() const;
+
 private:
+    // The trimmed text to store for the control, if any.
+    std::optional<QString> toStore(const QString &control) const;
+
     ShopDefaultsTable m_table;
     QHash<QString, QString> m_read;   // control -> the value the showing read
     QHash<QString, QString> m_given;  // control -> the text the user last gave it

@@ -32,7 +32,8 @@ public:
     // control shows it.
     void give(const QString &control, const QString &text);
     // Closing: the keys the user gave a text stored in the settings file as
-    // it is now. Nothing given, nothing written: the file keeps its bytes.
+    // it is now, read and written under its lock. Nothing given, nothing
+    // written: the file keeps its bytes, and its lock is not even waited for.
     void write() const;
 
 private:
