@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/LockWait.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -144,22 +146,15 @@ public:
 
     // How long a write waits for another copy's read or write to end, and a
     // read for another copy's write, before giving up with an ArchiveError; a
-    // few seconds unless changed (tests shorten it). The wait queues in the
-    // kernel (F_OFD_SETLKW); at its end a timer interrupts it with the signal
-    // SIGRTMIN + 4 sent to the waiting thread, whose handler does nothing.
-    // When that timer cannot be made or armed (the process has used up its
-    // pending signals), the wait tries the lock again every few milliseconds
-    // until the same deadline instead.
+    // few seconds unless changed (tests shorten it). The wait is LockWait's;
+    // the program's other locks (the settings file's) wait as long.
     static std::chrono::milliseconds lockWait();
     static void setLockWait(std::chrono::milliseconds wait);
 
-    // The two steps that set up the timer of a lock wait: making it
-    // (timer_create) and arming it (timer_settime). Tests put a gate of their
-    // own before them (tests/support/RefusedLockTimer.h): it gives the error
-    // number a step is refused with, as the system would refuse it, or 0 to
-    // let the system take the step. An empty gate lets every step through.
-    enum class TimerStep { Create, Arm };
-    using TimerGate = std::function<int(TimerStep step)>;
+    // The two steps that set up the timer of a lock wait, and the tests'
+    // gate before them (LockWait::SetTimerGate).
+    using TimerStep = LockWait::TimerStep;
+    using TimerGate = LockWait::TimerGate;
     // Puts `gate` in place and returns the one that was in use.
     static TimerGate setTimerGate(TimerGate gate);
 

@@ -2,6 +2,7 @@
 
 #include "shared/core/TextFunctions.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +70,21 @@ QList<ListLines::ControlWrite> ShopDefaults::read(const IniFile &settings)
     return writes;
 }
 
+QList<ListLines::ControlWrite> ShopDefaults::newCard(const IniFile &settings)
+{
+    QList<ListLines::ControlWrite> writes;
+    for (const ShopDefault &entry : m_table.keys) {
+        if (const auto given = m_given.constFind(entry.control); given != m_given.cend()) {
+            writes.append({entry.control, *given});
+            continue;
+        }
+        const QString value = settings.value(m_table.section, entry.key);
+        m_read.insert(entry.control, value);
+        writes.append({entry.control, value});
+    }
+    return writes;
+}
+
 void ShopDefaults::given(const QString &control, const QString &text)
 {
     for (const ShopDefault &entry : m_table.keys) {
@@ -86,16 +102,29 @@ void ShopDefaults::rewritten(const QString &control, const QString &from, const 
         *given = to;
 }
 
+std::optional<QString> ShopDefaults::toStore(const QString &control) const
+{
+    const auto given = m_given.constFind(control);
+    if (given == m_given.cend())
+        return std::nullopt;
+    const QString text = Trim(*given);
+    if (text == Trim(m_read.value(control)))
+        return std::nullopt;
+    return text;
+}
+
 bool ShopDefaults::write(IniFile &settings) const
 {
     const QByteArray before = settings.toBytes();
     for (const ShopDefault &entry : m_table.keys) {
-        const auto given = m_given.constFind(entry.control);
-        if (given == m_given.cend())
-            continue;
-        const QString text = Trim(*given);
-        if (text != Trim(m_read.value(entry.control)))
-            settings.setValue(m_table.section, entry.key, text);
+        if (const std::optional<QString> text = toStore(entry.control))
+            settings.setValue(m_table.section, entry.key, *text);
     }
     return settings.toBytes() != before;
+}
+
+bool ShopDefaults::pending() const
+{
+    return std::any_of(m_table.keys.begin(), m_table.keys.end(),
+                       [this](const ShopDefault &entry) { return toStore(entry.control).has_value(); });
 }

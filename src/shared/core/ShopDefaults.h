@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The shop's own data that an editor proposes on every new card and keeps
@@ -65,6 +66,12 @@ public:
     // earlier showing is forgotten.
     QList<ListLines::ControlWrite> read(const IniFile &settings);
 
+    // A new card: each control shows the text the user last gave it since
+    // the showing, or else the key's value as stored now (another copy may
+    // have stored it since), never what a card loaded meanwhile showed. A
+    // value read now counts, for the closing, as the one the showing read.
+    QList<ListLines::ControlWrite> newCard(const IniFile &settings);
+
     // The user gave the control this text. A control of no key is ignored.
     void given(const QString &control, const QString &text);
 
@@ -80,7 +87,14 @@ public:
     // be saved.
     bool write(IniFile &settings) const;
 
+    // Whether closing has a key to store: a text the user gave that is not,
+    // trimmed, the one the showing read.
+    bool pending() const;
+
 private:
+    // The trimmed text to store for the control, if any.
+    std::optional<QString> toStore(const QString &control) const;
+
     ShopDefaultsTable m_table;
     QHash<QString, QString> m_read;   // control -> the value the showing read
     QHash<QString, QString> m_given;  // control -> the text the user last gave it

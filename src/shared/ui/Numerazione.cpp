@@ -5,6 +5,7 @@
 #include "shared/core/TextFunctions.h"
 #include "shared/ui/FieldBehaviour.h"
 #include "shared/ui/Messages.h"
+#include "shared/ui/SettingsOnClose.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -26,11 +27,6 @@ namespace {
 const QString kWriteFailed =
     u"Attenzione: il sistema non permette di salvare le impostazioni di numerazione.\n\r\n\r"
     u"Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."_s;
-
-IniFile OpenSettings()
-{
-    return IniFile::open(ProgramFolder::file(Numbering::SettingsFile));
-}
 
 QLabel *TextLine(const QString &text, QWidget *parent, bool red = false)
 {
@@ -99,16 +95,24 @@ void TNumberingWindow::changeEvent(QEvent *event)
 
 // Every opening rewrites the settings as they were read, whatever the key,
 // so a first opening leaves a settings file behind even when it is
-// cancelled. Only a key of the window's callers shows its section.
+// cancelled; the rewrite holds the file's lock, so that it never puts back
+// what another copy changed since the reading. A rewrite that fails, or
+// finds the file busy, changes nothing and is not told: nothing the user
+// gave is lost. Only a key of the window's callers shows its section.
 void TNumberingWindow::FormShow()
 {
-    IniFile settings = OpenSettings();
-    if (const auto shown = Numbering::Shown(m_table, settings, callerKey())) {
+    std::optional<Numbering::Setting> shown;
+    const auto rewrite = [&](IniFile &settings) {
+        shown = Numbering::Shown(m_table, settings, callerKey());
+        return true;
+    };
+    if (SettingsOnClose::Apply(rewrite) == IniChange::Result::Busy)
+        shown = Numbering::Shown(m_table, IniFile::open(ProgramFolder::file(Numbering::SettingsFile)), callerKey());
+    if (shown) {
         txtInizio->setText(shown->start);
         if (chkTipo)
             chkTipo->setChecked(shown->withYear);
     }
-    (void)settings.save();
     if (Trim(txtInizio->text()).isEmpty())
         txtInizio->setText(u"1"_s);
 }
@@ -117,10 +121,19 @@ void TNumberingWindow::FormShow()
 // the same.
 void TNumberingWindow::btnApplicaClick()
 {
-    IniFile settings = OpenSettings();
     const Numbering::Setting setting{txtInizio->text(), chkTipo && chkTipo->isChecked()};
-    if (Numbering::Store(m_table, settings, callerKey(), setting) && !settings.save())
+    switch (SettingsOnClose::Apply(
+        [&](IniFile &settings) { return Numbering::Store(m_table, settings, callerKey(), setting); })) {
+    case IniChange::Result::Unchanged:
+    case IniChange::Result::Saved:
+        break;
+    case IniChange::Result::NotSaved:
         Messages::warning(kWriteFailed);
+        break;
+    case IniChange::Result::Busy:
+        Messages::warning(SettingsOnClose::Busy(Numbering::SettingsFile));
+        break;
+    }
     close();
 }
 

@@ -275,6 +275,11 @@ void RecordEditor::showBlankCard()
 {
     m_shownCard.forget();
     clearCard();
+    // The shop's own data as the user gave them since the window was shown,
+    // or else as the settings hold them now: never those of a card shown
+    // before.
+    if (m_shopDefaults)
+        m_shopDefaults->showOnNewCard();
     // The fields a new card keeps (the shop's own data) read from their
     // start as well.
     showStarts();

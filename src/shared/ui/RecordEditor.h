@@ -248,7 +248,8 @@ struct RecordEditorSpec {
     // The shop's own data that the window keeps as defaults in the settings
     // file (the issuing shop of the documents and work sheets): every
     // showing reads them into their controls, before the blank card; a new
-    // card keeps them; closing stores only the keys whose controls the user
+    // card shows them as the user gave them since, or else as the settings
+    // hold them then, whatever card was shown before it; closing stores only the keys whose controls the user
     // gave a text since it was shown (typed, chosen, or set as typed by a
     // button: setTypedText), with the text last given, trimmed. What a card
     // loaded from the archive shows is never stored.

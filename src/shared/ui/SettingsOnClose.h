@@ -1,20 +1,35 @@
 #pragma once
 
+#include "shared/core/IniChange.h"
+
 #include <QString>
 
-class IniFile;
+#include <functional>
 
-// The editors that leave their company data in the settings file as they
-// close save it through here: when the file cannot be written (a program
-// folder the user may not write, a read-only Tecnodesk.ini) the user is told
-// once, in a warning that names the file, instead of the values being lost
-// without a word.
+
+// The windows that leave their data in the settings file (the editors'
+// company data as they close, the numbering windows) change it through
+// here: read, changed and written under the file's lock (IniChange), so
+// that two copies of the program closing at the same moment each keep what
+// they gave. When the file cannot be written (a program folder the user may
+// not write, a read-only Tecnodesk.ini), or another copy keeps it busy
+// longer than the program waits, the user is told once, in a warning that
+// names the file, instead of the values being lost without a word.
 namespace SettingsOnClose {
 
-// Saves the settings; warns when they could not be written.
-void Save(const IniFile &settings);
+// The settings file of the program's folder, read under its lock and given
+// to `change`; saved when `change` says it changed them. Warns when they
+// could not be saved.
+void Change(const std::function<bool(IniFile &settings)> &change);
 
-// The warning for the settings file of that name.
+// The same, telling the caller what came of it instead of warning.
+IniChange::Result Apply(const std::function<bool(IniFile &settings)> &change);
+
+// The warning for the settings file of that name that could not be written.
 QString Failure(const QString &fileName);
+
+// The warning for the settings file of that name that another copy of the
+// program kept busy: nothing was written.
+QString Busy(const QString &fileName);
 
 }  // namespace SettingsOnClose

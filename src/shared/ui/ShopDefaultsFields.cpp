@@ -33,6 +33,12 @@ void ShopDefaultsFields::read()
         RecordEditor::setTextOf(m_window->findChild<QWidget *>(write.control), write.text);
 }
 
+void ShopDefaultsFields::showOnNewCard()
+{
+    for (const ListLines::ControlWrite &write : m_defaults.newCard(Settings()))
+        RecordEditor::setTextOf(m_window->findChild<QWidget *>(write.control), write.text);
+}
+
 void ShopDefaultsFields::give(const QString &control, const QString &text)
 {
     RecordEditor::setTextOf(m_window->findChild<QWidget *>(control), text);
@@ -41,11 +47,11 @@ void ShopDefaultsFields::give(const QString &control, const QString &text)
 
 void ShopDefaultsFields::write() const
 {
-    // Read again now: what another workstation stored since this window was
-    // shown stays, unless the user here gave that key a text of their own.
-    IniFile settings = Settings();
-    if (m_defaults.write(settings))
-        SettingsOnClose::Save(settings);
+    // Read again now, under the file's lock: what another workstation
+    // stored since this window was shown stays, unless the user here gave
+    // that key a text of their own.
+    if (m_defaults.pending())
+        SettingsOnClose::Change([this](IniFile &settings) { return m_defaults.write(settings); });
 }
 
 void ShopDefaultsFields::watch()

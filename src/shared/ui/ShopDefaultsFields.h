@@ -25,11 +25,15 @@ public:
 
     // Showing: each key's value into its control.
     void read();
+    // A new card: each control shows what the user gave it since the
+    // showing, or else the key's value as the settings file holds it now.
+    void showOnNewCard();
     // A text a button of the window gives a control as the user's own; the
     // control shows it.
     void give(const QString &control, const QString &text);
     // Closing: the keys the user gave a text stored in the settings file as
-    // it is now. Nothing given, nothing written: the file keeps its bytes.
+    // it is now, read and written under its lock. Nothing given, nothing
+    // written: the file keeps its bytes, and its lock is not even waited for.
     void write() const;
 
 private:

@@ -162,18 +162,22 @@ TEST_F(ContractEditorTest, ShowsANewCardDatedTodayWithTheSettingsDefaults)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-// New keeps the provider and the place typed, clears the rest, dates the
-// card today and waits for the expiry; the archive is not touched.
+// New keeps the provider and the place typed, not those of the card shown
+// before, clears the rest, dates the card today and waits for the expiry;
+// the archive is not touched.
 TEST_F(ContractEditorTest, NewKeepsTheProviderAndThePlace)
 {
     folder.write(kArchive, Contracts(2));
+    type("txtLuogo", "Cesena");
+    type("txtDitta", "Tecnoservice Due");
     editor.cmdUltimoClick();
+    ASSERT_EQ(text("txtLuogo"), "Forlì");
     set("chkArchivia", "Sì");
     clock.set(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
     editor.command("cmdNuovo")->click();
     EXPECT_EQ(text("txtData"), "31/12/2026");
-    EXPECT_EQ(text("txtLuogo"), "Forlì");
-    EXPECT_EQ(text("txtDitta"), "Tecnoservice di Neri Paolo");
+    EXPECT_EQ(text("txtLuogo"), "Cesena");
+    EXPECT_EQ(text("txtDitta"), "Tecnoservice Due");
     EXPECT_EQ(text("txtCliente"), "");
     EXPECT_EQ(text("txtOre"), "0");
     EXPECT_EQ(text("txtCorrispettivo"), "0,00");

@@ -642,11 +642,14 @@ TEST_F(QuoteEditorTest, BrowsingLoadsTheQuoteAsStored)
     EXPECT_EQ(caption, " Tecnodesk - Emissione Preventivi anno 2024");
     EXPECT_TRUE(messages.shown().isEmpty());
 
-    // New keeps the issuer and terms of the loaded quote and clears the rest.
+    // New shows the issuer and terms as the settings hold them, not those
+    // of the loaded quote, and clears the rest.
+    folder.write("Tecnodesk.ini", "[Ditta Emittente]\nNome=Negozio Nuovo\nIban=IT22X\nAliquota Iva=21\n");
     editor.cmdNuovoClick();
-    EXPECT_EQ(text("txtDitta"), "Tecno Service Srl");
-    EXPECT_EQ(text("txtIban"), "IT60X0542811101000000123456");
-    EXPECT_EQ(text("txtPercIva"), "22");
+    EXPECT_EQ(text("txtDitta"), "Negozio Nuovo");
+    EXPECT_EQ(text("txtIban"), "IT22X");
+    EXPECT_EQ(text("txtPercIva"), "21");
+    EXPECT_EQ(text("txtBanca"), "");
     EXPECT_EQ(text("txtQuant01"), "");
     EXPECT_EQ(text("txtImporto01"), "");
     EXPECT_EQ(text("txtTotFattura"), "");

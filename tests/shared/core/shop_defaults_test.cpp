@@ -131,3 +131,29 @@ TEST(ShopDefaults, ClosingStoresOnlyWhatTheUserGave)
         EXPECT_EQ(Show(settings.toBytes()), Show(c.stored.isEmpty() ? c.atClosing : c.stored));
     }
 }
+
+// A new card shows what the user gave a control since the showing, or else
+// the key as stored at that moment; a key read then counts as found there,
+// so that typing back the value the showing read stores it over the newer.
+TEST(ShopDefaults, ANewCardShowsWhatWasGivenOrElseWhatIsStoredNow)
+{
+    ShopDefaults defaults = TwoKeys();
+    defaults.read(IniFile::parse("[Contratti Assistenza]\nNome Ditta=Tecno\nLuogo Stipula=Forli\n"));
+    defaults.given("txtDitta", " Tecno Due ");
+    EXPECT_TRUE(defaults.pending());
+    const IniFile stored = IniFile::parse("[Contratti Assistenza]\nNome Ditta=Altra\nLuogo Stipula=Cesena\n");
+
+    const QList<ListLines::ControlWrite> expected = {{"txtDitta", " Tecno Due "}, {"txtLuogo", "Cesena"}};
+    EXPECT_EQ(defaults.newCard(stored), expected);
+
+    defaults.given("txtLuogo", "Cesena ");
+    EXPECT_TRUE(defaults.pending());
+    defaults.given("txtDitta", "Tecno");
+    EXPECT_FALSE(defaults.pending());
+    IniFile closing = stored;
+    EXPECT_FALSE(defaults.write(closing));
+    defaults.given("txtLuogo", "Forli");
+    EXPECT_TRUE(defaults.write(closing));
+    EXPECT_EQ(closing.value("Contratti Assistenza", "Luogo Stipula"), "Forli");
+    EXPECT_EQ(closing.value("Contratti Assistenza", "Nome Ditta"), "Altra");
+}

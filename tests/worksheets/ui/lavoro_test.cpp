@@ -196,8 +196,8 @@ TEST_F(WorkSheetEditorTest, LoadingSetsTheBoxesFromSiAndNoAndLeavesThemOtherwise
 
 // New: the start of the numbering (1 when there is none) plus the sheets of
 // the year, or the next number no sheet holds, never with a year after it,
-// today's date, the focus on the number; the shop's data stay, the rest of
-// the card empties.
+// today's date, the focus on the number; the shop's data as the settings
+// hold them, the rest of the card empties.
 TEST_F(WorkSheetEditorTest, NewNumbersTheSheetFromTheStartAndTheSheetsOfTheYear)
 {
     const QList<std::pair<QString, QString>> yearlyDocuments = {{"Inizio", "5"}, {"Indicazione Anno Solare", "Sì"}};
@@ -244,9 +244,11 @@ TEST_F(WorkSheetEditorTest, NewNumbersTheSheetFromTheStartAndTheSheetsOfTheYear)
         EXPECT_EQ(focused(), "txtNumScheda");
         EXPECT_EQ(position(), "");
         EXPECT_EQ(caseFolder.read(kArchive), Sheets(std::max(c.sheets, 0))) << "counted, created, unchanged";
+        // The settings of these cases hold no shop data: none of the
+        // card's stays.
         for (const QString &name : WorkSheetEditorControls()) {
             const bool kept = Issuer::WorkSheetDefaults().controls().contains(name);
-            const QString expected = kept ? FilledWorkSheet().value(name)
+            const QString expected = kept ? QString()
                                      : name == "txtNumScheda" ? QString::fromLatin1(c.number)
                                      : name == "txtData"      ? QStringLiteral("05/03/2024")
                                      : name.startsWith("chk") ? QStringLiteral("No")

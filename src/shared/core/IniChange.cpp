@@ -1,0 +1,106 @@
+#include "shared/core/IniChange.h"
+
+#include "shared/core/LockWait.h"
+#include "shared/core/RecordFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace IniChange {
+
+namespace {
+
+// The open file, closed (and its lock let go) when it goes out of scope.
+class Held {
+public:
+    explicit Held(int fd) : m_fd(fd) {}
+    ~Held()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Held(const Held &) = delete;
+    Held &operator=(const Held &) = delete;
+
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Opens the file to be locked, creating it empty when it is missing; sets
+// `created` when this call made it. -1 when it cannot be opened for writing.
+int OpenOrCreate(const QByteArray &name, bool &created)
+{
+    created = false;
+    // Twice: a copy of the program may create the file between the two steps.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0 || errno != ENOENT)
+            return fd;
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            created = true;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;  // a link leading to a missing file
+}
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+Result ChangeAndSave(const QString &path, const std::function<bool(IniFile &)> &change)
+{
+    IniFile settings = IniFile::open(path);
+    if (!change(settings))
+        return Result::Unchanged;
+    return settings.save() ? Result::Saved : Result::NotSaved;
+}
+
+}  // namespace
+
+Result Apply(const QString &path, const std::function<bool(IniFile &settings)> &change)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const auto deadline = std::chrono::steady_clock::now() + RecordFile::lockWait();
+    for (;;) {
+        bool created = false;
+        const Held file(OpenOrCreate(name, created));
+        struct stat held;
+        if (file.fd() < 0 || ::fstat(file.fd(), &held) != 0 || !S_ISREG(held.st_mode))
+            return ChangeAndSave(path, change);
+        const int error = LockWait::Take(file.fd(), F_WRLCK, deadline);
+        if (error == ETIMEDOUT)
+            return Result::Busy;
+        if (error != 0)
+            return ChangeAndSave(path, change);
+        struct stat named;
+        if (::stat(name.constData(), &named) != 0 || !SameFile(named, held)) {
+            // Another copy saved (or took away) the file while this one
+            // waited: the lock held is the old file's.
+            if (std::chrono::steady_clock::now() >= deadline)
+                return Result::Busy;
+            continue;
+        }
+        const Result result = ChangeAndSave(path, change);
+        // The empty file made only to be locked goes again, while the lock
+        // still keeps other copies from it: a copy waiting on it finds the
+        // name empty and starts afresh.
+        if (created && result != Result::Saved)
+            ::unlink(name.constData());
+        return result;
+    }
+}
+
+}  // namespace IniChange
