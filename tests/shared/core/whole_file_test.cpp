@@ -179,6 +179,77 @@ TEST(WholeFile, ASaveThatCannotBeTakenBackIsNotCalledFailed)
     }
 }
 
+// Another copy of the program saves the file whole while this copy's save
+// is at a step: with syncs of its own, its folder sync failing if asked,
+// and its steps told to no one. Whether its save was called done.
+bool AnotherCopySaves(const QString &path, QByteArrayView bytes, bool folderSyncFails)
+{
+    const WholeFile::StepFunction steps = WholeFile::SetSteps({});
+    const WholeFile::SyncFunction sync = WholeFile::SetSync({});
+    bool saved = false;
+    {
+        std::optional<FailingSync> failing;
+        if (folderSyncFails)
+            failing.emplace(WholeFile::SyncStep::Folder);
+        saved = WholeFile::Replace(path, bytes);
+    }
+    WholeFile::SetSync(sync);
+    WholeFile::SetSteps(steps);
+    return saved;
+}
+
+// A save whose folder sync fails undoes only its own work. Where another
+// copy saved the same file whole after this save's file took its place, the
+// other copy's file stands byte for byte and nothing hidden is left: this
+// save was overtaken, not undone, and is not called failed. Where the other
+// copy's folder sync failed too and it put this save's file back, this save
+// finds its own file and undoes it as any failed save does; a stick, which
+// can keep the old file only as a copy, puts back a copy, which this save
+// cannot tell for its own, and its file stands.
+TEST(WholeFile, AFailedFolderSyncUndoesOnlyItsOwnFile)
+{
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
+        const bool keptAsCopy = !way.abilities.swap && !way.abilities.links;
+        for (const bool oldFile : {true, false}) {
+            for (const bool otherFails : {false, true}) {
+                SCOPED_TRACE(std::string(way.what) + (oldFile ? ", over an old file" : ", no old file")
+                             + (otherFails ? ", the other copy's folder sync failing too" : ""));
+                TempProgramFolder folder;
+                const QString path = folder.file("Tecnodesk.ini");
+                const QByteArray old("[Avvio]\r\nMenu=1\r\n");
+                const QByteArray ours("[Avvio]\r\nMenu=2\r\n");
+                const QByteArray theirs("[Avvio]\r\nMenu=3\r\nTasto=nuovo\r\n");
+                if (oldFile)
+                    folder.write("Tecnodesk.ini", old);
+                std::optional<bool> otherSaved;
+                const StepsTold told([&](Step step) {
+                    if (step == Step::Placed)
+                        otherSaved = AnotherCopySaves(path, theirs, otherFails);
+                });
+                const FailingSync failing(WholeFile::SyncStep::Folder);
+                const bool saved = WholeFile::Replace(path, ours);
+                EXPECT_TRUE(failing.failed());
+                ASSERT_TRUE(otherSaved.has_value());
+                EXPECT_EQ(*otherSaved, !otherFails);
+                if (!otherFails) {
+                    EXPECT_TRUE(saved);
+                    EXPECT_EQ(folder.read("Tecnodesk.ini"), theirs);
+                    EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+                } else if (keptAsCopy) {
+                    EXPECT_TRUE(saved);
+                    EXPECT_EQ(folder.read("Tecnodesk.ini"), ours);
+                    EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+                } else {
+                    EXPECT_FALSE(saved);
+                    EXPECT_EQ(folder.read("Tecnodesk.ini"), oldFile ? old : QByteArray());
+                    EXPECT_EQ(FilesIn(folder), oldFile ? QStringList{"Tecnodesk.ini"} : QStringList{});
+                }
+            }
+        }
+    }
+}
+
 // Only a file is replaced: a folder or a pipe at the file's name stays.
 TEST(WholeFile, AWriteCutShortOrAFolderOrPipeInThePlaceOfTheFileKeepsWhatWasThere)
 {
