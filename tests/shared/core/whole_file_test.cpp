@@ -8,6 +8,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/QStringPrinter.h"
+#include "support/SaveSteps.h"
 #include "support/SaveWays.h"
 #include "support/TempProgramFolder.h"
 
@@ -48,18 +49,6 @@ mode_t ModeOf(const QString &path)
     ::stat(QFile::encodeName(path).constData(), &status);
     return status.st_mode & 07777;
 }
-
-// While it lives, each step of a save is told to `steps`.
-class StepsTold {
-public:
-    explicit StepsTold(WholeFile::StepFunction steps) : m_previous(WholeFile::SetSteps(std::move(steps))) {}
-    ~StepsTold() { WholeFile::SetSteps(m_previous); }
-    StepsTold(const StepsTold &) = delete;
-    StepsTold &operator=(const StepsTold &) = delete;
-
-private:
-    WholeFile::StepFunction m_previous;
-};
 
 TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 {
@@ -177,25 +166,6 @@ TEST(WholeFile, ASaveThatCannotBeTakenBackIsNotCalledFailed)
         EXPECT_EQ(folder.read("Tecnodesk.ini"), "new");
         EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
     }
-}
-
-// Another copy of the program saves the file whole while this copy's save
-// is at a step: with syncs of its own, its folder sync failing if asked,
-// and its steps told to no one. Whether its save was called done.
-bool AnotherCopySaves(const QString &path, QByteArrayView bytes, bool folderSyncFails)
-{
-    const WholeFile::StepFunction steps = WholeFile::SetSteps({});
-    const WholeFile::SyncFunction sync = WholeFile::SetSync({});
-    bool saved = false;
-    {
-        std::optional<FailingSync> failing;
-        if (folderSyncFails)
-            failing.emplace(WholeFile::SyncStep::Folder);
-        saved = WholeFile::Replace(path, bytes);
-    }
-    WholeFile::SetSync(sync);
-    WholeFile::SetSteps(steps);
-    return saved;
 }
 
 // A save whose folder sync fails undoes only its own work. Where another
