@@ -31,7 +31,8 @@
 namespace Leftovers {
 
 enum class Kind {
-    Temporary,  // the new file, until it takes the file's place
+    Temporary,  // the new file, until it takes the file's place, or while
+                // a failed save takes it out of it again
     Kept,       // the old file, until the folder is synced
 };
 

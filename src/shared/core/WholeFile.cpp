@@ -115,13 +115,78 @@ bool CannotSwap(int error)
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
-// Swaps the new file, under its temporary name, and the old one in one
-// step, so that the old file is kept under the temporary name until the
-// folder is synced: 0, or the errno of the refusal.
-int Swap(const QByteArray &temporary, const QByteArray &target)
+// Swaps two files in one step: the new file, under its temporary name, and
+// the old one, so that the old file is kept under the temporary name until
+// the folder is synced; or, when that sync failed, the two back. 0, or the
+// errno of the refusal.
+int Swap(const QByteArray &hidden, const QByteArray &target)
 {
-    return ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0 ? 0
-                                                                                                          : errno;
+    return ::renameat2(AT_FDCWD, hidden.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+}
+
+// Whether the name (not followed, were it a link) leads to the file whose
+// status is `file`.
+bool Leads(const QByteArray &name, const struct stat &file)
+{
+    struct stat named;
+    return ::lstat(name.constData(), &named) == 0 && named.st_dev == file.st_dev && named.st_ino == file.st_ino;
+}
+
+// After a failed folder sync, puts the old file, kept under `kept`, back in
+// the file's place while the name still leads to `placed`, the file this
+// save put there: true when the old file is back. Anything else at the name
+// was put there after this save (another copy's save, which went through)
+// and stays; the kept old file then goes. Nothing is left under `kept`.
+//
+// Where the disk has the swap, the old file and what is at the name change
+// places in one step, and what came out is checked: another copy's file
+// that came between the look and the swap goes back in its place. Only a
+// third save landing between the two swaps is lost. Without the swap the
+// look and the rename are two steps, and another copy's file that came
+// between them is replaced by the old one: no call of the system puts a
+// file in place only while the name leads to a given one.
+bool PutBack(const QByteArray &kept, const QByteArray &target, const struct stat &placed)
+{
+    bool back = false;
+    if (Leads(target, placed)) {
+        const int swapped = usedAbilities().get().swap ? Swap(kept, target) : EINVAL;
+        if (swapped == 0) {
+            // Were the swap back refused, the old file would be in place, and
+            // the failure is told.
+            back = Leads(kept, placed) || Swap(kept, target) != 0;
+        } else if (CannotSwap(swapped)) {
+            back = ::rename(kept.constData(), target.constData()) == 0;
+            if (back)
+                return true;
+        }
+    }
+    ::unlink(kept.constData());
+    return back;
+}
+
+// After a failed folder sync, removes the file this save put where there was
+// none, `placed`, while the name still leads to it: true when it is gone.
+// Another copy's file at the name stays.
+//
+// The file is first taken aside under a hidden name, which cannot replace
+// anything, and what came out is checked: another copy's file that came
+// between the look and the taking goes back, unless yet another came
+// meanwhile. Only a clearing or a kill in that moment loses it. A disk that
+// cannot rename without replacing removes the file by its name, and another
+// copy's file that came between the look and the removal goes.
+bool TakeOut(const QByteArray &target, const struct stat &placed)
+{
+    if (!Leads(target, placed))
+        return false;
+    const QByteArray aside = Leftovers::GiveBeside(target, Leftovers::Kind::Temporary, [&](const QByteArray &name) {
+        return ::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0;
+    });
+    if (aside.isEmpty())
+        return CannotSwap(errno) && ::unlink(target.constData()) == 0;
+    const bool ours = Leads(aside, placed);
+    if (ours || ::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0)
+        ::unlink(aside.constData());
+    return ours;
 }
 
 // Writes every byte to the open file; false when not all of them could be
@@ -366,12 +431,21 @@ bool Writer::place()
 }
 
 // Closes the new file, now in its place, and syncs the folder. When either
-// fails, the old file is put back from its hidden name (or the new one
-// removed, where there was none) and the save has failed. Were even that
-// refused, the new file would be the one in the file's place: the save then
-// took place, and is not called failed.
+// fails, the save is undone while the file's name still leads to the file
+// it placed: the old file is put back from its hidden name (or the new one
+// removed, where there was none) and the save has failed. Another copy's
+// file found at the name came after this save, which it overtook: that file
+// stands, the kept old file goes, and the save is not called failed; nor is
+// it where even the undoing was refused and the new file stands.
 bool Writer::settle(bool hadOld, const QByteArray &kept)
 {
+    // The placed file stays open until the save is settled: a FAT or exFAT
+    // stick numbers a file only while the system keeps it in memory.
+    const Descriptor placedFile(::dup(m_fd));
+    // Were the placed file not told, no file would be taken for it (no file
+    // is numbered 0), and nothing undone.
+    struct stat placed {};
+    (void)::fstat(m_fd, &placed);
     // A write error told only at the close fails the save as a sync would.
     if (::close(std::exchange(m_fd, -1)) == 0 && syncFolder()) {
         Reached(Step::FolderSynced);
@@ -379,9 +453,7 @@ bool Writer::settle(bool hadOld, const QByteArray &kept)
             ::unlink(kept.constData());
         return true;
     }
-    if (hadOld)
-        return ::rename(kept.constData(), m_target.constData()) != 0;
-    return ::unlink(m_target.constData()) != 0;
+    return !(hadOld ? PutBack(kept, m_target, placed) : TakeOut(m_target, placed));
 }
 
 bool Writer::syncFolder() const

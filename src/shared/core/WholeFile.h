@@ -15,6 +15,15 @@
 // (or no file, when there was none) and no temporary file behind. A link is
 // followed to its end: the file it leads to is replaced, every link stays.
 //
+// Several copies of the program may save the same file at once. A save
+// whose folder sync fails undoes only its own work: it puts the old file
+// back (or removes its new one) only while the file's name still leads to
+// the file it placed, known by its device and inode. A file another copy
+// put at the name afterwards came from a save that went through: it stands,
+// the failed save drops the old file it kept, leaving nothing behind, and is
+// not called failed, as it was overtaken, not lost. A failure is told only
+// where the old file is back.
+//
 // On a shared folder or a USB stick a write error often shows only at the
 // sync: a save is not called done before the sync has said so.
 //
@@ -50,12 +59,14 @@ public:
     bool write(QByteArrayView bytes);
 
     // Syncs the temporary file, puts it in the file's place and syncs the
-    // folder. True when the new file is on the disk; false when anything
-    // failed, the old file being then as it was (or no file, where there
-    // was none): a failure after the new file took the old one's place puts
-    // the old one back. So no failure is told beside a save that took
-    // place: only a disk that refuses even the putting back leaves the new
-    // file in place, and that save is not called failed.
+    // folder. True when the new file is on the disk, or when another copy's
+    // save replaced it after it took its place; false when anything failed,
+    // the old file being then as it was (or no file, where there was none):
+    // a failure after the new file took the old one's place puts the old
+    // one back while the new file is still there. So no failure is told
+    // beside a save that took place: only a disk that refuses even the
+    // putting back leaves the new file in place, and that save is not
+    // called failed.
     [[nodiscard]] bool commit();
 
     // Gives the writing up: the temporary file goes, the old file stays.

@@ -13,7 +13,9 @@
 #include "invoices/ui/Fatture.h"
 #include "receipts/ui/Ricevute.h"
 #include "shared/core/Crypt.h"
+#include "shared/core/IniFile.h"
 #include "shared/core/PasswordFile.h"
+#include "shared/core/ShopDefaults.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/Logo.h"
 #include "shared/ui/RecordEditor.h"
@@ -23,6 +25,7 @@
 #include "support/QStringPrinter.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
+#include "support/SaveSteps.h"
 #include "support/SaveWays.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TempProgramFolder.h"
@@ -197,4 +200,46 @@ TEST_F(WholeFileSavesTest, EveryEditorThatSavesSettingsOnClosingSaysWhenItCannot
     EXPECT_TRUE(QFileInfo(folder.file(u"Tecnodesk.ini"_s)).isDir());
 }
 
+// Two copies close their quote editors at once. This copy's settings take
+// their place, then the other copy reads them and saves its own over them,
+// its bank added, and only then does this copy's folder sync fail. The other
+// copy's settings stand, with this copy's company name in them, and this
+// copy says no failure: its save was overtaken, not lost.
+TEST_F(WholeFileSavesTest, ASettingsSaveAnotherCopyOvertookIsNotUndoneNorToldFailed)
+{
+    const QString path = folder.file(u"Tecnodesk.ini"_s);
+    for (const SaveWay &way : kSaveWays) {
+        SCOPED_TRACE(way.what);
+        const SaveWayTaken taken(way);
+        folder.write(u"Tecnodesk.ini"_s, "\xEF\xBB\xBF[Ditta Emittente]\nNome=Vecchia\n\n");
+        frmPreventivi->show();
+        if (frmPreventivi->config().yearly) {
+            RecordEditor::setTextOf(frmPreventivi->control(u"txtAnno"_s), u"2024"_s);
+            frmPreventivi->btnApriClick();
+        }
+        QTest::keyClicks(frmPreventivi->control(u"txtDitta"_s), u"Nuova "_s);
+        QByteArray theirs;
+        const StepsTold told([&](WholeFile::Step step) {
+            if (step != WholeFile::Step::Placed)
+                return;
+            IniFile settings = IniFile::open(path);
+            settings.setValue(Issuer::Section, u"Banca Appoggio"_s, u"Banca dell'altra postazione"_s);
+            theirs = settings.toBytes();
+            EXPECT_TRUE(AnotherCopySaves(path, theirs));
+        });
+        messages.clear();
+        {
+            const FailingSync failing(WholeFile::SyncStep::Folder);
+            frmPreventivi->cmdEsciClick();
+            EXPECT_TRUE(failing.failed());
+        }
+        EXPECT_FALSE(frmPreventivi->isVisible());
+        EXPECT_EQ(messages.texts(), QStringList{});
+        EXPECT_EQ(folder.read(u"Tecnodesk.ini"_s), theirs);
+        const IniFile now = IniFile::open(path);
+        EXPECT_EQ(now.value(Issuer::Section, u"Banca Appoggio"_s), u"Banca dell'altra postazione"_s);
+        EXPECT_NE(now.value(Issuer::Section, u"Nome"_s), u"Vecchia"_s);
+        EXPECT_EQ(strayFiles(), QStringList{});
+    }
+}
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 #include "support/QStringPrinter.h"
+#include "support/SaveSteps.h"
 #include "support/SaveWays.h"
 #include "support/TempProgramFolder.h"
 
@@ -48,18 +49,6 @@ mode_t ModeOf(const QString &path)
     ::stat(QFile::encodeName(path).constData(), &status);
     return status.st_mode & 07777;
 }
-
-// While it lives, each step of a save is told to `steps`.
-class StepsTold {
-public:
-    explicit StepsTold(WholeFile::StepFunction steps) : m_previous(WholeFile::SetSteps(std::move(steps))) {}
-    ~StepsTold() { WholeFile::SetSteps(m_previous); }
-    StepsTold(const StepsTold &) = delete;
-    StepsTold &operator=(const StepsTold &) = delete;
-
-private:
-    WholeFile::StepFunction m_previous;
-};
 
 TEST(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingElse)
 {
@@ -176,6 +165,58 @@ TEST(WholeFile, ASaveThatCannotBeTakenBackIsNotCalledFailed)
         EXPECT_TRUE(failing.failed());
         EXPECT_EQ(folder.read("Tecnodesk.ini"), "new");
         EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+    }
+}
+
+// A save whose folder sync fails undoes only its own work. Where another
+// copy saved the same file whole after this save's file took its place, the
+// other copy's file stands byte for byte and nothing hidden is left: this
+// save was overtaken, not undone, and is not called failed. Where the other
+// copy's folder sync failed too and it put this save's file back, this save
+// finds its own file and undoes it as any failed save does; a stick, which
+// can keep the old file only as a copy, puts back a copy, which this save
+// cannot tell for its own, and its file stands.
+TEST(WholeFile, AFailedFolderSyncUndoesOnlyItsOwnFile)
+{
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
+        const bool keptAsCopy = !way.abilities.swap && !way.abilities.links;
+        for (const bool oldFile : {true, false}) {
+            for (const bool otherFails : {false, true}) {
+                SCOPED_TRACE(std::string(way.what) + (oldFile ? ", over an old file" : ", no old file")
+                             + (otherFails ? ", the other copy's folder sync failing too" : ""));
+                TempProgramFolder folder;
+                const QString path = folder.file("Tecnodesk.ini");
+                const QByteArray old("[Avvio]\r\nMenu=1\r\n");
+                const QByteArray ours("[Avvio]\r\nMenu=2\r\n");
+                const QByteArray theirs("[Avvio]\r\nMenu=3\r\nTasto=nuovo\r\n");
+                if (oldFile)
+                    folder.write("Tecnodesk.ini", old);
+                std::optional<bool> otherSaved;
+                const StepsTold told([&](Step step) {
+                    if (step == Step::Placed)
+                        otherSaved = AnotherCopySaves(path, theirs, otherFails);
+                });
+                const FailingSync failing(WholeFile::SyncStep::Folder);
+                const bool saved = WholeFile::Replace(path, ours);
+                EXPECT_TRUE(failing.failed());
+                ASSERT_TRUE(otherSaved.has_value());
+                EXPECT_EQ(*otherSaved, !otherFails);
+                if (!otherFails) {
+                    EXPECT_TRUE(saved);
+                    EXPECT_EQ(folder.read("Tecnodesk.ini"), theirs);
+                    EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+                } else if (keptAsCopy) {
+                    EXPECT_TRUE(saved);
+                    EXPECT_EQ(folder.read("Tecnodesk.ini"), ours);
+                    EXPECT_EQ(FilesIn(folder), QStringList{"Tecnodesk.ini"});
+                } else {
+                    EXPECT_FALSE(saved);
+                    EXPECT_EQ(folder.read("Tecnodesk.ini"), oldFile ? old : QByteArray());
+                    EXPECT_EQ(FilesIn(folder), oldFile ? QStringList{"Tecnodesk.ini"} : QStringList{});
+                }
+            }
+        }
     }
 }
 
