@@ -1,5 +1,7 @@
 #include "shared/core/ArchiveError.h"
+#include "shared/core/Leftovers.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/RecordJournal.h"
 #include "shared/core/RecordLayout.h"
 #include "support/AnotherCopysLock.h"
 #include "support/FileSizeLimit.h"
@@ -390,6 +392,9 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
              f.seek(3);
              f.write(recordOf('n'));
          }},
+        // The card would fit, its journal (the card and a few words more) not.
+        {"overwrite of the first card without room for its journal", two, rlim_t(S + 10),
+         [](RecordFile &f) { f.write(recordOf('n')); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,6 +406,7 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
             EXPECT_FALSE(file.isOpen());
         }
         EXPECT_EQ(folder.read("Prova.pro"), c.before) << "length and bytes as they were";
+        EXPECT_FALSE(folder.exists(".Prova.pro.~#giornale.tmp")) << "a journal left behind";
 
         RecordFile file("Prova.pro", S);
         EXPECT_EQ(file.append(recordOf('z')), 2) << "the failed card took no number";
@@ -1012,7 +1018,7 @@ TEST_F(RecordFileTest, ACardSaveCutAtAnyPageIsFoundWholeByTheNextCopy)
         if (HasFatalFailure())
             return;
         const QByteArray cutArchive = folder.read("Prova.pro");
-        EXPECT_TRUE(folder.exists(kJournal)) << "the save left no journal";
+        ASSERT_TRUE(folder.exists(kJournal)) << "the save left no journal";
         const QByteArray journal = folder.read(kJournal);
         const QByteArray onDisk = cutArchive.mid(Big, Big);
         EXPECT_EQ(onDisk != BigCard('b') && onDisk != BigCard('N'), cut.tornOnDisk) << "the cut fell elsewhere";
@@ -1029,4 +1035,66 @@ TEST_F(RecordFileTest, ACardSaveCutAtAnyPageIsFoundWholeByTheNextCopy)
             EXPECT_EQ(folder.exists(kJournal), way.leavesJournal);
         }
     }
+}
+
+// A journal that does not check was cut before the save touched the
+// archive, and one written for an archive of another length belongs to an
+// archive put back since: the next opening removes either and leaves the
+// archive as it is. A whole journal is written again.
+TEST_F(RecordFileTest, AJournalThatDoesNotCheckGoesAndLeavesTheArchiveAsItIs)
+{
+    const QByteArray three = recordOf('a') + recordOf('b') + recordOf('c');
+    const QByteArray whole = RecordJournal::Encode({S, 3 * S, recordOf('N')});
+    QByteArray changed = whole;
+    changed[40] = 'M';
+    struct Case {
+        const char *what;
+        QByteArray journal;
+        QByteArray card;
+    };
+    const Case cases[] = {
+        {"whole", whole, recordOf('N')},
+        {"empty", {}, recordOf('b')},
+        {"cut in its heading", whole.left(20), recordOf('b')},
+        {"cut in the record", whole.left(S / 2), recordOf('b')},
+        {"without its last byte", whole.chopped(1), recordOf('b')},
+        {"with a byte of the record changed", changed, recordOf('b')},
+        {"for an archive of another length", RecordJournal::Encode({S, 4 * S, recordOf('N')}), recordOf('b')},
+        {"for a record beyond the archive", RecordJournal::Encode({3 * S, 3 * S, recordOf('N')}), recordOf('b')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("Prova.pro", three);
+        folder.write(kJournal, c.journal);
+        RecordFile file("Prova.pro", S);
+        EXPECT_FALSE(folder.exists(kJournal));
+        file.seek(1);
+        EXPECT_EQ(file.read(), c.card);
+        file.close();
+        EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + c.card + recordOf('c'));
+    }
+}
+
+// The clearing of cut saves' files, at the start of the program and at
+// every settings save, leaves a journal that still has a card to mend;
+// the archive's next opener mends it. A journal whose archive is gone has
+// nothing to mend and is cleared as the other leftovers are.
+TEST_F(RecordFileTest, TheClearingLeavesAJournalToTheArchivesNextOpener)
+{
+    folder.write("Prova.pro", recordOf('a') + recordOf('b'));
+    folder.write(kJournal, RecordJournal::Encode({S, 2 * S, recordOf('N')}));
+    folder.write(".Prova.pro.~#k3v9q2x1.tmp", "a cut whole-file save");
+    folder.write(".Altro.pro.~#giornale.tmp", RecordJournal::Encode({0, S, recordOf('N')}));
+
+    Leftovers::ClearOf(QFile::encodeName(folder.path()), "Prova.pro");
+    Leftovers::Clear(folder.path());
+    EXPECT_TRUE(folder.exists(kJournal));
+    EXPECT_FALSE(folder.exists(".Prova.pro.~#k3v9q2x1.tmp"));
+    EXPECT_FALSE(folder.exists(".Altro.pro.~#giornale.tmp"));
+    EXPECT_FALSE(folder.exists("Altro.pro"));
+
+    RecordFile file("Prova.pro", S);
+    file.close();
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + recordOf('N'));
+    EXPECT_FALSE(folder.exists(kJournal));
 }
