@@ -1029,8 +1029,9 @@ TEST_F(RecordFileTest, ACardSaveCutAtAnyPageIsFoundWholeByTheNextCopy)
             folder.write("Prova.pro", cutArchive);
             folder.write(kJournal, journal);
             const QByteArray seen = way.take(folder, journal);
-            if (!seen.isNull())
+            if (!seen.isNull()) {
                 EXPECT_TRUE(seen == card) << "the card read is not the one the save left whole";
+            }
             EXPECT_TRUE(folder.read("Prova.pro") == way.after(card, cutArchive)) << "the archive after it";
             EXPECT_EQ(folder.exists(kJournal), way.leavesJournal);
         }
