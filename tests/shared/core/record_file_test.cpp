@@ -948,7 +948,8 @@ void SaveCut(const TempProgramFolder &folder, const Cut &cut)
 // came before the journal was whole, as the save wrote it after. A copy
 // that opens, reads or saves puts the card back whole on the disk and
 // leaves no journal; a copy that had the archive open already reads the
-// card whole from the journal, and leaves the mending to the next write.
+// card whole from the journal, and leaves the mending to the next write;
+// so does a copy that may only read the archive.
 TEST_F(RecordFileTest, ACardSaveCutAtAnyPageIsFoundWholeByTheNextCopy)
 {
     TECNODESK_STARTS_PROGRAMS();
@@ -1007,6 +1008,26 @@ TEST_F(RecordFileTest, ACardSaveCutAtAnyPageIsFoundWholeByTheNextCopy)
              const QByteArray cards = file.read(3);
              file.close();
              return cards.mid(Big, Big);
+         },
+         [](const QByteArray &, const QByteArray &cut) { return cut; }, true},
+        {"a read in a copy that may only read the archive",
+         [](const TempProgramFolder &folder, const QByteArray &) {
+             const QString archive = folder.file("Prova.pro");
+             QFile::setPermissions(archive, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+             QByteArray card;
+             {
+                 const OrdinaryUser user(folder.path());
+                 if (user.active()) {
+                     RecordFile file("Prova.pro", Big);
+                     EXPECT_TRUE(file.isReadOnly());
+                     file.seek(1);
+                     card = file.read();
+                     file.close();
+                 }
+             }
+             QFile::setPermissions(archive, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther);
+             return card;
          },
          [](const QByteArray &, const QByteArray &cut) { return cut; }, true},
     };
