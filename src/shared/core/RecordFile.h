@@ -25,7 +25,10 @@
 // save (a kill at any instruction, a power cut): the save keeps a redo
 // journal beside the archive while it writes (RecordJournal.h), and the
 // next opening, read or write of the archive, in any copy of the program,
-// finds the card as it was or as the save wrote it, never mixed.
+// finds the card as it was or as the save wrote it, never mixed. So a card
+// saved over another also needs room for a small file beside the archive:
+// where the folder has none or takes no new file, the save fails and the
+// card stays as it was.
 //
 // Every failure throws ArchiveError and closes the file; so does any
 // operation on a file already closed.
