@@ -23,6 +23,10 @@ const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr qsizetype kEndingSize = 4;
 constexpr qsizetype kTail = kMarkSize + kRandomLetters + kEndingSize;
 
+// The letters of a journal's name, in the place of the random ones.
+const char kJournalLetters[] = "giornale";
+static_assert(sizeof kJournalLetters - 1 == kRandomLetters);
+
 const char *EndingOf(Kind kind)
 {
     return kind == Kind::Temporary ? ".tmp" : ".old";
@@ -32,8 +36,10 @@ const char *EndingOf(Kind kind)
 QByteArray NameBeside(const QByteArray &file, Kind kind)
 {
     QByteArray random(kRandomLetters, 'x');
-    for (char &c : random)
-        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    do {  // never a journal's name, which the clearing leaves while its archive is there
+        for (char &c : random)
+            c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    } while (random == kJournalLetters);
     const qsizetype slash = file.lastIndexOf('/');
     return file.first(slash + 1) + '.' + file.sliced(slash + 1) + kMark + random + EndingOf(kind);
 }
@@ -52,6 +58,19 @@ bool IsMarked(QByteArrayView entry, QByteArrayView name)
             return false;
     }
     return name.isEmpty() || entry.sliced(1, entry.size() - 1 - kTail) == name;
+}
+
+// Whether a marked name is a journal whose archive is still in the folder:
+// then it may hold a card to mend.
+bool IsLiveJournal(const QByteArray &folder, QByteArrayView entry)
+{
+    const QByteArrayView tail = entry.last(kTail);
+    if (tail.sliced(kMarkSize, kRandomLetters) != QByteArrayView(kJournalLetters)
+        || !tail.endsWith(EndingOf(Kind::Temporary)))
+        return false;
+    const QByteArray archive = folder + '/' + entry.sliced(1, entry.size() - 1 - kTail).toByteArray();
+    struct stat status;
+    return ::lstat(archive.constData(), &status) == 0 || errno != ENOENT;
 }
 
 bool HeldByOther(int error)
@@ -111,6 +130,13 @@ int MakeBeside(const QByteArray &file, Kind kind, QByteArray &name)
     return name.isEmpty() ? -1 : fd;
 }
 
+QByteArray JournalOf(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    return file.first(slash + 1) + '.' + file.sliced(slash + 1) + kMark + kJournalLetters
+           + EndingOf(Kind::Temporary);
+}
+
 int Hold(int fd, short type)
 {
     struct flock lock {};
@@ -125,7 +151,7 @@ void ClearOf(const QByteArray &folder, QByteArrayView name)
     if (!entries)
         return;
     while (const dirent *entry = ::readdir(entries)) {
-        if (IsMarked(entry->d_name, name))
+        if (IsMarked(entry->d_name, name) && !IsLiveJournal(folder, entry->d_name))
             RemoveUnheld(folder + '/' + entry->d_name);
     }
     ::closedir(entries);

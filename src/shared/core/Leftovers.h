@@ -28,6 +28,15 @@
 // it has it; a marked file that no one holds was left by a cut save, and
 // goes at the next save of the same file and at the next start of the
 // program.
+//
+// One hidden name is not random: the journal that a card's save keeps
+// beside its archive while it writes the card in place,
+// ".NAME.~#giornale.tmp" (RecordJournal.h). Whoever next takes the archive,
+// in any copy of the program, must find it by the archive's name, and a
+// journal left by a cut save is the card's way back, not litter: the
+// clearing leaves it to the archive's next opener, which writes the card
+// again from it and removes it. Only a journal whose archive is gone has
+// nothing left to mend and is cleared as the other leftovers are.
 namespace Leftovers {
 
 enum class Kind {
@@ -46,6 +55,9 @@ QByteArray GiveBeside(const QByteArray &file, Kind kind, const std::function<boo
 // `file`, held as a running save's: its descriptor, open for writing, with
 // its name in `name`; -1 (and `name` empty) when none could be made.
 int MakeBeside(const QByteArray &file, Kind kind, QByteArray &name);
+
+// The journal's name beside the archive `file` (a path in full).
+QByteArray JournalOf(const QByteArray &file);
 
 // Takes a lock over the whole open file without waiting (F_RDLCK or
 // F_WRLCK), as a running save holds its files: 0, or the errno of the

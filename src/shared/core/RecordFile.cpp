@@ -3,6 +3,7 @@
 #include "shared/core/ArchiveError.h"
 #include "shared/core/LockWait.h"
 #include "shared/core/ProgramFolder.h"
+#include "shared/core/SeamSlot.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,21 @@ int openOrCreate(const QByteArray &path, int &readOnlyCause)
     return -1;
 }
 
+SeamSlot<RecordFile::SaveWatch> &saveWatch()
+{
+    static SeamSlot<RecordFile::SaveWatch> watch;
+    return watch;
+}
+
+// The tests' watch over one step of a save, or none.
+RecordJournal::PieceWatch watchOf(RecordFile::SaveStep step)
+{
+    const RecordFile::SaveWatch watch = saveWatch().get();
+    if (!watch)
+        return {};
+    return [watch, step](qsizetype written) { watch(step, written); };
+}
+
 }  // namespace
 
 // Holds the archive's write lock while it lives; a failure on the way closes
@@ -83,6 +99,9 @@ public:
     explicit WriteLock(RecordFile &file) : file_(file)
     {
         file_.takeLock(F_WRLCK);
+        // A journal found now was left by a save that died: its card is
+        // put back whole before anything else is read or written.
+        file_.mend();
         file_.writing_ = true;
     }
     ~WriteLock()
@@ -128,8 +147,13 @@ RecordFile::TimerGate RecordFile::setTimerGate(TimerGate gate)
     return LockWait::SetTimerGate(std::move(gate));
 }
 
+RecordFile::SaveWatch RecordFile::setSaveWatch(SaveWatch watch)
+{
+    return saveWatch().set(std::move(watch));
+}
+
 RecordFile::RecordFile(const QString &name, qsizetype recordSize)
-    : path_(resolve(name)), recordSize_(recordSize)
+    : path_(resolve(name)), journalPath_(RecordJournal::PathOf(QFile::encodeName(path_))), recordSize_(recordSize)
 {
     if (recordSize_ <= 0)
         throw ArchiveError(QStringLiteral("Record size %1 for %2").arg(recordSize_).arg(path_));
@@ -150,6 +174,20 @@ RecordFile::RecordFile(const QString &name, qsizetype recordSize)
         failWithErrno(QStringLiteral("stat"));
     if (!S_ISREG(info.st_mode))
         fail(QStringLiteral("open: not a regular file"));
+
+    // A save that died left its journal: the card is mended at once when
+    // no one else holds the archive, so that the file on the disk (what a
+    // backup copies, what a copy without journals reads) is whole again.
+    // Otherwise it waits for the first write; reads meanwhile take the card
+    // from the journal.
+    struct stat journal {};
+    if (readOnlyCause_ == 0 && ::lstat(journalPath_.constData(), &journal) == 0) {
+        flock lock = LockWait::WholeFile(F_WRLCK);
+        if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) {
+            mend();
+            unlock();
+        }
+    }
 }
 
 RecordFile::~RecordFile()
@@ -213,8 +251,10 @@ void RecordFile::takeLock(short type)
 
 void RecordFile::holdShared()
 {
-    if (sharedHolds_ == 0 && !writing_)
+    if (sharedHolds_ == 0 && !writing_) {
         takeLock(F_RDLCK);
+        loadPending();
+    }
     ++sharedHolds_;
 }
 
@@ -230,6 +270,61 @@ void RecordFile::unlock()
         return;  // closed on a failure, and the lock went with it
     flock lock = LockWait::WholeFile(F_UNLCK);
     ::fcntl(fd_, F_OFD_SETLK, &lock);
+    pending_.reset();  // another copy may mend it, or cut another save, from now on
+}
+
+// Under the write lock: a journal here was left by a save that died (a
+// running save makes and removes its journal under this lock). Its record
+// may be torn in the archive: it is written again (the same bytes at the
+// same place, however often it is done) and synced, then the journal goes.
+// A journal that does not check was cut before the archive was touched,
+// and one for an archive of another length is not this archive's: both
+// only go. A failure leaves the journal for the next one who takes the
+// archive.
+void RecordFile::mend()
+{
+    pending_.reset();
+    std::optional<std::optional<RecordJournal::Entry>> found;
+    if (const int error = RecordJournal::Read(journalPath_, found))
+        failWithError(QStringLiteral("read the journal of a cut save"), error);
+    if (!found)
+        return;
+    if (const std::optional<RecordJournal::Entry> &entry = *found; entry && entry->archiveLength == byteLength()) {
+        int error = 0;
+        RecordJournal::WriteAt(fd_, entry->offset, entry->record.constData(), entry->record.size(), error);
+        if (error == 0 && ::fdatasync(fd_) != 0)
+            error = errno;
+        if (error != 0)
+            failWithError(QStringLiteral("write again the card of a cut save"), error);
+    }
+    if (::unlink(journalPath_.constData()) != 0 && errno != ENOENT)
+        failWithErrno(QStringLiteral("remove the journal of a cut save"));
+}
+
+// Under the shared lock: the record of a journal left by a save that died,
+// kept for the reads, which cannot mend the archive (that needs the write
+// lock, which a read must not wait for, nor a file opened for reading only
+// take).
+void RecordFile::loadPending()
+{
+    pending_.reset();
+    std::optional<std::optional<RecordJournal::Entry>> found;
+    if (const int error = RecordJournal::Read(journalPath_, found))
+        failWithError(QStringLiteral("read the journal of a cut save"), error);
+    if (found && *found && (*found)->archiveLength == byteLength())
+        pending_ = std::move(**found);
+}
+
+// Puts into the bytes read from `offset` on what a cut save's journal holds
+// for them.
+void RecordFile::overlay(qint64 offset, char *bytes, qsizetype length) const
+{
+    if (!pending_)
+        return;
+    const qint64 from = std::max(offset, pending_->offset);
+    const qint64 to = std::min(offset + length, pending_->offset + pending_->record.size());
+    if (from < to)
+        std::memcpy(bytes + (from - offset), pending_->record.constData() + (from - pending_->offset), to - from);
 }
 
 qint64 RecordFile::byteOffset()
@@ -286,6 +381,7 @@ QByteArray RecordFile::read()
 {
     requireOpen();
     const ReadLock shared(*this);
+    const qint64 offset = pending_ ? byteOffset() : 0;
     QByteArray record(recordSize_, '\0');
     qsizetype done = 0;
     while (done < recordSize_) {
@@ -298,6 +394,7 @@ QByteArray RecordFile::read()
             fail(QStringLiteral("read: only %1 of %2 bytes").arg(done).arg(recordSize_));
         done += n;
     }
+    overlay(offset, record.data(), record.size());
     return record;
 }
 
@@ -308,6 +405,7 @@ QByteArray RecordFile::read(qint64 count)
         fail(QStringLiteral("read %1 records").arg(count));
     const qsizetype length = qsizetype(count) * recordSize_;
     const ReadLock shared(*this);
+    const qint64 offset = pending_ ? byteOffset() : 0;
     QByteArray records(length, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < length) {
@@ -320,6 +418,7 @@ QByteArray RecordFile::read(qint64 count)
             fail(QStringLiteral("read: only %1 of %2 bytes").arg(done).arg(length));
         done += n;
     }
+    overlay(offset, records.data(), records.size());
     return records;
 }
 
@@ -347,6 +446,7 @@ bool RecordFile::readRecordsAt(qint64 first, qint64 count, QByteArray &records) 
         }
         done += n;
     }
+    overlay(offset, records.data(), records.size());
     return true;
 }
 
@@ -368,44 +468,51 @@ QByteArray RecordFile::readAt(qint64 offset, qint64 length)
     return bytes;
 }
 
-qsizetype RecordFile::writeAt(qint64 offset, const char *bytes, qsizetype length, int &error)
-{
-    error = 0;
-    qsizetype done = 0;
-    while (done < length) {
-        const ssize_t n = ::pwrite(fd_, bytes + done, length - done, offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        done += n;
-    }
-    return done;
-}
-
 // Writes the record at the offset and syncs it. On a failure the bytes it
 // replaced (as many as the write got to change) are written back and the
 // file is cut back to its old length, then the failure is thrown.
+//
+// A record written over whole records (a card saved again) goes through the
+// journal first, so that a kill or a power cut half-way leaves a way back
+// to the whole new card: the journal is on the disk before the first byte
+// of the archive changes, and goes only once the archive is synced. A
+// record added at the end needs none: cut short it is a partial record,
+// no card, which the next append writes over. Should putting the old bytes
+// back fail, the journal stays: the next one to take the archive makes the
+// card whole, as the save wrote it.
 void RecordFile::store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
                        qint64 lengthBefore)
 {
+    int journal = -1;
+    if (offset + record.size() <= lengthBefore) {
+        journal = RecordJournal::Write(journalPath_, {offset, lengthBefore, record}, watchOf(SaveStep::Journal));
+        if (journal < 0)
+            failWithErrno(what + QStringLiteral(": journal"));
+    }
     int error = 0;
-    qsizetype written = writeAt(offset, record.constData(), record.size(), error);
+    qsizetype written =
+        RecordJournal::WriteAt(fd_, offset, record.constData(), record.size(), error, watchOf(SaveStep::Record));
     if (error == 0 && ::fdatasync(fd_) != 0) {
         error = errno;
         written = record.size();  // what reached the disk is unknown: undo it all
     }
-    if (error == 0)
-        return;
-
-    int ignored = 0;
-    writeAt(offset, replaced.constData(), std::min(written, replaced.size()), ignored);
-    if (offset + written > lengthBefore)
-        (void)::ftruncate(fd_, static_cast<off_t>(lengthBefore));
-    (void)::fdatasync(fd_);
-    failWithError(what, error);
+    bool backAsItWas = true;
+    if (error != 0) {
+        int restoreError = 0;
+        RecordJournal::WriteAt(fd_, offset, replaced.constData(), std::min(written, replaced.size()), restoreError);
+        if (offset + written > lengthBefore && ::ftruncate(fd_, static_cast<off_t>(lengthBefore)) != 0)
+            restoreError = errno;
+        backAsItWas = restoreError == 0 && ::fdatasync(fd_) == 0;
+    } else if (const RecordJournal::PieceWatch synced = watchOf(SaveStep::Synced)) {
+        synced(record.size());
+    }
+    if (journal >= 0) {
+        if (backAsItWas)
+            ::unlink(journalPath_.constData());
+        ::close(journal);
+    }
+    if (error != 0)
+        failWithError(what, error);
 }
 
 void RecordFile::write(const QByteArray &record)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/core/LockWait.h"
+#include "shared/core/RecordJournal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,15 @@
 // once take turns; every read holds it shared, so a read never sees a card
 // half old and half new while another copy writes it. A write that fails
 // leaves the file as it was, and a write that returns has reached the disk.
+//
+// A card written over another is whole or not at all, whatever cuts the
+// save (a kill at any instruction, a power cut): the save keeps a redo
+// journal beside the archive while it writes (RecordJournal.h), and the
+// next opening, read or write of the archive, in any copy of the program,
+// finds the card as it was or as the save wrote it, never mixed. So a card
+// saved over another also needs room for a small file beside the archive:
+// where the folder has none or takes no new file, the save fails and the
+// card stays as it was.
 //
 // Every failure throws ArchiveError and closes the file; so does any
 // operation on a file already closed.
@@ -158,6 +168,17 @@ public:
     // Puts `gate` in place and returns the one that was in use.
     static TimerGate setTimerGate(TimerGate gate);
 
+    // The steps of a card's save in place: the journal written, the record
+    // written, the archive synced (the journal not yet removed). Tests put
+    // a watch there to stop a save at a step, as a kill would: it is told
+    // before each piece of the journal and of the record, with the bytes
+    // of it written so far (while it is in place, both are written a page
+    // of the file at a time), and once when the archive is synced.
+    enum class SaveStep { Journal, Record, Synced };
+    using SaveWatch = std::function<void(SaveStep step, qsizetype written)>;
+    // Puts `watch` in place and returns the one that was in use.
+    static SaveWatch setSaveWatch(SaveWatch watch);
+
 private:
     class WriteLock;
 
@@ -173,14 +194,21 @@ private:
     void releaseShared();
     void unlock();
     QByteArray readAt(qint64 offset, qint64 length);
-    qsizetype writeAt(qint64 offset, const char *bytes, qsizetype length, int &error);
     void store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
                qint64 lengthBefore);
+    void mend();
+    void loadPending();
+    void overlay(qint64 offset, char *bytes, qsizetype length) const;
     qint64 byteOffset();
     qint64 byteLength();
     void moveTo(qint64 offset);
 
     QString path_;
+    // The journal's name beside the archive, a save's way back (RecordJournal.h).
+    QByteArray journalPath_;
+    // What a cut save's journal holds, found under the shared lock: the
+    // reads take the record from it, as the next write will put it back.
+    std::optional<RecordJournal::Entry> pending_;
     qsizetype recordSize_ = 0;
     int fd_ = -1;
     // Why the file refused to open for writing; 0 when it is writable.

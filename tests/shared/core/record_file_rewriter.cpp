@@ -9,14 +9,24 @@
 //
 // Saves until its input ends, then writes the number of saves and exits
 // with 0 when every save was written.
+//
+//   record_file_rewriter <archive> <record size> cut <record> <fill> <step> <bytes>
+//
+// Saves record n (counted from 0) once, as the letter <fill> repeated, and
+// kills itself, as a kill from outside would, where the save reaches the
+// step (journal, record or synced) with that many bytes of it written
+// (RecordFile::SaveWatch). Exits with 0 when the save ended before it got
+// there.
 
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <poll.h>
+#include <signal.h>
 
 namespace {
 
@@ -27,10 +37,37 @@ bool InputEnded()
     return ::poll(&input, 1, 0) != 0;
 }
 
+// Saves the record once and dies at the step given.
+int CutSave(const QString &archive, qsizetype size, char *argv[])
+{
+    const qint64 record = std::atoll(argv[0]);
+    const char fill = argv[1][0];
+    const char *const steps[] = {"journal", "record", "synced"};
+    int step = 0;
+    while (step < 3 && std::strcmp(argv[2], steps[step]) != 0)
+        ++step;
+    const qsizetype bytes = std::atoll(argv[3]);
+    RecordFile::setSaveWatch([step, bytes](RecordFile::SaveStep each, qsizetype written) {
+        if (int(each) == step && written == bytes)
+            ::raise(SIGKILL);
+    });
+    try {
+        RecordFile file(archive, size);
+        file.update(record, [&](const QByteArray &) { return QByteArray(size, fill); });
+        file.close();
+    } catch (const ArchiveError &error) {
+        std::fprintf(stderr, "cut save: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 8 && std::strcmp(argv[3], "cut") == 0)
+        return CutSave(QString::fromLocal8Bit(argv[1]), std::atoi(argv[2]), argv + 4);
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <archive> <record size>\n", argv[0]);
         return 2;

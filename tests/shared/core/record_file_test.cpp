@@ -1,5 +1,7 @@
 #include "shared/core/ArchiveError.h"
+#include "shared/core/Leftovers.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/RecordJournal.h"
 #include "shared/core/RecordLayout.h"
 #include "support/AnotherCopysLock.h"
 #include "support/FileSizeLimit.h"
@@ -390,6 +392,9 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
              f.seek(3);
              f.write(recordOf('n'));
          }},
+        // The card would fit, its journal (the card and a few words more) not.
+        {"overwrite of the first card without room for its journal", two, rlim_t(S + 10),
+         [](RecordFile &f) { f.write(recordOf('n')); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,6 +406,7 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
             EXPECT_FALSE(file.isOpen());
         }
         EXPECT_EQ(folder.read("Prova.pro"), c.before) << "length and bytes as they were";
+        EXPECT_FALSE(folder.exists(".Prova.pro.~#giornale.tmp")) << "a journal left behind";
 
         RecordFile file("Prova.pro", S);
         EXPECT_EQ(file.append(recordOf('z')), 2) << "the failed card took no number";
@@ -935,4 +941,224 @@ TEST_F(RecordFileTest, ACardReadWhileAnotherCopyRewritesItIsOneWholeVersion)
     EXPECT_EQ(mixed, 0) << "of " << reads << " reads, during "
                         << otherCopy.readAllStandardOutput().trimmed().toStdString() << " saves";
     EXPECT_EQ(changes, Changes) << "the other copy saved too seldom";
+}
+
+namespace {
+
+// Cards of 10,000 bytes, more than two pages: card 1 lies from byte 10,000
+// to 20,000 of the archive and crosses the pages at 12,288 and 16,384.
+constexpr qsizetype Big = 10000;
+QByteArray BigCard(char fill) { return QByteArray(Big, fill); }
+
+// The journal a save of "Prova.pro" keeps beside it.
+const QString kJournal = QStringLiteral(".Prova.pro.~#giornale.tmp");
+
+// Where another copy's save of card 1 dies, and what the next copy must
+// find then.
+struct Cut {
+    const char *step;  // as record_file_rewriter names the steps
+    qsizetype bytes;   // of the step written
+    bool cardIsNew;    // the card as the save wrote it, or as it was
+    bool tornOnDisk;   // the archive holds the card half old, half new
+};
+const Cut kCuts[] = {
+    {"journal", 0, false, false},     // the journal made, nothing in it yet
+    {"journal", 4096, false, false},  // its first page
+    {"journal", 8192, false, false},  // all but its last page
+    {"record", 0, true, false},       // the journal on the disk, the card not touched yet
+    {"record", 2288, true, true},     // the card written to the end of its first page
+    {"record", 6384, true, true},     // to the end of its second
+    {"synced", Big, true, false},     // the card written and synced, the journal not yet gone
+};
+
+// Saves card 1 of "Prova.pro" as all 'N' in another copy of the program,
+// which is killed at the cut.
+void SaveCut(const TempProgramFolder &folder, const Cut &cut)
+{
+    QProcess copy;
+    copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy.start(RECORD_FILE_REWRITER, {folder.file("Prova.pro"), QString::number(Big), "cut", "1", "N",
+                                      cut.step, QString::number(cut.bytes)});
+    ASSERT_TRUE(copy.waitForFinished(60'000));
+    ASSERT_EQ(copy.exitStatus(), QProcess::CrashExit) << "the save ended before the cut";
+}
+
+}  // namespace
+
+// A save killed anywhere, even between two pages of the card, leaves the
+// card whole for whoever takes the archive next: as it was when the kill
+// came before the journal was whole, as the save wrote it after. A copy
+// that opens, reads or saves puts the card back whole on the disk and
+// leaves no journal; a copy that had the archive open already reads the
+// card whole from the journal, and leaves the mending to the next write;
+// so does a copy that may only read the archive.
+TEST_F(RecordFileTest, ACardSaveCutAtAnyPageIsFoundWholeByTheNextCopy)
+{
+    TECNODESK_STARTS_PROGRAMS();
+    const QByteArray before = BigCard('a') + BigCard('b') + BigCard('c');
+    struct Way {
+        const char *what;
+        // Takes the archive, left as the cut save left it with its journal
+        // beside it, and gives the card 1 it read, if it read one.
+        std::function<QByteArray(const TempProgramFolder &folder, const QByteArray &journal)> take;
+        // The archive after it, from the card as the next copy must find it.
+        std::function<QByteArray(const QByteArray &card, const QByteArray &cut)> after;
+        bool leavesJournal;
+    };
+    const Way ways[] = {
+        {"an opening",
+         [](const TempProgramFolder &, const QByteArray &) {
+             RecordFile file("Prova.pro", Big);
+             file.close();
+             return QByteArray();
+         },
+         [](const QByteArray &card, const QByteArray &) { return BigCard('a') + card + BigCard('c'); }, false},
+        {"a read",
+         [](const TempProgramFolder &, const QByteArray &) {
+             RecordFile file("Prova.pro", Big);
+             file.seek(1);
+             const QByteArray card = file.read();
+             file.close();
+             return card;
+         },
+         [](const QByteArray &card, const QByteArray &) { return BigCard('a') + card + BigCard('c'); }, false},
+        {"a save of another card",
+         [](const TempProgramFolder &, const QByteArray &) {
+             RecordFile file("Prova.pro", Big);
+             file.update(2, [](const QByteArray &) { return BigCard('z'); });
+             file.close();
+             return QByteArray();
+         },
+         [](const QByteArray &card, const QByteArray &) { return BigCard('a') + card + BigCard('z'); }, false},
+        {"a save of the same card, from what it holds",
+         [](const TempProgramFolder &, const QByteArray &) {
+             RecordFile file("Prova.pro", Big);
+             QByteArray stored;
+             file.update(1, [&stored](const QByteArray &card) {
+                 stored = card;
+                 return BigCard('y');
+             });
+             file.close();
+             return stored;
+         },
+         [](const QByteArray &, const QByteArray &) { return BigCard('a') + BigCard('y') + BigCard('c'); }, false},
+        {"a block read in a copy that opened the archive before the save died",
+         [](const TempProgramFolder &folder, const QByteArray &journal) {
+             QFile::remove(folder.file(kJournal));
+             RecordFile file("Prova.pro", Big);
+             folder.write(kJournal, journal);
+             const QByteArray cards = file.read(3);
+             file.close();
+             return cards.mid(Big, Big);
+         },
+         [](const QByteArray &, const QByteArray &cut) { return cut; }, true},
+        {"a read in a copy that may only read the archive",
+         [](const TempProgramFolder &folder, const QByteArray &) {
+             const QString archive = folder.file("Prova.pro");
+             QFile::setPermissions(archive, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+             QByteArray card;
+             {
+                 const OrdinaryUser user(folder.path());
+                 if (user.active()) {
+                     RecordFile file("Prova.pro", Big);
+                     EXPECT_TRUE(file.isReadOnly());
+                     file.seek(1);
+                     card = file.read();
+                     file.close();
+                 }
+             }
+             QFile::setPermissions(archive, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther);
+             return card;
+         },
+         [](const QByteArray &, const QByteArray &cut) { return cut; }, true},
+    };
+    for (const Cut &cut : kCuts) {
+        SCOPED_TRACE(testing::Message() << "cut at " << cut.step << " " << cut.bytes);
+        folder.write("Prova.pro", before);
+        QFile::remove(folder.file(kJournal));
+        SaveCut(folder, cut);
+        if (HasFatalFailure())
+            return;
+        const QByteArray cutArchive = folder.read("Prova.pro");
+        ASSERT_TRUE(folder.exists(kJournal)) << "the save left no journal";
+        const QByteArray journal = folder.read(kJournal);
+        const QByteArray onDisk = cutArchive.mid(Big, Big);
+        EXPECT_EQ(onDisk != BigCard('b') && onDisk != BigCard('N'), cut.tornOnDisk) << "the cut fell elsewhere";
+
+        const QByteArray card = cut.cardIsNew ? BigCard('N') : BigCard('b');
+        for (const Way &way : ways) {
+            SCOPED_TRACE(way.what);
+            folder.write("Prova.pro", cutArchive);
+            folder.write(kJournal, journal);
+            const QByteArray seen = way.take(folder, journal);
+            if (!seen.isNull()) {
+                EXPECT_TRUE(seen == card) << "the card read is not the one the save left whole";
+            }
+            EXPECT_TRUE(folder.read("Prova.pro") == way.after(card, cutArchive)) << "the archive after it";
+            EXPECT_EQ(folder.exists(kJournal), way.leavesJournal);
+        }
+    }
+}
+
+// A journal that does not check was cut before the save touched the
+// archive, and one written for an archive of another length belongs to an
+// archive put back since: the next opening removes either and leaves the
+// archive as it is. A whole journal is written again.
+TEST_F(RecordFileTest, AJournalThatDoesNotCheckGoesAndLeavesTheArchiveAsItIs)
+{
+    const QByteArray three = recordOf('a') + recordOf('b') + recordOf('c');
+    const QByteArray whole = RecordJournal::Encode({S, 3 * S, recordOf('N')});
+    QByteArray changed = whole;
+    changed[40] = 'M';
+    struct Case {
+        const char *what;
+        QByteArray journal;
+        QByteArray card;
+    };
+    const Case cases[] = {
+        {"whole", whole, recordOf('N')},
+        {"empty", {}, recordOf('b')},
+        {"cut in its heading", whole.left(20), recordOf('b')},
+        {"cut in the record", whole.left(S / 2), recordOf('b')},
+        {"without its last byte", whole.chopped(1), recordOf('b')},
+        {"with a byte of the record changed", changed, recordOf('b')},
+        {"for an archive of another length", RecordJournal::Encode({S, 4 * S, recordOf('N')}), recordOf('b')},
+        {"for a record beyond the archive", RecordJournal::Encode({3 * S, 3 * S, recordOf('N')}), recordOf('b')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.write("Prova.pro", three);
+        folder.write(kJournal, c.journal);
+        RecordFile file("Prova.pro", S);
+        EXPECT_FALSE(folder.exists(kJournal));
+        file.seek(1);
+        EXPECT_EQ(file.read(), c.card);
+        file.close();
+        EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + c.card + recordOf('c'));
+    }
+}
+
+// The clearing of cut saves' files, at the start of the program and at
+// every settings save, leaves a journal that still has a card to mend;
+// the archive's next opener mends it. A journal whose archive is gone has
+// nothing to mend and is cleared as the other leftovers are.
+TEST_F(RecordFileTest, TheClearingLeavesAJournalToTheArchivesNextOpener)
+{
+    folder.write("Prova.pro", recordOf('a') + recordOf('b'));
+    folder.write(kJournal, RecordJournal::Encode({S, 2 * S, recordOf('N')}));
+    folder.write(".Prova.pro.~#k3v9q2x1.tmp", "a cut whole-file save");
+    folder.write(".Altro.pro.~#giornale.tmp", RecordJournal::Encode({0, S, recordOf('N')}));
+
+    Leftovers::ClearOf(QFile::encodeName(folder.path()), "Prova.pro");
+    Leftovers::Clear(folder.path());
+    EXPECT_TRUE(folder.exists(kJournal));
+    EXPECT_FALSE(folder.exists(".Prova.pro.~#k3v9q2x1.tmp"));
+    EXPECT_FALSE(folder.exists(".Altro.pro.~#giornale.tmp"));
+    EXPECT_FALSE(folder.exists("Altro.pro"));
+
+    RecordFile file("Prova.pro", S);
+    file.close();
+    EXPECT_EQ(folder.read("Prova.pro"), recordOf('a') + recordOf('N'));
+    EXPECT_FALSE(folder.exists(kJournal));
 }
