@@ -95,12 +95,12 @@ static_assert(EveryKeyInItsRow(), "one row of the shared commands' table for eac
 // The numbers the cards of the archive hold in the editor's number field,
 // read under the lock the caller holds; none when the table stores no such
 // field.
-Numbering::HeldNumbers HeldNumbersOf(RecordFile &file, qint64 records, const RecordEditorSpec &spec)
+Numbering::HeldNumbers HeldNumbersOf(RecordFile &file, qint64 records, const RecordEditorSpec &table)
 {
-    const qsizetype slot = spec.controls.indexOf(spec.numberField);
+    const qsizetype slot = table.controls.indexOf(table.numberField);
     if (slot < 0)
         return {};
-    return Numbering::ReadHeld(file, records, spec.fieldSlots[std::size_t(slot)]);
+    return Numbering::ReadHeld(file, records, table.fieldSlots[std::size_t(slot)]);
 }
 
 }  // namespace

@@ -176,6 +176,18 @@ const std::vector<EditorCase> &Editors()
     return editors;
 }
 
+// A new card with what Save needs, stored by the window as the archive's
+// first card.
+void StoreNewCard(RecordEditor &editor, const EditorCase &c, ScriptedMessages &messages)
+{
+    editor.cmdNuovoClick();
+    for (const auto &[control, text] : c.filled)
+        SetText(editor, control, text);
+    messages.clear();
+    editor.cmdSalvaClick();
+    ASSERT_EQ(messages.texts(), QStringList{kCardInserted});
+}
+
 }  // namespace
 
 // In every editor: a card the window saved, changed by another copy, is not
@@ -191,12 +203,7 @@ TEST_F(TwoCopies, EveryEditorAsksBeforeItWritesOverACardChangedSinceItWasShown)
         TempProgramFolder folder;
         RecordEditor &editor = Shown(c.global);
         const QString archive = folder.file(QString::fromLatin1(c.archive));
-        editor.cmdNuovoClick();
-        for (const auto &[control, text] : c.filled)
-            SetText(editor, control, text);
-        messages.clear();
-        editor.cmdSalvaClick();
-        ASSERT_EQ(messages.texts(), QStringList{kCardInserted});
+        ASSERT_NO_FATAL_FAILURE(StoreNewCard(editor, c, messages));
         ASSERT_EQ(editor.positionLabel()->text(), "1");
 
         AnotherCopyChanges(editor, archive, c.changed, QStringLiteral("Altra copia"));
@@ -295,12 +302,7 @@ TEST_F(TwoCopies, ACardTheFinderLoadedIsSavedOnceWithoutAQuestion)
         const QString archive = folder.file(QString::fromLatin1(c.archive));
         const RecordEditorSpec &table = editor.config();
         const FieldSlot changedSlot = table.fieldSlots.at(std::size_t(table.controls.indexOf(c.changed)));
-        editor.cmdNuovoClick();
-        for (const auto &[control, text] : c.filled)
-            SetText(editor, control, text);
-        messages.clear();
-        editor.cmdSalvaClick();
-        ASSERT_EQ(messages.texts(), QStringList{kCardInserted});
+        ASSERT_NO_FATAL_FAILURE(StoreNewCard(editor, c, messages));
         const ShownRecord written = StoredCardOne(editor, archive);
         AnotherCopyChanges(editor, archive, c.changed, QStringLiteral("Altra copia"));
         const ShownRecord others = StoredCardOne(editor, archive);
