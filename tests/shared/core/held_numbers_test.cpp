@@ -132,7 +132,7 @@ TEST(HeldNumbers, ReadsTheNumberFieldOfEveryCardCounted)
     constexpr qsizetype Size = 64;
     constexpr FieldSlot Number{10, 30};
     constexpr int Cards = 2500;
-    const auto card = [](const QString &number) {
+    const auto card = [Number](const QString &number) {
         QByteArray record(Size, 'x');
         RecordField::store(record.data(), Number, number);
         return record;
