@@ -27,6 +27,7 @@
 #include "shared/ui/Messages.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "AnsweredBoxes.h"
 #include "ComputerArchiveBench.h"
 #include "DocumentYearBench.h"
 
@@ -66,27 +67,6 @@ qint64 readYearRaw()
 {
     return readRawRecords(kYear, TSchedaDocumento::Size);
 }
-
-// The export's two questions answered: export, then do not open the file.
-class ExportAnswers : public MessageBackend {
-public:
-    ExportAnswers() : m_previous(Messages::setBackend(this)) {}
-    ~ExportAnswers() override { Messages::setBackend(m_previous); }
-
-    bool show(MessageKind kind, const QString &text, const QString &, DefaultAnswer) override
-    {
-        if (kind != MessageKind::Confirmation)
-            qFatal("the export failed: %s", qPrintable(text));
-        return text == ExportTexts::confirmExport();
-    }
-    std::optional<QString> inputQuery(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-
-private:
-    MessageBackend *m_previous;
-};
 
 // The floor and a window's work in turn on every iteration, timed apart;
 // `work` gives the time it measured.
@@ -160,7 +140,9 @@ void ExportCommandVsRaw(benchmark::State &state)
     TfrmExpPreventivi window;
     window.show();
     QApplication::processEvents();
-    ExportAnswers answers;
+    // Yes to the export's question; no to opening the file.
+    const AnsweredBoxes answers(MessageKind::Confirmation, "the export",
+                                [](const QString &text) { return text == ExportTexts::confirmExport(); });
     versusRaw(state, [&] { return seconds([&] { window.cmdEsportaClick(); }); });
 }
 

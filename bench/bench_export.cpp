@@ -30,30 +30,13 @@
 
 #include <QFileInfo>
 
+#include "AnsweredBoxes.h"
 #include "ComputerArchiveBench.h"
 #include "WorkSheetArchiveBench.h"
 
 namespace {
 
 using namespace bench;
-
-// Answers yes to exporting and no to opening the file.
-class Answers : public MessageBackend {
-public:
-    bool show(MessageKind kind, const QString &text, const QString &, DefaultAnswer) override
-    {
-        if (kind != MessageKind::Confirmation)
-            qFatal("the export failed: %s", qPrintable(text));
-        return m_asked++ % 2 == 0;
-    }
-    std::optional<QString> inputQuery(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-
-private:
-    int m_asked = 0;
-};
 
 // Creates and shows the export window, then exports, once per iteration:
 // each iteration's time is the whole of it, and the counters tell the
@@ -105,9 +88,8 @@ BENCHMARK(WorkSheetExportWindow)->Repetitions(kRepetitions)->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    Answers answers;
-    Messages::setBackend(&answers);
-    const int result = bench::RunOverGeneratedArchive(argc, argv, {{"ExportWindow", "ReadArchiveRaw"}, {"WorkSheetExportWindow", "ReadSheetsRaw"}});
-    Messages::setBackend(nullptr);
-    return result;
+    // Yes to exporting and no to opening the file, in turn.
+    const bench::AnsweredBoxes answers(MessageKind::Confirmation, "the export",
+                                       [asked = 0](const QString &) mutable { return asked++ % 2 == 0; });
+    return bench::RunOverGeneratedArchive(argc, argv, {{"ExportWindow", "ReadArchiveRaw"}, {"WorkSheetExportWindow", "ReadSheetsRaw"}});
 }

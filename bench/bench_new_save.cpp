@@ -21,6 +21,7 @@
 #include "shared/ui/Messages.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "AnsweredBoxes.h"
 #include "ComputerArchiveBench.h"
 #include "DocumentYearBench.h"
 
@@ -41,28 +42,6 @@ QByteArray generatedYear()
     });
 }
 
-// Save's box that the invoice is stored is answered at once; any other box
-// is a failure of the benchmark.
-class SavedBoxes : public MessageBackend {
-public:
-    SavedBoxes() : m_previous(Messages::setBackend(this)) {}
-    ~SavedBoxes() override { Messages::setBackend(m_previous); }
-
-    bool show(MessageKind kind, const QString &text, const QString &, DefaultAnswer) override
-    {
-        if (kind != MessageKind::Information)
-            qFatal("New or Save failed: %s", qPrintable(text));
-        return true;
-    }
-    std::optional<QString> inputQuery(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-
-private:
-    MessageBackend *m_previous;
-};
-
 RecordEditor &Editor()
 {
     return *static_cast<RecordEditor *>(Forms::global(QStringLiteral("frmFatture")));
@@ -76,7 +55,8 @@ void ReadYearRaw(benchmark::State &state)
 
 void NewInvoice(benchmark::State &state)
 {
-    const SavedBoxes boxes;
+    // Save's box that the invoice is stored is answered at once.
+    const AnsweredBoxes boxes(MessageKind::Information, "New or Save");
     RecordEditor &editor = Editor();
     for (auto _ : state)
         editor.cmdNuovoClick();
@@ -84,7 +64,8 @@ void NewInvoice(benchmark::State &state)
 
 void SaveInvoice(benchmark::State &state)
 {
-    const SavedBoxes boxes;
+    // Save's box that the invoice is stored is answered at once.
+    const AnsweredBoxes boxes(MessageKind::Information, "New or Save");
     RecordEditor &editor = Editor();
     const qint64 length = qint64(kDocuments) * TSchedaDocumento::Size;
     for (auto _ : state) {

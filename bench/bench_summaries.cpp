@@ -24,6 +24,7 @@
 #include "shared/ui/Messages.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "AnsweredBoxes.h"
 #include "ComputerArchiveBench.h"
 #include "DocumentYearBench.h"
 
@@ -66,26 +67,6 @@ int listedIn(int month)
     return listed;
 }
 
-// The warning on the damaged dates is answered at once.
-class SilentBoxes : public MessageBackend {
-public:
-    SilentBoxes() : m_previous(Messages::setBackend(this)) {}
-    ~SilentBoxes() override { Messages::setBackend(m_previous); }
-    bool show(MessageKind kind, const QString &text, const QString &, DefaultAnswer) override
-    {
-        if (kind != MessageKind::Warning)
-            qFatal("the summary failed: %s", qPrintable(text));
-        return true;
-    }
-    std::optional<QString> inputQuery(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-
-private:
-    MessageBackend *m_previous;
-};
-
 void ReadYearRaw(benchmark::State &state)
 {
     for (auto _ : state)
@@ -106,7 +87,8 @@ void YearlyBuild(benchmark::State &state)
 
 void YearlySummary(benchmark::State &state)
 {
-    const SilentBoxes boxes;
+    // The warning on the damaged dates is answered at once.
+    const AnsweredBoxes boxes(MessageKind::Warning, "the summary");
     const int expected = listedIn(0);
     for (auto _ : state) {
         TfrmRiepAnnuale window(frmFatture);
@@ -121,7 +103,8 @@ void YearlySummary(benchmark::State &state)
 
 void MonthlySummary(benchmark::State &state)
 {
-    const SilentBoxes boxes;
+    // The warning on the damaged dates is answered at once.
+    const AnsweredBoxes boxes(MessageKind::Warning, "the summary");
     const int expected = listedIn(3);
     for (auto _ : state) {
         TfrmRiepMensile window(frmFatture);

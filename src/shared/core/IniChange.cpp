@@ -1,5 +1,6 @@
 #include "shared/core/IniChange.h"
 
+#include "shared/core/Descriptor.h"
 #include "shared/core/LockWait.h"
 #include "shared/core/RecordFile.h"
 
@@ -15,24 +16,6 @@
 namespace IniChange {
 
 namespace {
-
-// The open file, closed (and its lock let go) when it goes out of scope.
-class Held {
-public:
-    explicit Held(int fd) : m_fd(fd) {}
-    ~Held()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Held(const Held &) = delete;
-    Held &operator=(const Held &) = delete;
-
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Opens the file to be locked, creating it empty when it is missing; sets
 // `created` when this call made it. -1 when it cannot be opened for writing.
@@ -76,11 +59,12 @@ Result Apply(const QString &path, const std::function<bool(IniFile &settings)> &
     const auto deadline = std::chrono::steady_clock::now() + RecordFile::lockWait();
     for (;;) {
         bool created = false;
-        const Held file(OpenOrCreate(name, created));
+        // Closing the file lets its lock go.
+        const Descriptor file(OpenOrCreate(name, created));
         struct stat held;
-        if (file.fd() < 0 || ::fstat(file.fd(), &held) != 0 || !S_ISREG(held.st_mode))
+        if (file.get() < 0 || ::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode))
             return ChangeAndSave(path, change);
-        const int error = LockWait::Take(file.fd(), F_WRLCK, deadline);
+        const int error = LockWait::Take(file.get(), F_WRLCK, deadline);
         if (error == ETIMEDOUT)
             return Result::Busy;
         if (error != 0)

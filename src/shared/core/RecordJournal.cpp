@@ -1,5 +1,6 @@
 #include "shared/core/RecordJournal.h"
 
+#include "shared/core/Descriptor.h"
 #include "shared/core/Leftovers.h"
 
 #include <QCryptographicHash>
@@ -141,17 +142,14 @@ int Write(const QByteArray &path, const Entry &entry, const PieceWatch &watch)
 int Read(const QByteArray &path, std::optional<std::optional<Entry>> &found)
 {
     found.reset();
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const Descriptor file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const int fd = file.get();
     if (fd < 0)
         return errno == ENOENT ? 0 : errno;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int error = status.st_mode == 0 ? errno : EINVAL;  // something else in its place
-        ::close(fd);
-        return error;
-    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return status.st_mode == 0 ? errno : EINVAL;  // something else in its place
     if (status.st_size > kLongest) {
-        ::close(fd);
         found.emplace();
         return 0;
     }
@@ -161,16 +159,12 @@ int Read(const QByteArray &path, std::optional<std::optional<Entry>> &found)
         const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
+        if (n < 0)
+            return errno;
         if (n == 0)
             break;
         done += n;
     }
-    ::close(fd);
     bytes.truncate(done);
     found.emplace(Decode(bytes));
     return 0;

@@ -1,5 +1,6 @@
 #include "shared/core/WholeFile.h"
 
+#include "shared/core/Descriptor.h"
 #include "shared/core/Leftovers.h"
 #include "shared/core/SeamSlot.h"
 
@@ -206,24 +207,6 @@ bool WriteAll(int fd, QByteArrayView bytes)
     }
     return true;
 }
-
-// Closes a descriptor as it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Keeps a copy of the old file, read from `old`, under a hidden name beside
 // it, for a disk where a file cannot have a second name: the copy has the
