@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 // A failed operation on an archive file: opening or creating, seeking,
 // reading, locking, writing, sizing or closing it, or a write to an archive
@@ -11,4 +14,18 @@
 class ArchiveError : public std::runtime_error {
 public:
     explicit ArchiveError(const QString &what) : std::runtime_error(what.toStdString()) {}
+    ArchiveError(const QString &what, QByteArray recordLeft)
+        : std::runtime_error(what.toStdString()), m_recordLeft(std::move(recordLeft))
+    {
+    }
+
+    // A save of a card over another whose write failed and whose undoing
+    // failed too leaves its journal, which makes the card whole as the save
+    // meant it at the archive's next opening, read or write: the record the
+    // card then holds. Nothing for every other failure, which left the
+    // archive as it was.
+    const std::optional<QByteArray> &recordLeft() const { return m_recordLeft; }
+
+private:
+    std::optional<QByteArray> m_recordLeft;
 };

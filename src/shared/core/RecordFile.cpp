@@ -351,6 +351,18 @@ void RecordFile::moveTo(qint64 offset)
         failWithErrno(QStringLiteral("seek to byte %1").arg(offset));
 }
 
+RecordFile::Stamp RecordFile::stamp()
+{
+    requireOpen();
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        failWithErrno(QStringLiteral("stat"));
+    constexpr qint64 kNano = 1000000000;
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * kNano + info.st_mtim.tv_nsec,
+            qint64(info.st_ctim.tv_sec) * kNano + info.st_ctim.tv_nsec};
+}
+
 qint64 RecordFile::size()
 {
     return byteLength() / recordSize_;

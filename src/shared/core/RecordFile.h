@@ -59,6 +59,26 @@ public:
     // The number of whole records; a partial record at the end (left by a
     // write cut short by a crash) is not counted and is never read.
     qint64 size();
+
+    // What tells the archive as it stands now from the archive after any
+    // later write, without reading it: the file (its device and inode), its
+    // length, and the times of its last write and last change, as the
+    // system keeps them. Whoever read the archive under its lock and finds
+    // the same stamp later, under the lock again, finds the cards it read:
+    // every write, in any copy of the program, moves the times on (to the
+    // system clock's step: two writes within one step of it may leave the
+    // same times, so the stamp stands for a read of the archive only where
+    // a write missed that narrow is harmless, such as the numbers a new
+    // card's number is checked against).
+    struct Stamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 length = 0;
+        qint64 modified = 0;  // nanoseconds since the epoch
+        qint64 changed = 0;   // nanoseconds since the epoch
+        friend bool operator==(const Stamp &, const Stamp &) = default;
+    };
+    Stamp stamp();
     // The current record becomes n; a number beyond the end is accepted, a
     // negative one is an error.
     void seek(qint64 record);

@@ -1,6 +1,7 @@
 #include "shared/core/RecordJournal.h"
 
 #include "shared/core/Descriptor.h"
+#include "shared/core/FinalFile.h"
 #include "shared/core/Leftovers.h"
 
 #include <QCryptographicHash>
@@ -36,12 +37,6 @@ void AppendNumber(QByteArray &bytes, qint64 number)
 qint64 NumberAt(QByteArrayView bytes, qsizetype at)
 {
     return qFromLittleEndian<qint64>(bytes.constData() + at);
-}
-
-QByteArray FolderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.first(slash);
 }
 
 // Syncs the folder, so that a name made in it outlives a power cut. A

@@ -1,14 +1,11 @@
 #include "shared/core/WholeFile.h"
 
 #include "shared/core/Descriptor.h"
+#include "shared/core/FinalFile.h"
 #include "shared/core/Leftovers.h"
 #include "shared/core/SeamSlot.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -47,32 +44,6 @@ void Reached(Step step)
 {
     if (const StepFunction steps = toldSteps().get())
         steps(step);
-}
-
-QByteArray FolderOf(const QByteArray &target)
-{
-    const qsizetype slash = target.lastIndexOf('/');
-    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : target.first(slash);
-}
-
-// The file a path leads to, every link on the way followed; empty when the
-// links go round in a circle or too far.
-QByteArray FinalFile(const QString &path)
-{
-    QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    for (int link = 0; link <= 40; ++link) {
-        struct stat status;
-        if (::lstat(file.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return file;
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(file.constData(), target, sizeof target);
-        if (length <= 0 || std::size_t(length) >= sizeof target)
-            return {};
-        const QByteArray next(target, length);
-        file = next.startsWith('/') ? next : FolderOf(file) + '/' + next;
-    }
-    errno = ELOOP;
-    return {};
 }
 
 // Whether the system lets an open file with no name be given one, through
