@@ -3,8 +3,8 @@
 #include "shared/ui/AllegaCartella.h"
 #include "shared/ui/Forms.h"
 #include "shared/ui/RecordEditor.h"
-#include "shared/ui/RecordEditorCommandTable.h"
 
+#include "support/QStringPrinter.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/ShownPicture.h"
 
@@ -96,16 +96,15 @@ QStringList AddSecondAttachment(RecordEditor &editor, const QString &command, co
     return offered;
 }
 
-std::vector<CommandPicture> ColumnOf(std::span<const char *const> names, std::span<const CommandPicture> own)
+std::vector<CommandPicture> ColumnOf(std::span<const char *const> names, std::span<const CommandPicture> shared,
+                                     std::span<const CommandPicture> own)
 {
     const auto find = [&](std::string_view name) -> std::optional<CommandPicture> {
-        for (const CommandPicture &p : own) {
-            if (p.name == name)
-                return p;
-        }
-        if (const auto shared = RecordEditorCommandTable::SharedCommandNamed(QString::fromLatin1(name.data(), qsizetype(name.size())))) {
-            const RecordEditorCommandTable::SharedCommandEntry &entry = RecordEditorCommandTable::Shared(*shared);
-            return CommandPicture{entry.name, entry.picture, entry.caption};
+        for (const std::span<const CommandPicture> pictures : {own, shared}) {
+            for (const CommandPicture &p : pictures) {
+                if (p.name == name)
+                    return p;
+            }
         }
         return std::nullopt;
     };

@@ -53,10 +53,10 @@ struct CommandPicture {
     const char *accessibleName;
 };
 
-// The commands `names`, in their order, as pictures: a shared command's as
-// the editors' table of shared commands gives it, the editor's own
-// commands' of `own`.
-std::vector<CommandPicture> ColumnOf(std::span<const char *const> names, std::span<const CommandPicture> own);
+// The commands `names`, in their order, as pictures: the editor's own
+// commands' of `own`, the shared commands' of `shared`.
+std::vector<CommandPicture> ColumnOf(std::span<const char *const> names, std::span<const CommandPicture> shared,
+                                     std::span<const CommandPicture> own);
 
 // The picture `p` of the editor, shown: no words, its picture, announced
 // by its name, never taking the focus.

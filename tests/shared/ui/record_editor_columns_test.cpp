@@ -1,8 +1,9 @@
 // The command column of every editor that has one: its commands as pictures
 // down the column in their order, the arrows pictures under it, each with
 // its picture and no words, announced by its caption, its hint its tooltip,
-// none taking the focus. A shared command's picture and caption are those of
-// the editors' one table of shared commands; an editor's own are its row's.
+// none taking the focus. The shared commands' pictures and captions are
+// written here once, and the editors' one table of shared commands is held
+// to them; an editor's own are its row's.
 
 #include "app/ui/Avvio.h"
 #include "computers/ui/Computer.h"
@@ -27,6 +28,17 @@
 #include <vector>
 
 namespace {
+
+// Every shared command as the editors show it, in the order of the
+// editors' table: its picture and the caption that announces it.
+const CommandPicture kShared[] = {
+    {"cmdNuovo", "nuovo.svg", "Nuovo"},       {"cmdDuplica", "duplica.svg", "Duplica"},
+    {"cmdAllega", "allega.svg", "Allega"},    {"cmdFile", "allega.svg", "Allega"},
+    {"cmdSalva", "salva.svg", "Salva"},       {"cmdTrova", "trova.svg", "Trova"},
+    {"cmdStampa", "stampa.svg", "Stampa"},    {"cmdEsporta", "esporta.svg", "Esporta"},
+    {"cmdElimina", "elimina.svg", "Cancella"}, {"cmdGuida", "guida.svg", "Guida"},
+    {"cmdEsci", "esci.svg", "Esci"},
+};
 
 struct Column {
     const char *global;
@@ -71,22 +83,27 @@ TEST(RecordEditorColumns, EveryEditorsColumnIsItsCommandsAsPicturesThatTakeNoFoc
         auto &editor = *qobject_cast<RecordEditor *>(Forms::global(QString::fromLatin1(c.global)));
         editor.showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-        ExpectCommandColumnOfPictures(editor, ColumnOf(c.commands, c.own));
+        ExpectCommandColumnOfPictures(editor, ColumnOf(c.commands, kShared, c.own));
         editor.hide();
     }
     Forms::destroyGlobals();
 }
 
-// Each shared command is whole in the table and made by its key alone; an
-// editor's own command cannot take a shared command's name, which would
-// give it a second caption and picture beside the table's.
+// Each shared command of the table is the one written above, has its
+// hint and is made by its key alone; an editor's own command cannot take a
+// shared command's name, which would give it a second caption and picture
+// beside the table's.
 TEST(RecordEditorColumns, ASharedCommandIsMadeByItsKeyAndItsNameIsNoOtherCommands)
 {
     using namespace RecordEditorCommandTable;
-    for (const SharedCommandEntry &entry : SharedCommands()) {
-        SCOPED_TRACE(entry.name);
-        for (const char *text : {entry.caption, entry.picture, entry.hint})
-            EXPECT_GT(std::strlen(text), 0u);
+    ASSERT_EQ(SharedCommands().size(), std::size(kShared));
+    for (std::size_t i = 0; i < std::size(kShared); ++i) {
+        const SharedCommandEntry &entry = SharedCommands()[i];
+        SCOPED_TRACE(kShared[i].name);
+        EXPECT_STREQ(entry.name, kShared[i].name);
+        EXPECT_STREQ(entry.picture, kShared[i].picture);
+        EXPECT_STREQ(entry.caption, kShared[i].accessibleName);
+        EXPECT_GT(std::strlen(entry.hint), 0u);
         EXPECT_EQ(SharedCommandNamed(QString::fromLatin1(entry.name)), entry.key);
 
         EXPECT_EQ(EditorCommand::inColumn(entry.key).hint, QString::fromUtf8(entry.hint));
