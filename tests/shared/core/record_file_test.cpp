@@ -383,9 +383,10 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
         {"append with no room left", two, rlim_t(2 * S), append},
         {"append with room for part of a card", two, rlim_t(2 * S + S / 2), append},
         {"append over a leftover with room for part of a card", two + leftover, rlim_t(2 * S + 150), append},
-        {"overwrite of the last card cut short", two, rlim_t(S + S / 2),
+        // The journal (the card twice and a few words more) fits before the card.
+        {"overwrite of the last card cut short", two + recordOf('c'), rlim_t(2 * S + S / 2),
          [](RecordFile &f) {
-             f.seek(1);
+             f.seek(2);
              f.write(recordOf('n'));
          }},
         {"overwrite beyond the end cut short", two, rlim_t(3 * S + 10),
@@ -393,7 +394,7 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
              f.seek(3);
              f.write(recordOf('n'));
          }},
-        // The card would fit, its journal (the card and a few words more) not.
+        // The card would fit, its journal not.
         {"overwrite of the first card without room for its journal", two, rlim_t(S + 10),
          [](RecordFile &f) { f.write(recordOf('n')); }},
     };
@@ -409,10 +410,11 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
         EXPECT_EQ(folder.read("Prova.pro"), c.before) << "length and bytes as they were";
         EXPECT_FALSE(folder.exists(".Prova.pro.~#giornale.tmp")) << "a journal left behind";
 
+        const qint64 whole = c.before.size() / S;
         RecordFile file("Prova.pro", S);
-        EXPECT_EQ(file.append(recordOf('z')), 2) << "the failed card took no number";
+        EXPECT_EQ(file.append(recordOf('z')), whole) << "the failed card took no number";
         file.close();
-        EXPECT_EQ(folder.read("Prova.pro"), two + recordOf('z'));
+        EXPECT_EQ(folder.read("Prova.pro"), c.before.left(whole * S) + recordOf('z'));
     }
 }
 
@@ -958,13 +960,14 @@ struct Cut {
     bool tornOnDisk;   // the archive holds the card half old, half new
 };
 const Cut kCuts[] = {
-    {"journal", 0, false, false},     // the journal made, nothing in it yet
-    {"journal", 4096, false, false},  // its first page
-    {"journal", 8192, false, false},  // all but its last page
-    {"record", 0, true, false},       // the journal on the disk, the card not touched yet
-    {"record", 2288, true, true},     // the card written to the end of its first page
-    {"record", 6384, true, true},     // to the end of its second
-    {"synced", Big, true, false},     // the card written and synced, the journal not yet gone
+    {"journal", 0, false, false},      // the journal made, nothing in it yet
+    {"journal", 4096, false, false},   // its first page
+    {"journal", 8192, false, false},   // its first two pages
+    {"journal", 16384, false, false},  // all but its last page
+    {"record", 0, true, false},        // the journal on the disk, the card not touched yet
+    {"record", 2288, true, true},      // the card written to the end of its first page
+    {"record", 6384, true, true},      // to the end of its second
+    {"synced", Big, true, false},      // the card written and synced, the journal not yet gone
 };
 
 }  // namespace
