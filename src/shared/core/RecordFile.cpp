@@ -359,7 +359,7 @@ void RecordFile::dropJournal()
         return;
     const Descriptor journal(::open(journalPath_.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (journal.get() >= 0 && ::fstat(journal.get(), &status) == 0 && S_ISREG(status.st_mode))
+    if (journal.get() >= 0 && ::fstat(journal.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
         (void)::ftruncate(journal.get(), 0);
 }
 

@@ -63,7 +63,8 @@ struct Entry {
     QByteArray replaced;       // the record it replaces, as long
 };
 
-// The journal's path beside the archive (a path in full).
+// The journal's path beside the archive's file (a path in full, every link
+// followed: FinalFile).
 QByteArray PathOf(const QByteArray &archive);
 
 // The journal's bytes: a mark and a version, the offset, the archive's
