@@ -31,8 +31,9 @@
 //
 // One hidden name is not random: the journal that a card's save keeps
 // beside its archive while it writes the card in place,
-// ".NAME.~#giornale.tmp" (RecordJournal.h). Whoever next takes the archive,
-// in any copy of the program, must find it by the archive's name, and a
+// ".NAME.~#giornale.tmp" (RecordJournal.h), beside the file the archive's
+// name leads to and named after it. Whoever next takes the archive, in any
+// copy of the program, must find it by that name, and a
 // journal left by a cut save is the card's way back, not litter: the
 // clearing leaves it to the archive's next opener, which writes the card
 // again from it and removes it. Only a journal whose archive is gone has

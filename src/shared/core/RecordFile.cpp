@@ -1,6 +1,8 @@
 #include "shared/core/RecordFile.h"
 
 #include "shared/core/ArchiveError.h"
+#include "shared/core/Descriptor.h"
+#include "shared/core/FinalFile.h"
 #include "shared/core/LockWait.h"
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/SeamSlot.h"
@@ -38,6 +40,15 @@ QString describe(int error)
 bool refusesWriting(int error)
 {
     return error == EACCES || error == EROFS || error == EPERM;
+}
+
+// Whether a journal that could not be made leaves the card to be saved in
+// place: the folder takes no new file, or something this copy can neither
+// read nor remove stands in the journal's name (a journal of another
+// account in a folder with the sticky bit).
+bool savesInPlace(int error)
+{
+    return refusesWriting(error) || error == EEXIST;
 }
 
 // Opens the existing file for reading and writing. A file that refuses
@@ -101,7 +112,8 @@ public:
         file_.takeLock(F_WRLCK);
         // A journal found now was left by a save that died: its card is
         // put back whole before anything else is read or written.
-        file_.mend();
+        if (const int error = file_.mend())
+            file_.failWithError(QStringLiteral("write again the card of a cut save"), error);
         file_.writing_ = true;
     }
     ~WriteLock()
@@ -153,7 +165,7 @@ RecordFile::SaveWatch RecordFile::setSaveWatch(SaveWatch watch)
 }
 
 RecordFile::RecordFile(const QString &name, qsizetype recordSize)
-    : path_(resolve(name)), journalPath_(RecordJournal::PathOf(QFile::encodeName(path_))), recordSize_(recordSize)
+    : path_(resolve(name)), recordSize_(recordSize)
 {
     if (recordSize_ <= 0)
         throw ArchiveError(QStringLiteral("Record size %1 for %2").arg(recordSize_).arg(path_));
@@ -174,17 +186,22 @@ RecordFile::RecordFile(const QString &name, qsizetype recordSize)
         failWithErrno(QStringLiteral("stat"));
     if (!S_ISREG(info.st_mode))
         fail(QStringLiteral("open: not a regular file"));
+    // The journal belongs to the file the name leads to, whichever link
+    // this copy came through (RecordJournal.h).
+    const QByteArray final = FinalFile(path_);
+    journalPath_ = RecordJournal::PathOf(final.isEmpty() ? encoded : final);
 
     // A save that died left its journal: the card is mended at once when
     // no one else holds the archive, so that the file on the disk (what a
     // backup copies, what a copy without journals reads) is whole again.
-    // Otherwise it waits for the first write; reads meanwhile take the card
-    // from the journal.
+    // Otherwise, or where mending fails, it waits for the first write;
+    // reads meanwhile take the card from the journal. Nothing in a journal
+    // stops the archive from opening.
     struct stat journal {};
     if (readOnlyCause_ == 0 && ::lstat(journalPath_.constData(), &journal) == 0) {
         flock lock = LockWait::WholeFile(F_WRLCK);
         if (::fcntl(fd_, F_OFD_SETLK, &lock) == 0) {
-            mend();
+            (void)mend();
             unlock();
         }
     }
@@ -196,13 +213,16 @@ RecordFile::~RecordFile()
         ::close(fd_);
 }
 
-void RecordFile::fail(const QString &what)
+void RecordFile::fail(const QString &what, const std::optional<QByteArray> &recordLeft)
 {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
     }
-    throw ArchiveError(QStringLiteral("%1: %2").arg(path_, what));
+    const QString message = QStringLiteral("%1: %2").arg(path_, what);
+    if (recordLeft)
+        throw ArchiveError(message, *recordLeft);
+    throw ArchiveError(message);
 }
 
 void RecordFile::failWithErrno(const QString &what)
@@ -210,9 +230,9 @@ void RecordFile::failWithErrno(const QString &what)
     failWithError(what, errno);
 }
 
-void RecordFile::failWithError(const QString &what, int error)
+void RecordFile::failWithError(const QString &what, int error, const std::optional<QByteArray> &recordLeft)
 {
-    fail(what + QStringLiteral(": ") + describe(error));
+    fail(what + QStringLiteral(": ") + describe(error), recordLeft);
 }
 
 void RecordFile::requireOpen()
@@ -273,32 +293,74 @@ void RecordFile::unlock()
     pending_.reset();  // another copy may mend it, or cut another save, from now on
 }
 
+// Under the archive's lock: the journal a save that died left, as this
+// copy finds it. Nothing when there is none, or none this copy may read (a
+// journal never stops the archive from being read: for this copy there is
+// none then). Otherwise what the archive holds where its record goes
+// (RecordJournal::Compare), with the entry: Other too for a journal that
+// does not check (cut before the archive was touched) or that speaks of an
+// archive of another length (put back or written by other means since).
+std::optional<RecordJournal::Card> RecordFile::findJournal(std::optional<RecordJournal::Entry> &entry) const
+{
+    entry.reset();
+    std::optional<std::optional<RecordJournal::Entry>> found;
+    struct stat archive {};
+    if (RecordJournal::Read(journalPath_, found) != 0 || !found || ::fstat(fd_, &archive) != 0)
+        return std::nullopt;
+    if (!*found || (*found)->archiveLength != archive.st_size)
+        return RecordJournal::Card::Other;
+    QByteArray onDisk((*found)->record.size(), Qt::Uninitialized);
+    int error = 0;
+    onDisk.truncate(RecordJournal::ReadAt(fd_, (*found)->offset, onDisk.data(), onDisk.size(), error));
+    if (error != 0)
+        return std::nullopt;
+    const RecordJournal::Card card = RecordJournal::Compare(**found, onDisk);
+    entry = std::move(*found);
+    return card;
+}
+
 // Under the write lock: a journal here was left by a save that died (a
-// running save makes and removes its journal under this lock). Its record
-// may be torn in the archive: it is written again (the same bytes at the
-// same place, however often it is done) and synced, then the journal goes.
-// A journal that does not check was cut before the archive was touched,
-// and one for an archive of another length is not this archive's: both
-// only go. A failure leaves the journal for the next one who takes the
-// archive.
-void RecordFile::mend()
+// running save makes and removes its journal under this lock). Where its
+// record may be torn in the archive it is written again (the same bytes at
+// the same place, however often it is done) and synced; where the card is
+// whole already, or is not the save's, nothing is written. Then the journal
+// goes. A failed write leaves the journal for the next one who takes the
+// archive and gives its errno.
+int RecordFile::mend()
 {
     pending_.reset();
-    std::optional<std::optional<RecordJournal::Entry>> found;
-    if (const int error = RecordJournal::Read(journalPath_, found))
-        failWithError(QStringLiteral("read the journal of a cut save"), error);
-    if (!found)
-        return;
-    if (const std::optional<RecordJournal::Entry> &entry = *found; entry && entry->archiveLength == byteLength()) {
+    std::optional<RecordJournal::Entry> entry;
+    const std::optional<RecordJournal::Card> card = findJournal(entry);
+    if (!card)
+        return 0;
+    if (*card == RecordJournal::Card::Cut) {
         int error = 0;
         RecordJournal::WriteAt(fd_, entry->offset, entry->record.constData(), entry->record.size(), error);
         if (error == 0 && ::fdatasync(fd_) != 0)
             error = errno;
         if (error != 0)
-            failWithError(QStringLiteral("write again the card of a cut save"), error);
+            return error;
     }
-    if (::unlink(journalPath_.constData()) != 0 && errno != ENOENT)
-        failWithErrno(QStringLiteral("remove the journal of a cut save"));
+    dropJournal();
+    return 0;
+}
+
+// Removes the journal. Where this copy may not (a folder it may not write,
+// another account's journal in a folder with the sticky bit) it stays and
+// nothing is said: it is harmless, as it is used only while the card is its
+// own cut save's, which it no longer is. It is emptied all the same where it
+// may be written, since an empty journal never checks: a journal left
+// standing would find its card again once a later save put back the card
+// the cut save replaced (a price changed and changed back), and the next
+// opener would write the cut save's card over it.
+void RecordFile::dropJournal()
+{
+    if (::unlink(journalPath_.constData()) == 0 || errno == ENOENT)
+        return;
+    const Descriptor journal(::open(journalPath_.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (journal.get() >= 0 && ::fstat(journal.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        (void)::ftruncate(journal.get(), 0);
 }
 
 // Under the shared lock: the record of a journal left by a save that died,
@@ -308,11 +370,9 @@ void RecordFile::mend()
 void RecordFile::loadPending()
 {
     pending_.reset();
-    std::optional<std::optional<RecordJournal::Entry>> found;
-    if (const int error = RecordJournal::Read(journalPath_, found))
-        failWithError(QStringLiteral("read the journal of a cut save"), error);
-    if (found && *found && (*found)->archiveLength == byteLength())
-        pending_ = std::move(**found);
+    std::optional<RecordJournal::Entry> entry;
+    if (findJournal(entry) == RecordJournal::Card::Cut)
+        pending_ = std::move(entry);
 }
 
 // Puts into the bytes read from `offset` on what a cut save's journal holds
@@ -446,17 +506,10 @@ bool RecordFile::readRecordsAt(qint64 first, qint64 count, QByteArray &records) 
     const qsizetype length = qsizetype(count) * recordSize_;
     const qint64 offset = first * recordSize_;
     records.resize(length);
-    qsizetype done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(fd_, records.data() + done, length - done, offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = 0;
-            return false;
-        }
-        done += n;
+    int error = 0;
+    if (RecordJournal::ReadAt(fd_, offset, records.data(), length, error) != length) {
+        errno = error;
+        return false;
     }
     overlay(offset, records.data(), records.size());
     return true;
@@ -465,18 +518,11 @@ bool RecordFile::readRecordsAt(qint64 first, qint64 count, QByteArray &records) 
 QByteArray RecordFile::readAt(qint64 offset, qint64 length)
 {
     QByteArray bytes(std::max<qint64>(length, 0), '\0');
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done, offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failWithErrno(QStringLiteral("read before writing"));
-        if (n == 0)
-            break;  // the file is shorter than measured: only what is there can be replaced
-        done += n;
-    }
-    bytes.truncate(done);
+    int error = 0;
+    // Where the file is shorter than measured, only what is there can be replaced.
+    bytes.truncate(RecordJournal::ReadAt(fd_, offset, bytes.data(), bytes.size(), error));
+    if (error != 0)
+        failWithError(QStringLiteral("read before writing"), error);
     return bytes;
 }
 
@@ -491,14 +537,27 @@ QByteArray RecordFile::readAt(qint64 offset, qint64 length)
 // record added at the end needs none: cut short it is a partial record,
 // no card, which the next append writes over. Should putting the old bytes
 // back fail, the journal stays: the next one to take the archive makes the
-// card whole, as the save wrote it.
+// card whole, as the save wrote it, and the error carries that record.
+//
+// Where no journal can be made but the archive may be written, the card is
+// saved in place, as it was before the program kept journals: the folder
+// takes no new file (a share read-only to this account, a folder locked
+// beside archives left writable), or a journal this copy could neither read
+// nor remove stands in its name. Refusing the save would stop the shop from
+// changing any card there, which it always could; that save alone is not
+// whole-or-nothing, a cut in it being as rare as it ever was. A full disk,
+// an I/O error or a failed sync of the journal still fail the save.
 void RecordFile::store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
                        qint64 lengthBefore)
 {
     int journal = -1;
     if (offset + record.size() <= lengthBefore) {
-        journal = RecordJournal::Write(journalPath_, {offset, lengthBefore, record}, watchOf(SaveStep::Journal));
-        if (journal < 0)
+        struct stat archive {};
+        if (::fstat(fd_, &archive) != 0)
+            failWithErrno(what + QStringLiteral(": stat"));
+        journal = RecordJournal::Write(journalPath_, {offset, lengthBefore, record, replaced}, archive.st_mode,
+                                       watchOf(SaveStep::Journal));
+        if (journal < 0 && !savesInPlace(errno))
             failWithErrno(what + QStringLiteral(": journal"));
     }
     int error = 0;
@@ -523,6 +582,8 @@ void RecordFile::store(const QString &what, qint64 offset, const QByteArray &rec
             ::unlink(journalPath_.constData());
         ::close(journal);
     }
+    if (error != 0 && journal >= 0 && !backAsItWas)
+        failWithError(what + QStringLiteral(" (the card is left to its journal)"), error, record);
     if (error != 0)
         failWithError(what, error);
 }

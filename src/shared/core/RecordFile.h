@@ -28,8 +28,12 @@
 // next opening, read or write of the archive, in any copy of the program,
 // finds the card as it was or as the save wrote it, never mixed. So a card
 // saved over another also needs room for a small file beside the archive:
-// where the folder has none or takes no new file, the save fails and the
-// card stays as it was.
+// where the disk is full the save fails and the card stays as it was.
+// Where the folder takes no new file (or a journal this copy may neither
+// read nor remove stands in the way) while the archive may be written, the
+// card is saved in place without a journal, as the program always could
+// there, and only that save is not whole-or-nothing. A journal never stops
+// the archive from opening or being read.
 //
 // Every failure throws ArchiveError and closes the file; so does any
 // operation on a file already closed.
@@ -128,6 +132,13 @@ public:
     // The bytes the record replaces are read first: if the write or the
     // sync fails, they are written back (and a file the write lengthened is
     // cut back to its old length) before the error is thrown.
+    //
+    // Should writing them back fail too for a card saved over another, the
+    // save's journal stays, and the archive's next opening, read or write,
+    // in any copy, makes the card the new record whole: the error then
+    // carries that record (ArchiveError::recordLeft), which is what the card
+    // holds from then on, so the editor that saved it can take it as the
+    // stored card.
     void write(const QByteArray &record);
 
     // Adds the record right after the last whole record, wherever other
@@ -159,7 +170,8 @@ public:
     // runs under the lock, so it must not wait on the user. True when the
     // record was written. A record that is not in the archive is an error,
     // as is an archive opened for reading only. The current record becomes
-    // the one after it. A failed write leaves the record as it was.
+    // the one after it. A failed write leaves the record as it was, or, where
+    // putting it back failed too, to its journal, as for write().
     using Change = std::function<std::optional<QByteArray>(const QByteArray &stored)>;
     bool update(qint64 record, const Change &change);
     // The same for a record another copy may have taken away meanwhile, by
@@ -202,9 +214,10 @@ public:
 private:
     class WriteLock;
 
-    [[noreturn]] void fail(const QString &what);
+    [[noreturn]] void fail(const QString &what, const std::optional<QByteArray> &recordLeft = std::nullopt);
     [[noreturn]] void failWithErrno(const QString &what);
-    [[noreturn]] void failWithError(const QString &what, int error);
+    [[noreturn]] void failWithError(const QString &what, int error,
+                                    const std::optional<QByteArray> &recordLeft = std::nullopt);
     void requireOpen();
     void requireWritable(const QString &what);
     void requireWholeRecord(const QString &what, const QByteArray &record);
@@ -216,7 +229,9 @@ private:
     QByteArray readAt(qint64 offset, qint64 length);
     void store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
                qint64 lengthBefore);
-    void mend();
+    std::optional<RecordJournal::Card> findJournal(std::optional<RecordJournal::Entry> &entry) const;
+    int mend();
+    void dropJournal();
     void loadPending();
     void overlay(qint64 offset, char *bytes, qsizetype length) const;
     qint64 byteOffset();
@@ -224,7 +239,8 @@ private:
     void moveTo(qint64 offset);
 
     QString path_;
-    // The journal's name beside the archive, a save's way back (RecordJournal.h).
+    // The journal's name beside the file the archive's name leads to, a
+    // save's way back (RecordJournal.h).
     QByteArray journalPath_;
     // What a cut save's journal holds, found under the shared lock: the
     // reads take the record from it, as the next write will put it back.

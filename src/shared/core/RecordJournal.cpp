@@ -18,7 +18,7 @@ namespace RecordJournal {
 
 namespace {
 
-const char kMark[] = "TDJ1";
+const char kMark[] = "TDJ2";
 constexpr qsizetype kMarkSize = sizeof kMark - 1;
 constexpr qsizetype kHeader = kMarkSize + 3 * 8;
 constexpr auto kChecksum = QCryptographicHash::Sha256;
@@ -26,6 +26,9 @@ constexpr qsizetype kChecksumSize = 32;
 // No record of the program comes near it; a longer file is not a journal.
 constexpr qsizetype kLongest = qsizetype(1) << 26;
 constexpr qint64 kPage = 4096;
+// The smallest piece a cut write leaves whole: a disk sector (a page is a
+// multiple of it).
+constexpr qint64 kSector = 512;
 
 void AppendNumber(QByteArray &bytes, qint64 number)
 {
@@ -62,12 +65,13 @@ QByteArray PathOf(const QByteArray &archive)
 QByteArray Encode(const Entry &entry)
 {
     QByteArray bytes;
-    bytes.reserve(kHeader + entry.record.size() + kChecksumSize);
+    bytes.reserve(kHeader + 2 * entry.record.size() + kChecksumSize);
     bytes.append(kMark, kMarkSize);
     AppendNumber(bytes, entry.offset);
     AppendNumber(bytes, entry.archiveLength);
     AppendNumber(bytes, entry.record.size());
     bytes.append(entry.record);
+    bytes.append(entry.replaced);
     bytes.append(QCryptographicHash::hash(bytes, kChecksum));
     return bytes;
 }
@@ -83,11 +87,31 @@ std::optional<Entry> Decode(QByteArrayView bytes)
     entry.offset = NumberAt(bytes, kMarkSize);
     entry.archiveLength = NumberAt(bytes, kMarkSize + 8);
     const qint64 recordLength = NumberAt(bytes, kMarkSize + 16);
-    if (recordLength != body.size() - kHeader || recordLength <= 0 || entry.offset < 0
+    if (recordLength <= 0 || recordLength * 2 != body.size() - kHeader || entry.offset < 0
         || entry.offset > entry.archiveLength - recordLength)
         return std::nullopt;
-    entry.record = body.sliced(kHeader).toByteArray();
+    entry.record = body.sliced(kHeader, recordLength).toByteArray();
+    entry.replaced = body.sliced(kHeader + recordLength).toByteArray();
     return entry;
+}
+
+Card Compare(const Entry &entry, QByteArrayView onDisk)
+{
+    const qsizetype length = entry.record.size();
+    if (onDisk.size() != length || entry.replaced.size() != length)
+        return Card::Other;
+    if (onDisk == QByteArrayView(entry.record))
+        return Card::Written;
+    // Piece by piece, from one multiple of 512 of the file to the next.
+    for (qsizetype at = 0; at < length;) {
+        const qsizetype end = std::min<qint64>(length, ((entry.offset + at) / kSector + 1) * kSector - entry.offset);
+        const QByteArrayView piece = onDisk.sliced(at, end - at);
+        if (piece != QByteArrayView(entry.record).sliced(at, end - at)
+            && piece != QByteArrayView(entry.replaced).sliced(at, end - at))
+            return Card::Other;
+        at = end;
+    }
+    return Card::Cut;
 }
 
 qsizetype WriteAt(int fd, qint64 offset, const char *bytes, qsizetype length, int &error, const PieceWatch &watch)
@@ -113,11 +137,34 @@ qsizetype WriteAt(int fd, qint64 offset, const char *bytes, qsizetype length, in
     return done;
 }
 
-int Write(const QByteArray &path, const Entry &entry, const PieceWatch &watch)
+qsizetype ReadAt(int fd, qint64 offset, char *bytes, qsizetype length, int &error)
+{
+    error = 0;
+    qsizetype done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, bytes + done, length - done, offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+int Write(const QByteArray &path, const Entry &entry, mode_t mode, const PieceWatch &watch)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
+    // The archive's bits, whatever the umask took away: whoever may write
+    // the archive must be able to read and remove its journal. A disk that
+    // keeps no bits refuses, and the journal has the bits all its files have.
+    (void)::fchmod(fd, mode & 07777);
     (void)Leftovers::Hold(fd, F_WRLCK);
     const QByteArray bytes = Encode(entry);
     int error = 0;
@@ -149,18 +196,10 @@ int Read(const QByteArray &path, std::optional<std::optional<Entry>> &found)
         return 0;
     }
     QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            break;
-        done += n;
-    }
-    bytes.truncate(done);
+    int error = 0;
+    bytes.truncate(ReadAt(fd, 0, bytes.data(), bytes.size(), error));
+    if (error != 0)
+        return error;
     found.emplace(Decode(bytes));
     return 0;
 }

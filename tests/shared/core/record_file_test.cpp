@@ -10,6 +10,7 @@
 #include "support/RefusedLockTimer.h"
 #include "support/TempProgramFolder.h"
 
+#include "CutSave.h"
 #include "RecordFileAppender.h"
 
 #include <gtest/gtest.h>
@@ -382,9 +383,10 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
         {"append with no room left", two, rlim_t(2 * S), append},
         {"append with room for part of a card", two, rlim_t(2 * S + S / 2), append},
         {"append over a leftover with room for part of a card", two + leftover, rlim_t(2 * S + 150), append},
-        {"overwrite of the last card cut short", two, rlim_t(S + S / 2),
+        // The journal (the card twice and a few words more) fits before the card.
+        {"overwrite of the last card cut short", two + recordOf('c'), rlim_t(2 * S + S / 2),
          [](RecordFile &f) {
-             f.seek(1);
+             f.seek(2);
              f.write(recordOf('n'));
          }},
         {"overwrite beyond the end cut short", two, rlim_t(3 * S + 10),
@@ -392,7 +394,7 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
              f.seek(3);
              f.write(recordOf('n'));
          }},
-        // The card would fit, its journal (the card and a few words more) not.
+        // The card would fit, its journal not.
         {"overwrite of the first card without room for its journal", two, rlim_t(S + 10),
          [](RecordFile &f) { f.write(recordOf('n')); }},
     };
@@ -408,10 +410,11 @@ TEST_F(RecordFileTest, AWriteCutShortLeavesTheFileAsItWasAndTheNextCardIsNumbere
         EXPECT_EQ(folder.read("Prova.pro"), c.before) << "length and bytes as they were";
         EXPECT_FALSE(folder.exists(".Prova.pro.~#giornale.tmp")) << "a journal left behind";
 
+        const qint64 whole = c.before.size() / S;
         RecordFile file("Prova.pro", S);
-        EXPECT_EQ(file.append(recordOf('z')), 2) << "the failed card took no number";
+        EXPECT_EQ(file.append(recordOf('z')), whole) << "the failed card took no number";
         file.close();
-        EXPECT_EQ(folder.read("Prova.pro"), two + recordOf('z'));
+        EXPECT_EQ(folder.read("Prova.pro"), c.before.left(whole * S) + recordOf('z'));
     }
 }
 
@@ -945,11 +948,6 @@ TEST_F(RecordFileTest, ACardReadWhileAnotherCopyRewritesItIsOneWholeVersion)
 
 namespace {
 
-// Cards of 10,000 bytes, more than two pages: card 1 lies from byte 10,000
-// to 20,000 of the archive and crosses the pages at 12,288 and 16,384.
-constexpr qsizetype Big = 10000;
-QByteArray BigCard(char fill) { return QByteArray(Big, fill); }
-
 // The journal a save of "Prova.pro" keeps beside it.
 const QString kJournal = QStringLiteral(".Prova.pro.~#giornale.tmp");
 
@@ -962,26 +960,15 @@ struct Cut {
     bool tornOnDisk;   // the archive holds the card half old, half new
 };
 const Cut kCuts[] = {
-    {"journal", 0, false, false},     // the journal made, nothing in it yet
-    {"journal", 4096, false, false},  // its first page
-    {"journal", 8192, false, false},  // all but its last page
-    {"record", 0, true, false},       // the journal on the disk, the card not touched yet
-    {"record", 2288, true, true},     // the card written to the end of its first page
-    {"record", 6384, true, true},     // to the end of its second
-    {"synced", Big, true, false},     // the card written and synced, the journal not yet gone
+    {"journal", 0, false, false},      // the journal made, nothing in it yet
+    {"journal", 4096, false, false},   // its first page
+    {"journal", 8192, false, false},   // its first two pages
+    {"journal", 16384, false, false},  // all but its last page
+    {"record", 0, true, false},        // the journal on the disk, the card not touched yet
+    {"record", 2288, true, true},      // the card written to the end of its first page
+    {"record", 6384, true, true},      // to the end of its second
+    {"synced", Big, true, false},      // the card written and synced, the journal not yet gone
 };
-
-// Saves card 1 of "Prova.pro" as all 'N' in another copy of the program,
-// which is killed at the cut.
-void SaveCut(const TempProgramFolder &folder, const Cut &cut)
-{
-    QProcess copy;
-    copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    copy.start(RECORD_FILE_REWRITER, {folder.file("Prova.pro"), QString::number(Big), "cut", "1", "N",
-                                      cut.step, QString::number(cut.bytes)});
-    ASSERT_TRUE(copy.waitForFinished(60'000));
-    ASSERT_EQ(copy.exitStatus(), QProcess::CrashExit) << "the save ended before the cut";
-}
 
 }  // namespace
 
@@ -1077,7 +1064,7 @@ TEST_F(RecordFileTest, ACardSaveCutAtAnyPageIsFoundWholeByTheNextCopy)
         SCOPED_TRACE(testing::Message() << "cut at " << cut.step << " " << cut.bytes);
         folder.write("Prova.pro", before);
         QFile::remove(folder.file(kJournal));
-        SaveCut(folder, cut);
+        SaveCut(folder.file("Prova.pro"), cut.step, cut.bytes);
         if (HasFatalFailure())
             return;
         const QByteArray cutArchive = folder.read("Prova.pro");
@@ -1108,7 +1095,7 @@ TEST_F(RecordFileTest, ACardSaveCutAtAnyPageIsFoundWholeByTheNextCopy)
 TEST_F(RecordFileTest, AJournalThatDoesNotCheckGoesAndLeavesTheArchiveAsItIs)
 {
     const QByteArray three = recordOf('a') + recordOf('b') + recordOf('c');
-    const QByteArray whole = RecordJournal::Encode({S, 3 * S, recordOf('N')});
+    const QByteArray whole = RecordJournal::Encode({S, 3 * S, recordOf('N'), recordOf('b')});
     QByteArray changed = whole;
     changed[40] = 'M';
     struct Case {
@@ -1123,8 +1110,11 @@ TEST_F(RecordFileTest, AJournalThatDoesNotCheckGoesAndLeavesTheArchiveAsItIs)
         {"cut in the record", whole.left(S / 2), recordOf('b')},
         {"without its last byte", whole.chopped(1), recordOf('b')},
         {"with a byte of the record changed", changed, recordOf('b')},
-        {"for an archive of another length", RecordJournal::Encode({S, 4 * S, recordOf('N')}), recordOf('b')},
-        {"for a record beyond the archive", RecordJournal::Encode({3 * S, 3 * S, recordOf('N')}), recordOf('b')},
+        {"for an archive of another length", RecordJournal::Encode({S, 4 * S, recordOf('N'), recordOf('b')}),
+         recordOf('b')},
+        {"for a record beyond the archive", RecordJournal::Encode({3 * S, 3 * S, recordOf('N'), recordOf('b')}),
+         recordOf('b')},
+        {"without the record it replaces", RecordJournal::Encode({S, 3 * S, recordOf('N'), {}}), recordOf('b')},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1146,9 +1136,9 @@ TEST_F(RecordFileTest, AJournalThatDoesNotCheckGoesAndLeavesTheArchiveAsItIs)
 TEST_F(RecordFileTest, TheClearingLeavesAJournalToTheArchivesNextOpener)
 {
     folder.write("Prova.pro", recordOf('a') + recordOf('b'));
-    folder.write(kJournal, RecordJournal::Encode({S, 2 * S, recordOf('N')}));
+    folder.write(kJournal, RecordJournal::Encode({S, 2 * S, recordOf('N'), recordOf('b')}));
     folder.write(".Prova.pro.~#k3v9q2x1.tmp", "a cut whole-file save");
-    folder.write(".Altro.pro.~#giornale.tmp", RecordJournal::Encode({0, S, recordOf('N')}));
+    folder.write(".Altro.pro.~#giornale.tmp", RecordJournal::Encode({0, S, recordOf('N'), recordOf('a')}));
 
     Leftovers::ClearOf(QFile::encodeName(folder.path()), "Prova.pro");
     Leftovers::Clear(folder.path());
