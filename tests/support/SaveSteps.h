@@ -21,13 +21,28 @@ private:
     WholeFile::StepFunction m_previous;
 };
 
+// While it lives, each rename by which a failed save undoes itself passes
+// `gate` first (WholeFile::SetUndoGate).
+class UndoGated {
+public:
+    explicit UndoGated(WholeFile::UndoGate gate) : m_previous(WholeFile::SetUndoGate(std::move(gate))) {}
+    ~UndoGated() { WholeFile::SetUndoGate(m_previous); }
+    UndoGated(const UndoGated &) = delete;
+    UndoGated &operator=(const UndoGated &) = delete;
+
+private:
+    WholeFile::UndoGate m_previous;
+};
+
 // Another copy of the program saves the file whole while this copy's save
 // is at a step: with syncs of its own, its folder sync failing if asked,
-// and its steps told to no one. Whether its save was called done.
+// its steps told to no one, and its undoing passing no gate. Whether its
+// save was called done.
 inline bool AnotherCopySaves(const QString &path, QByteArrayView bytes, bool folderSyncFails = false)
 {
     const WholeFile::StepFunction steps = WholeFile::SetSteps({});
     const WholeFile::SyncFunction sync = WholeFile::SetSync({});
+    const WholeFile::UndoGate gate = WholeFile::SetUndoGate({});
     bool saved = false;
     {
         std::optional<FailingSync> failing;
@@ -35,6 +50,7 @@ inline bool AnotherCopySaves(const QString &path, QByteArrayView bytes, bool fol
             failing.emplace(WholeFile::SyncStep::Folder);
         saved = WholeFile::Replace(path, bytes);
     }
+    WholeFile::SetUndoGate(gate);
     WholeFile::SetSync(sync);
     WholeFile::SetSteps(steps);
     return saved;
