@@ -293,9 +293,11 @@ TEST(WholeFile, AnotherCopysFileTheUndoingBringsOutIsNeverRemoved)
                 EXPECT_EQ(QFileInfo::exists(path), c.oldFile);
                 if (c.oldFile)
                     EXPECT_EQ(folder.read("Tecnodesk.ini"), old);
-                ASSERT_EQ(hidden.size(), 1) << qPrintable(hidden.join(' '));
-                EXPECT_TRUE(hidden[0].startsWith(".Tecnodesk.ini.~#")) << qPrintable(hidden[0]);
-                EXPECT_EQ(folder.read(hidden[0]), theirs);
+                EXPECT_EQ(hidden.size(), 1) << qPrintable(hidden.join(' '));
+                for (const QString &name : hidden) {
+                    EXPECT_TRUE(name.startsWith(".Tecnodesk.ini.~#")) << qPrintable(name);
+                    EXPECT_EQ(folder.read(name), theirs);
+                }
             }
         }
     }
