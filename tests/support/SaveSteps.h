@@ -9,30 +9,28 @@
 #include <optional>
 #include <utility>
 
-// While it lives, each step of a whole-file save is told to `steps`.
-class StepsTold {
+// While it lives, `value` is in place in the whole-file writer's seam that
+// `Set` sets (WholeFile::SetSteps, SetUndoGate); the one that was in use
+// comes back after.
+template <typename T, T (*Set)(T)>
+class WholeFileSeam {
 public:
-    explicit StepsTold(WholeFile::StepFunction steps) : m_previous(WholeFile::SetSteps(std::move(steps))) {}
-    ~StepsTold() { WholeFile::SetSteps(m_previous); }
-    StepsTold(const StepsTold &) = delete;
-    StepsTold &operator=(const StepsTold &) = delete;
+    explicit WholeFileSeam(T value) : m_previous(Set(std::move(value))) {}
+    ~WholeFileSeam() { Set(m_previous); }
+    WholeFileSeam(const WholeFileSeam &) = delete;
+    WholeFileSeam &operator=(const WholeFileSeam &) = delete;
 
 private:
-    WholeFile::StepFunction m_previous;
+    T m_previous;
 };
+
+// While it lives, each step of a whole-file save is told to the function
+// given.
+using StepsTold = WholeFileSeam<WholeFile::StepFunction, &WholeFile::SetSteps>;
 
 // While it lives, each rename by which a failed save undoes itself passes
-// `gate` first (WholeFile::SetUndoGate).
-class UndoGated {
-public:
-    explicit UndoGated(WholeFile::UndoGate gate) : m_previous(WholeFile::SetUndoGate(std::move(gate))) {}
-    ~UndoGated() { WholeFile::SetUndoGate(m_previous); }
-    UndoGated(const UndoGated &) = delete;
-    UndoGated &operator=(const UndoGated &) = delete;
-
-private:
-    WholeFile::UndoGate m_previous;
-};
+// the gate given first.
+using UndoGated = WholeFileSeam<WholeFile::UndoGate, &WholeFile::SetUndoGate>;
 
 // Another copy of the program saves the file whole while this copy's save
 // is at a step: with syncs of its own, its folder sync failing if asked,
