@@ -24,9 +24,10 @@ struct stat;
 // put at the name afterwards came from a save that went through: it stands,
 // the failed save drops the old file it kept, leaving nothing behind, and is
 // not called failed, as it was overtaken, not lost. Another copy's file is
-// never removed: were it brought out of the name by the undoing and the
-// disk refused to put it back, it stays under a hidden name. A failure is
-// told only where the old file is back (or no file, where there was none).
+// never removed by the undoing: were it brought out of the name and the
+// disk refused to put it back, it stays under its hidden name, until a
+// clearing takes it for a cut save's (Leftovers.h). A failure is told only
+// where the old file is back (or no file, where there was none).
 //
 // On a shared folder or a USB stick a write error often shows only at the
 // sync: a save is not called done before the sync has said so.
