@@ -9,25 +9,38 @@
 #include <optional>
 #include <utility>
 
-// While it lives, each step of a whole-file save is told to `steps`.
-class StepsTold {
+// While it lives, `value` is in place in the whole-file writer's seam that
+// `Set` sets (WholeFile::SetSteps, SetUndoGate); the one that was in use
+// comes back after.
+template <typename T, T (*Set)(T)>
+class WholeFileSeam {
 public:
-    explicit StepsTold(WholeFile::StepFunction steps) : m_previous(WholeFile::SetSteps(std::move(steps))) {}
-    ~StepsTold() { WholeFile::SetSteps(m_previous); }
-    StepsTold(const StepsTold &) = delete;
-    StepsTold &operator=(const StepsTold &) = delete;
+    explicit WholeFileSeam(T value) : m_previous(Set(std::move(value))) {}
+    ~WholeFileSeam() { Set(m_previous); }
+    WholeFileSeam(const WholeFileSeam &) = delete;
+    WholeFileSeam &operator=(const WholeFileSeam &) = delete;
 
 private:
-    WholeFile::StepFunction m_previous;
+    T m_previous;
 };
+
+// While it lives, each step of a whole-file save is told to the function
+// given.
+using StepsTold = WholeFileSeam<WholeFile::StepFunction, &WholeFile::SetSteps>;
+
+// While it lives, each rename by which a failed save undoes itself passes
+// the gate given first.
+using UndoGated = WholeFileSeam<WholeFile::UndoGate, &WholeFile::SetUndoGate>;
 
 // Another copy of the program saves the file whole while this copy's save
 // is at a step: with syncs of its own, its folder sync failing if asked,
-// and its steps told to no one. Whether its save was called done.
+// its steps told to no one, and its undoing passing no gate. Whether its
+// save was called done.
 inline bool AnotherCopySaves(const QString &path, QByteArrayView bytes, bool folderSyncFails = false)
 {
     const WholeFile::StepFunction steps = WholeFile::SetSteps({});
     const WholeFile::SyncFunction sync = WholeFile::SetSync({});
+    const WholeFile::UndoGate gate = WholeFile::SetUndoGate({});
     bool saved = false;
     {
         std::optional<FailingSync> failing;
@@ -35,6 +48,7 @@ inline bool AnotherCopySaves(const QString &path, QByteArrayView bytes, bool fol
             failing.emplace(WholeFile::SyncStep::Folder);
         saved = WholeFile::Replace(path, bytes);
     }
+    WholeFile::SetUndoGate(gate);
     WholeFile::SetSync(sync);
     WholeFile::SetSteps(steps);
     return saved;

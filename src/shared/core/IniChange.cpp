@@ -3,6 +3,7 @@
 #include "shared/core/Descriptor.h"
 #include "shared/core/LockWait.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/WholeFile.h"
 
 #include <QFile>
 
@@ -51,6 +52,16 @@ Result ChangeAndSave(const QString &path, const std::function<bool(IniFile &)> &
     return settings.save() ? Result::Saved : Result::NotSaved;
 }
 
+// Ends a change: where this call made the file `made` only to lock it and
+// the change saved nothing in it, the file goes, as long as the name still
+// leads to it (another copy's file there stays).
+Result Ended(Result result, bool created, const QByteArray &name, const struct stat &made)
+{
+    if (created && result != Result::Saved)
+        (void)WholeFile::TakeOut(name, made);
+    return result;
+}
+
 }  // namespace
 
 Result Apply(const QString &path, const std::function<bool(IniFile &settings)> &change)
@@ -62,13 +73,20 @@ Result Apply(const QString &path, const std::function<bool(IniFile &settings)> &
         // Closing the file lets its lock go.
         const Descriptor file(OpenOrCreate(name, created));
         struct stat held;
+        // A file made here is always a file; were its status not told, it
+        // would stay, as nothing would tell it from one another copy put at
+        // the name meanwhile.
         if (file.get() < 0 || ::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode))
             return ChangeAndSave(path, change);
         const int error = LockWait::Take(file.get(), F_WRLCK, deadline);
+        // Another copy holds the file made here: it goes all the same, as,
+        // empty, it tells that copy no more than a missing file, and that
+        // copy's save puts its file at the name whether or not this one is
+        // still there.
         if (error == ETIMEDOUT)
-            return Result::Busy;
+            return Ended(Result::Busy, created, name, held);
         if (error != 0)
-            return ChangeAndSave(path, change);
+            return Ended(ChangeAndSave(path, change), created, name, held);
         struct stat named;
         if (::stat(name.constData(), &named) != 0 || !SameFile(named, held)) {
             // Another copy saved (or took away) the file while this one
@@ -77,13 +95,10 @@ Result Apply(const QString &path, const std::function<bool(IniFile &settings)> &
                 return Result::Busy;
             continue;
         }
-        const Result result = ChangeAndSave(path, change);
         // The empty file made only to be locked goes again, while the lock
         // still keeps other copies from it: a copy waiting on it finds the
         // name empty and starts afresh.
-        if (created && result != Result::Saved)
-            ::unlink(name.constData());
-        return result;
+        return Ended(ChangeAndSave(path, change), created, name, held);
     }
 }
 

@@ -18,7 +18,8 @@
 // on the old file finds another at the name once it has the lock: it lets
 // the old one go and takes the new one's, until the file it holds is the
 // one the name leads to. A missing file is created empty to be locked, and
-// removed again when the change ends without saving anything in it.
+// removed again when the change ends without saving anything in it, the
+// lock had or not, while the name still leads to it.
 //
 // A file that cannot be opened for writing (a read-only file or folder, a
 // folder in its place), or on a disk that keeps no locks, is read and

@@ -33,6 +33,11 @@ SeamSlot<Abilities> &usedAbilities()
     static SeamSlot<Abilities> abilities;
     return abilities;
 }
+SeamSlot<UndoGate> &undoGate()
+{
+    static SeamSlot<UndoGate> gate;
+    return gate;
+}
 
 int Sync(SyncStep step, int fd)
 {
@@ -44,6 +49,17 @@ void Reached(Step step)
 {
     if (const StepFunction steps = toldSteps().get())
         steps(step);
+}
+
+// Whether the tests' gate refuses a rename of an undoing, errno then set to
+// the error it gives.
+bool Refused(UndoStep step)
+{
+    const UndoGate gate = undoGate().get();
+    const int error = gate ? gate(step) : 0;
+    if (error != 0)
+        errno = error;
+    return error != 0;
 }
 
 // Whether the system lets an open file with no name be given one, through
@@ -108,58 +124,98 @@ bool Leads(const QByteArray &name, const struct stat &file)
 // the file's place while the name still leads to `placed`, the file this
 // save put there: true when the old file is back. Anything else at the name
 // was put there after this save (another copy's save, which went through)
-// and stays; the kept old file then goes. Nothing is left under `kept`.
+// and stays; the kept old file then goes. Nothing of this save's is left
+// under `kept`.
 //
 // Where the disk has the swap, the old file and what is at the name change
 // places in one step, and what came out is checked: another copy's file
-// that came between the look and the swap goes back in its place. Only a
-// third save landing between the two swaps is lost. Without the swap the
+// that came between the look and the swap goes back in its place, by a
+// second swap, or where that is refused by a rename over the old file,
+// which then goes: the other copy's file was at the name first, and its
+// copy was told it is saved. Only a third save landing between the swap
+// and the putting back is lost. Where the disk refuses both, the other
+// copy's file stays under the hidden name, the old file being back: it is
+// never removed here, as no one else has it any more. Without the swap the
 // look and the rename are two steps, and another copy's file that came
 // between them is replaced by the old one: no call of the system puts a
 // file in place only while the name leads to a given one.
 bool PutBack(const QByteArray &kept, const QByteArray &target, const struct stat &placed)
 {
-    bool back = false;
     if (Leads(target, placed)) {
-        const int swapped = usedAbilities().get().swap ? Swap(kept, target) : EINVAL;
+        int swapped = EINVAL;
+        if (usedAbilities().get().swap)
+            swapped = Refused(UndoStep::Move) ? errno : Swap(kept, target);
         if (swapped == 0) {
-            // Were the swap back refused, the old file would be in place, and
-            // the failure is told.
-            back = Leads(kept, placed) || Swap(kept, target) != 0;
-        } else if (CannotSwap(swapped)) {
-            back = ::rename(kept.constData(), target.constData()) == 0;
-            if (back)
+            if (Leads(kept, placed)) {
+                ::unlink(kept.constData());
                 return true;
+            }
+            if (!Refused(UndoStep::MoveBack) && Swap(kept, target) == 0) {
+                ::unlink(kept.constData());
+                return false;
+            }
+            // Were the rename refused too, the old file would be in place,
+            // and the failure is told.
+            return Refused(UndoStep::MoveBack) || ::rename(kept.constData(), target.constData()) != 0;
         }
+        if (CannotSwap(swapped) && !Refused(UndoStep::Move) && ::rename(kept.constData(), target.constData()) == 0)
+            return true;
     }
     ::unlink(kept.constData());
-    return back;
+    return false;
 }
 
-// After a failed folder sync, removes the file this save put where there was
-// none, `placed`, while the name still leads to it: true when it is gone.
-// Another copy's file at the name stays.
-//
+// Puts back at `target` another copy's file that a taking out brought
+// aside, by a rename that cannot replace anything: 0, or the errno of the
+// refusal (EEXIST when yet another file is at the name).
+int GiveBack(const QByteArray &aside, const QByteArray &target)
+{
+    if (Refused(UndoStep::MoveBack))
+        return errno;
+    return ::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
 // The file is first taken aside under a hidden name, which cannot replace
 // anything, and what came out is checked: another copy's file that came
-// between the look and the taking goes back, unless yet another came
-// meanwhile. Only a clearing or a kill in that moment loses it. A disk that
-// cannot rename without replacing removes the file by its name, and another
-// copy's file that came between the look and the removal goes.
-bool TakeOut(const QByteArray &target, const struct stat &placed)
+// between the look and the taking goes back. Yet another file at the name
+// by then came from a later save, which stands as it would have replaced
+// it, and the one aside goes. Where the disk refuses to put it back for
+// another reason, it is tried once more, and then it stays under the
+// hidden name, the name being as before the save: its copy was told it is
+// saved, and it is never removed here. Only a clearing or a kill in that
+// moment loses it. A disk that cannot rename without replacing removes the
+// file by its name, and another copy's file that came between the look and
+// the removal goes.
+bool TakeOut(const QByteArray &name, const struct stat &file)
 {
-    if (!Leads(target, placed))
+    if (!Leads(name, file))
         return false;
-    const QByteArray aside = Leftovers::GiveBeside(target, Leftovers::Kind::Temporary, [&](const QByteArray &name) {
-        return ::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0;
-    });
+    const QByteArray aside =
+        Refused(UndoStep::Move)
+            ? QByteArray()
+            : Leftovers::GiveBeside(name, Leftovers::Kind::Temporary, [&](const QByteArray &hidden) {
+                  return ::renameat2(AT_FDCWD, name.constData(), AT_FDCWD, hidden.constData(), RENAME_NOREPLACE)
+                         == 0;
+              });
     if (aside.isEmpty())
-        return CannotSwap(errno) && ::unlink(target.constData()) == 0;
-    const bool ours = Leads(aside, placed);
-    if (ours || ::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0)
+        return CannotSwap(errno) && ::unlink(name.constData()) == 0;
+    if (Leads(aside, file)) {
         ::unlink(aside.constData());
-    return ours;
+        return true;
+    }
+    int refused = GiveBack(aside, name);
+    if (refused != 0 && refused != EEXIST)
+        refused = GiveBack(aside, name);
+    if (refused == EEXIST)
+        ::unlink(aside.constData());
+    // Were the name left with no file, the failure is told.
+    struct stat left;
+    return refused != 0 && ::lstat(name.constData(), &left) != 0;
 }
+
+namespace {
 
 // Writes every byte to the open file; false when not all of them could be
 // written.
@@ -235,6 +291,11 @@ StepFunction SetSteps(StepFunction steps)
 Abilities SetAbilities(Abilities abilities)
 {
     return usedAbilities().set(abilities);
+}
+
+UndoGate SetUndoGate(UndoGate gate)
+{
+    return undoGate().set(std::move(gate));
 }
 
 Writer::Writer(const QString &path)
@@ -390,7 +451,10 @@ bool Writer::place()
 // removed, where there was none) and the save has failed. Another copy's
 // file found at the name came after this save, which it overtook: that file
 // stands, the kept old file goes, and the save is not called failed; nor is
-// it where even the undoing was refused and the new file stands.
+// it where even the undoing was refused and the new file stands. Where the
+// undoing brought the other copy's file out and the disk would not put it
+// back, it stays under its hidden name, the name is as before the save,
+// and the save has failed.
 bool Writer::settle(bool hadOld, const QByteArray &kept)
 {
     // The placed file stays open until the save is settled: a FAT or exFAT

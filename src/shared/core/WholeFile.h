@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct stat;
+
 // Every file the program writes whole (the settings, the password file, the
 // logo, the contract document, the exports) is written the same way: into a
 // temporary file in the file's own folder, which is synced to the disk, its
@@ -21,8 +23,11 @@
 // the file it placed, known by its device and inode. A file another copy
 // put at the name afterwards came from a save that went through: it stands,
 // the failed save drops the old file it kept, leaving nothing behind, and is
-// not called failed, as it was overtaken, not lost. A failure is told only
-// where the old file is back.
+// not called failed, as it was overtaken, not lost. Another copy's file is
+// never removed by the undoing: were it brought out of the name and the
+// disk refused to put it back, it stays under its hidden name, until a
+// clearing takes it for a cut save's (Leftovers.h). A failure is told only
+// where the old file is back (or no file, where there was none).
 //
 // On a shared folder or a USB stick a write error often shows only at the
 // sync: a save is not called done before the sync has said so.
@@ -60,13 +65,13 @@ public:
 
     // Syncs the temporary file, puts it in the file's place and syncs the
     // folder. True when the new file is on the disk, or when another copy's
-    // save replaced it after it took its place; false when anything failed,
-    // the old file being then as it was (or no file, where there was none):
-    // a failure after the new file took the old one's place puts the old
-    // one back while the new file is still there. So no failure is told
-    // beside a save that took place: only a disk that refuses even the
-    // putting back leaves the new file in place, and that save is not
-    // called failed.
+    // save replaced it after it took its place and stands; false when
+    // anything failed, the old file being then as it was (or no file, where
+    // there was none): a failure after the new file took the old one's
+    // place puts the old one back while the new file is still there. So no
+    // failure is told beside a save that took place: only a disk that
+    // refuses even the putting back leaves the new file in place, and that
+    // save is not called failed.
     [[nodiscard]] bool commit();
 
     // Gives the writing up: the temporary file goes, the old file stays.
@@ -85,6 +90,17 @@ private:
 
 // Replaces the file with the bytes, as a Writer does.
 [[nodiscard]] bool Replace(const QString &path, const QByteArrayView bytes);
+
+// Removes the file at `name` (a path in full; a link there is not followed)
+// only while the name leads to `file`, known by its device and inode, as a
+// failed save takes out the new file it put where there was none, and the
+// settings' lock the empty file it made to be locked (IniChange). Another
+// copy's file at the name stays. True when the name is left with no file:
+// the file gone, or another copy's file that came at that very moment
+// left under a hidden name, the disk refusing to put it back (it is never
+// removed). False when the name holds another file, or the file could not
+// be taken out.
+bool TakeOut(const QByteArray &name, const struct stat &file);
 
 // The two syncs a replacement makes. Tests put a function of their own in
 // place of the system's (tests/support/FailingSync), to make a sync fail.
@@ -124,5 +140,18 @@ struct Abilities {
 
 // Sets the abilities used and returns those that were.
 Abilities SetAbilities(Abilities abilities);
+
+// The renames by which a failed save undoes its own work: the first one
+// (the old file put back in place, or the new one taken aside) and each
+// that puts back at the name another copy's file the first one brought
+// out. Tests put a gate of their own before them: it may act (another copy
+// saves the file meanwhile) and gives the error number the rename is
+// refused with, as a disk would refuse it, or 0 to let the system make it.
+// An empty gate lets every rename through.
+enum class UndoStep { Move, MoveBack };
+using UndoGate = std::function<int(UndoStep step)>;
+
+// Puts `gate` in place and returns the one that was in use.
+UndoGate SetUndoGate(UndoGate gate);
 
 }  // namespace WholeFile

@@ -6,6 +6,8 @@
 #include "shared/core/WholeFile.h"
 
 #include "support/AnotherCopysLock.h"
+#include "support/FailingSync.h"
+#include "support/NoLocks.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -35,17 +39,41 @@ bool SetName(IniFile &settings)
 }  // namespace
 
 // A missing file is made to be locked: it stays only when the change saves
-// something in it.
+// something in it, whether the disk keeps locks or, as a share whose server
+// has none, refuses them and the change goes without.
 TEST(IniChange, AMissingFileStaysOnlyWhenSomethingIsSaved)
 {
-    TempProgramFolder folder;
-    EXPECT_EQ(IniChange::Apply(folder.file(kSettings), [](IniFile &) { return false; }),
-              IniChange::Result::Unchanged);
-    EXPECT_EQ(FilesIn(folder), QStringList{});
-
-    EXPECT_EQ(IniChange::Apply(folder.file(kSettings), SetName), IniChange::Result::Saved);
-    EXPECT_EQ(FilesIn(folder), QStringList{kSettings});
-    EXPECT_EQ(IniFile::open(folder.file(kSettings)).value(u"Ditta Emittente"_s, u"Nome"_s), u"Negozio"_s);
+    const struct {
+        const char *what;
+        bool changes;
+        bool saveFails;
+        IniChange::Result result;
+    } cases[] = {
+        {"unchanged", false, false, IniChange::Result::Unchanged},
+        {"the save failing", true, true, IniChange::Result::NotSaved},
+        {"saved", true, false, IniChange::Result::Saved},
+    };
+    for (const bool locks : {true, false}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (locks ? "" : ", on a disk without locks"));
+            TempProgramFolder folder;
+            const auto apply = [&] {
+                std::optional<FailingSync> failing;
+                if (c.saveFails)
+                    failing.emplace(WholeFile::SyncStep::File);
+                return int(IniChange::Apply(folder.file(kSettings), [&](IniFile &settings) {
+                    return c.changes && SetName(settings);
+                }));
+            };
+            EXPECT_EQ(locks ? apply() : WithoutLocks(apply), int(c.result));
+            const bool saved = c.result == IniChange::Result::Saved;
+            EXPECT_EQ(FilesIn(folder), saved ? QStringList{kSettings} : QStringList{});
+            if (saved) {
+                EXPECT_EQ(IniFile::open(folder.file(kSettings)).value(u"Ditta Emittente"_s, u"Nome"_s),
+                          u"Negozio"_s);
+            }
+        }
+    }
 }
 
 // Another copy saves the file while this one waits for its lock: the lock

@@ -220,6 +220,89 @@ TEST(WholeFile, AFailedFolderSyncUndoesOnlyItsOwnFile)
     }
 }
 
+// Another copy's save may land between a failed save's look at the name
+// and its undoing, which then brings the other copy's file out of the name.
+// Where the disk refuses to put it back the first way, it goes back the
+// second, and this save, overtaken, is not called failed; where the disk
+// refuses that too, it stays under its hidden name with its bytes, never
+// removed, and the save has failed, the name being as before it. A later
+// save's file found at the name stands, and the file brought out goes. Of
+// this save's files none is left but the old file.
+TEST(WholeFile, AnotherCopysFileTheUndoingBringsOutIsNeverRemoved)
+{
+    const struct {
+        const char *what;
+        bool oldFile;
+        int refusals;    // of putting the other copy's file back
+        bool laterSave;  // another copy saves at the putting back
+        bool saved;
+    } cases[] = {
+        {"over an old file, the swap back refused", true, 1, false, true},
+        {"over an old file, the swap back and the rename refused", true, 2, false, false},
+        {"no old file, the putting back refused once", false, 1, false, true},
+        {"no old file, the putting back refused twice", false, 2, false, false},
+        {"no old file, a later save at the name", false, 0, true, true},
+    };
+    const QByteArray old("[Avvio]\r\nMenu=1\r\n");
+    const QByteArray ours("[Avvio]\r\nMenu=2\r\n");
+    const QByteArray theirs("[Avvio]\r\nMenu=3\r\nTasto=nuovo\r\n");
+    const QByteArray later("[Avvio]\r\nMenu=4\r\n");
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
+        for (const auto &c : cases) {
+            // Without the swap the old file is put back by a rename, which
+            // brings nothing out.
+            if (c.oldFile && !way.abilities.swap)
+                continue;
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            TempProgramFolder folder;
+            const QString path = folder.file("Tecnodesk.ini");
+            if (c.oldFile)
+                folder.write("Tecnodesk.ini", old);
+            int moves = 0;
+            int refused = 0;
+            bool laterSaved = false;
+            const UndoGated gate([&](WholeFile::UndoStep step) {
+                if (step == WholeFile::UndoStep::Move) {
+                    if (moves++ == 0)
+                        EXPECT_TRUE(AnotherCopySaves(path, theirs));
+                    return 0;
+                }
+                if (c.laterSave) {
+                    if (!std::exchange(laterSaved, true))
+                        folder.write("Tecnodesk.ini", later);
+                    return 0;
+                }
+                if (refused == c.refusals)
+                    return 0;
+                ++refused;
+                return EIO;
+            });
+            const FailingSync failing(WholeFile::SyncStep::Folder);
+            EXPECT_EQ(WholeFile::Replace(path, ours), c.saved);
+            EXPECT_TRUE(failing.failed());
+            EXPECT_EQ(moves, 1);
+            EXPECT_EQ(refused, c.refusals);
+            EXPECT_EQ(laterSaved, c.laterSave);
+            QStringList hidden = FilesIn(folder);
+            hidden.removeAll("Tecnodesk.ini");
+            if (c.saved) {
+                EXPECT_EQ(folder.read("Tecnodesk.ini"), c.laterSave ? later : theirs);
+                EXPECT_EQ(hidden, QStringList{});
+            } else {
+                EXPECT_EQ(QFileInfo::exists(path), c.oldFile);
+                if (c.oldFile)
+                    EXPECT_EQ(folder.read("Tecnodesk.ini"), old);
+                EXPECT_EQ(hidden.size(), 1) << qPrintable(hidden.join(' '));
+                for (const QString &name : hidden) {
+                    EXPECT_TRUE(name.startsWith(".Tecnodesk.ini.~#")) << qPrintable(name);
+                    EXPECT_EQ(folder.read(name), theirs);
+                }
+            }
+        }
+    }
+}
+
 // Only a file is replaced: a folder or a pipe at the file's name stays.
 TEST(WholeFile, AWriteCutShortOrAFolderOrPipeInThePlaceOfTheFileKeepsWhatWasThere)
 {
