@@ -1,6 +1,7 @@
 #include "shared/ui/RecordEditor.h"
 #include "shared/ui/RecordEditorCommandTable.h"
 
+#include "shared/core/ArchiveError.h"
 #include "shared/core/HeldNumbers.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
@@ -234,15 +235,24 @@ std::optional<QByteArray> RecordEditor::rewriteStoredCard(
         {
             RecordFile file(archive(), m_spec.recordSize);
             path = file.path();
-            file.update(card - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
-                if (!asked) {
-                    state = m_shownCard.compare(path, card, stored);
-                    if (state != StoredState::AsShown)
-                        return std::nullopt;
-                }
-                written = make(stored);
-                return written;
-            });
+            try {
+                file.update(card - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
+                    if (!asked) {
+                        state = m_shownCard.compare(path, card, stored);
+                        if (state != StoredState::AsShown)
+                            return std::nullopt;
+                    }
+                    written = make(stored);
+                    return written;
+                });
+            } catch (const ArchiveError &error) {
+                // A write that failed and could not be undone leaves its
+                // journal, which makes the card this record: the window's
+                // own work, which its next Save writes over without asking.
+                if (error.recordLeft())
+                    m_shownCard.showStored({path, card, *error.recordLeft()});
+                throw;
+            }
             file.close();
         }
         if (written) {
