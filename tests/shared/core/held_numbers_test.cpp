@@ -31,6 +31,17 @@ std::function<QString(qint64)> Counted(qint64 start, const QString &year = {})
     };
 }
 
+// Cards of 64 bytes that hold their number at bytes 10 to 40.
+constexpr qsizetype CardSize = 64;
+constexpr FieldSlot Number{10, 30};
+
+QByteArray NumberedCard(const QString &number)
+{
+    QByteArray record(CardSize, 'x');
+    RecordField::store(record.data(), Number, number);
+    return record;
+}
+
 }  // namespace
 
 // A number is the whole number before the "/" and the year after it: a
@@ -130,23 +141,16 @@ TEST(HeldNumbers, TheCountsNumberIsAskedFirstAndItsFailureGoesThrough)
 // past the count given.
 TEST(HeldNumbers, ReadsTheNumberFieldOfEveryCardCounted)
 {
-    constexpr qsizetype Size = 64;
-    constexpr FieldSlot Number{10, 30};
     constexpr int Cards = 2500;
-    const auto card = [Number](const QString &number) {
-        QByteArray record(Size, 'x');
-        RecordField::store(record.data(), Number, number);
-        return record;
-    };
     QByteArray bytes;
     for (int n = 1; n <= Cards; ++n)
-        bytes += card(QString::number(2 * n));  // the even numbers up to 5000
-    bytes += QByteArray(Size, '\0');            // a card that holds no number
-    bytes += card(QStringLiteral("7"));         // after the count given: not read
+        bytes += NumberedCard(QString::number(2 * n));  // the even numbers up to 5000
+    bytes += QByteArray(CardSize, '\0');                // a card that holds no number
+    bytes += NumberedCard(QStringLiteral("7"));         // after the count given: not read
     TempProgramFolder folder;
     folder.write("2026.fat", bytes);
 
-    RecordFile file(folder.file("2026.fat"), Size);
+    RecordFile file(folder.file("2026.fat"), CardSize);
     HeldNumbers held;
     {
         const RecordFile::ReadLock lock(file);
@@ -165,13 +169,7 @@ TEST(HeldNumbers, ReadsTheNumberFieldOfEveryCardCounted)
 // other archive, makes it read the numbers again.
 TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
 {
-    constexpr qsizetype Size = 64;
-    constexpr FieldSlot Number{10, 30};
-    const auto card = [Number](const QString &number) {
-        QByteArray record(Size, 'x');
-        RecordField::store(record.data(), Number, number);
-        return record;
-    };
+    const auto card = [](const char *number) { return NumberedCard(QString::fromLatin1(number)); };
     const QByteArray cards = card("1") + card("2") + card("3");
     const struct {
         const char *what;
@@ -183,14 +181,14 @@ TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
         {"nothing written", [](const TempProgramFolder &) {}, "2014.fat", true, nullptr},
         {"a card appended",
          [&](const TempProgramFolder &folder) {
-             RecordFile other(folder.file("2014.fat"), Size);
+             RecordFile other(folder.file("2014.fat"), CardSize);
              other.append(card("5"));
              other.close();
          },
          "2014.fat", false, "5"},
         {"a card rewritten",
          [&](const TempProgramFolder &folder) {
-             RecordFile other(folder.file("2014.fat"), Size);
+             RecordFile other(folder.file("2014.fat"), CardSize);
              other.update(1, [&](const QByteArray &) { return card("4"); });
              other.close();
          },
@@ -204,8 +202,8 @@ TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
          },
          "2014.fat", false, "6"},
         {"another year's archive",
-         [&](const TempProgramFolder &folder) { folder.write("2015.fat", card("8") + cards.mid(Size)); }, "2015.fat",
-         false, "8"},
+         [&](const TempProgramFolder &folder) { folder.write("2015.fat", card("8") + cards.mid(CardSize)); },
+         "2015.fat", false, "8"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,7 +212,7 @@ TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
         ASSERT_TRUE(WrittenLongAgo(folder.file("2014.fat")));
         Numbering::HeldRead earlier;
         {
-            RecordFile file(folder.file("2014.fat"), Size);
+            RecordFile file(folder.file("2014.fat"), CardSize);
             const RecordFile::ReadLock lock(file);
             earlier = Numbering::ReadHeldWithStamp(file, Number);
         }
@@ -226,7 +224,7 @@ TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
         earlier.held.add(u"99");
         c.meanwhile(folder);
 
-        RecordFile file(folder.file(c.read), Size);
+        RecordFile file(folder.file(c.read), CardSize);
         HeldNumbers held;
         {
             const RecordFile::ReadLock lock(file);
