@@ -109,6 +109,29 @@ HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot)
     return held;
 }
 
+HeldRead ReadHeldWithStamp(RecordFile &file, std::optional<FieldSlot> slot)
+{
+    HeldRead read{file.path(), file.stamp(), file.size(), {}};
+    if (slot)
+        read.held = ReadHeld(file, read.records, *slot);
+    return read;
+}
+
+HeldNumbers HeldSince(const HeldRead *earlier, RecordFile &file, qint64 records, FieldSlot slot)
+{
+    // The stamp is enough: every write, in any copy of the program, moves
+    // the archive's length or times on, and another file at the path (the
+    // archive put back, another year's) has another inode. Only a write
+    // within one step of the system clock after the earlier read can leave
+    // the same stamp, and then at worst a number typed on another
+    // workstation in that instant goes unseen: the numbers held are only a
+    // guard against typed numbers, never what keeps two appended cards
+    // apart (the count, taken under the write lock, does that).
+    if (earlier && earlier->archive == file.path() && earlier->records == records && earlier->stamp == file.stamp())
+        return earlier->held;
+    return ReadHeld(file, records, slot);
+}
+
 QString FirstFree(const HeldNumbers &held, qint64 records, const std::function<QString(qint64 records)> &numberAt)
 {
     // Each held number stands in the way of one count at most, so one of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/core/RecordFile.h"
 #include "shared/core/RecordLayout.h"
 
 #include <QSet>
@@ -7,9 +8,8 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 #include <vector>
-
-class RecordFile;
 
 // The numbers the cards of a yearly archive already hold, and the number a
 // new document or work sheet takes from them.
@@ -59,6 +59,30 @@ private:
 // that they are the numbers of one moment. The current record moves past
 // them. A read that fails throws ArchiveError.
 HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot);
+
+// The numbers the cards of an archive held when they were read under its
+// lock, with what tells that read from any later write: the archive's full
+// path and stamp, taken under the same lock, and the count of its cards.
+// New keeps it beside the number it gives, so that Save, which takes the
+// number again under the write lock, need not read the whole year again
+// where nothing has written the archive since (HeldSince).
+struct HeldRead {
+    QString archive;
+    RecordFile::Stamp stamp;
+    qint64 records = 0;
+    HeldNumbers held;
+};
+
+// The archive's path, stamp and count of cards, and the numbers its cards
+// hold in the field `slot` (ReadHeld), under the lock the caller holds; no
+// numbers where there is no such field.
+HeldRead ReadHeldWithStamp(RecordFile &file, std::optional<FieldSlot> slot);
+
+// The numbers the first `records` cards of `file` hold in `slot`, under the
+// lock the caller holds (the write lock, inside append's make): those
+// `earlier` read, when it read this very archive at the same path, with the
+// same stamp and count of cards; otherwise they are read again (ReadHeld).
+HeldNumbers HeldSince(const HeldRead *earlier, RecordFile &file, qint64 records, FieldSlot slot);
 
 // The number a new card takes when the archive holds `records` cards:
 // numberAt(records), the count's number, unless a card holds it; then the

@@ -11,13 +11,13 @@ namespace RecordEditorRules {
 void ShownCard::showStored(ShownRecord shown)
 {
     m_stored = std::move(shown);
-    m_givenNumber.reset();
+    m_given.reset();
 }
 
 void ShownCard::forget()
 {
     m_stored.reset();
-    m_givenNumber.reset();
+    m_given.reset();
 }
 
 void ShownCard::forgetStored()
@@ -39,9 +39,23 @@ void ShownCard::handedBack(const ListLines::HandBack &result)
         forget();
 }
 
+void ShownCard::giveNumber(const QString &number, Numbering::HeldRead read)
+{
+    m_given = Given{number, std::move(read)};
+}
+
+std::optional<QString> ShownCard::givenNumber() const
+{
+    if (!m_given)
+        return std::nullopt;
+    return m_given->number;
+}
+
 std::optional<QString> ShownCard::takeGivenNumber()
 {
-    return std::exchange(m_givenNumber, std::nullopt);
+    std::optional<QString> number = givenNumber();
+    m_given.reset();
+    return number;
 }
 
 StoredState ShownCard::compare(const QString &archive, std::int64_t card, const QByteArray &stored) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/core/HeldNumbers.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -33,7 +35,8 @@ enum class StoredState {
 // controls: the record it last read or wrote at the stored card shown, for
 // Save and Delete to see whether another copy of the program changed the
 // card since; and, for a new card of the editors that number their cards,
-// the number New gave it, for Save to take again where it still stands.
+// the number New gave it, for Save to take again where it still stands,
+// with New's read of the archive it worked the number out from.
 class ShownCard {
 public:
     // The window now shows the stored card `shown`, as it read or wrote it
@@ -54,14 +57,19 @@ public:
     // One that writes fields only (a customer, an item) changes nothing.
     void handedBack(const ListLines::HandBack &result);
 
-    // New gave the new card shown the number `number`.
-    void giveNumber(const QString &number) { m_givenNumber = number; }
+    // New gave the new card shown the number `number`, worked out from
+    // `read`, the archive's cards and their numbers as New read them.
+    void giveNumber(const QString &number, Numbering::HeldRead read);
     // The number New gave the new card shown, nothing after anything else.
-    const std::optional<QString> &givenNumber() const { return m_givenNumber; }
+    std::optional<QString> givenNumber() const;
+    // New's read behind the number it gave, for as long as the number
+    // lasts; nothing without one.
+    const Numbering::HeldRead *numberedFrom() const { return m_given ? &m_given->read : nullptr; }
     // Whether `text` is exactly the number New gave: a number typed over it
     // is the user's own.
-    bool holdsGivenNumber(const QString &text) const { return m_givenNumber && text == *m_givenNumber; }
-    // The number New gave, forgotten as it is taken (Save appending the card).
+    bool holdsGivenNumber(const QString &text) const { return m_given && text == m_given->number; }
+    // The number New gave, forgotten as it is taken (Save appending the
+    // card), its read with it.
     std::optional<QString> takeGivenNumber();
 
     // Save and Delete of a stored card compare, under the archive's write
@@ -76,7 +84,12 @@ public:
 
 private:
     std::optional<ShownRecord> m_stored;
-    std::optional<QString> m_givenNumber;
+    // The number New gave and its read go together.
+    struct Given {
+        QString number;
+        Numbering::HeldRead read;
+    };
+    std::optional<Given> m_given;
 };
 
 }  // namespace RecordEditorRules

@@ -462,7 +462,9 @@ private:
     // the stored record is what the window last read or wrote there.
     // Otherwise, with the archive let go, the command's question: Yes
     // writes it all the same, No writes nothing. The record written, or
-    // nothing after a No.
+    // nothing after a No. A failed write throws ArchiveError; where it
+    // leaves a journal that makes the card another record (recordLeft),
+    // the window knows the card as that record.
     std::optional<QByteArray> rewriteStoredCard(std::int64_t card, RecordEditorRules::CardCommand command,
                                                 const std::function<QByteArray(const QByteArray &stored)> &make);
     // What every bound control shows, in record order, and showing it again.

@@ -1,6 +1,7 @@
 #include "shared/ui/RecordEditor.h"
 #include "shared/ui/RecordEditorCommandTable.h"
 
+#include "shared/core/ArchiveError.h"
 #include "shared/core/HeldNumbers.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/TextFunctions.h"
@@ -92,15 +93,14 @@ constexpr bool EveryKeyInItsRow()
 }
 static_assert(EveryKeyInItsRow(), "one row of the shared commands' table for each SharedCommand, in order");
 
-// The numbers the cards of the archive hold in the editor's number field,
-// read under the lock the caller holds; none when the table stores no such
-// field.
-Numbering::HeldNumbers HeldNumbersOf(RecordFile &file, qint64 records, const RecordEditorSpec &table)
+// Where the cards of the archive hold the editor's number field; nothing
+// when the table stores no such field.
+std::optional<FieldSlot> NumberSlot(const RecordEditorSpec &table)
 {
     const qsizetype slot = table.controls.indexOf(table.numberField);
     if (slot < 0)
-        return {};
-    return Numbering::ReadHeld(file, records, table.fieldSlots[std::size_t(slot)]);
+        return std::nullopt;
+    return table.fieldSlots[std::size_t(slot)];
 }
 
 }  // namespace
@@ -115,23 +115,21 @@ void RecordEditor::cmdNuovoClick()
     }
     prepareNewCard();
     ArchiveGuard::run(m_spec.windowClass, QStringLiteral("cmdNuovoClick"), [this] {
-        std::int64_t records = 0;
-        Numbering::HeldNumbers held;
+        Numbering::HeldRead read;
         {
             RecordFile file(archive(), m_spec.recordSize);
             {
-                // The count and the numbers of one moment.
+                // The count, the numbers and the stamp of one moment.
                 const RecordFile::ReadLock lock(file);
-                records = file.size();
-                held = HeldNumbersOf(file, records, m_spec);
+                read = Numbering::ReadHeldWithStamp(file, NumberSlot(m_spec));
             }
             file.close();
         }
         showBlankCard();
         const QString number =
-            Numbering::FirstFree(held, records, [this](qint64 count) { return newNumber(count); });
+            Numbering::FirstFree(read.held, read.records, [this](qint64 count) { return newNumber(count); });
         setTextOf(control(m_spec.numberField), number);
-        m_shownCard.giveNumber(number);
+        m_shownCard.giveNumber(number, std::move(read));
         afterNumbering();
     });
 }
@@ -188,8 +186,8 @@ void RecordEditor::appendCard(const QByteArray &record)
     // exactly, as New takes it, the first after the count that no card
     // holds: a number typed over it is stored as typed.
     QWidget *numberField = control(m_spec.numberField);
-    const qsizetype numberSlot = m_spec.controls.indexOf(m_spec.numberField);
-    const bool renumbers = numberField && numberSlot >= 0 && m_shownCard.holdsGivenNumber(textOf(numberField));
+    const std::optional<FieldSlot> numberSlot = NumberSlot(m_spec);
+    const bool renumbers = numberField && numberSlot && m_shownCard.holdsGivenNumber(textOf(numberField));
     QString number;
     QByteArray written;
     QString path;
@@ -199,13 +197,16 @@ void RecordEditor::appendCard(const QByteArray &record)
         path = file.path();
         // Lands at the true end of the file, also when another copy of the
         // program appended meanwhile, and numbered from the records there
-        // and the numbers they hold.
+        // and the numbers they hold: those New read, where nothing has
+        // written the archive since, without reading the year again with
+        // the lock held.
         stored = file.append([&](qint64 records) {
             written = record;
             if (renumbers) {
-                number = Numbering::FirstFree(HeldNumbersOf(file, records, m_spec), records,
-                                              [this](qint64 count) { return newNumber(count); });
-                RecordField::store(written.data(), m_spec.fieldSlots[std::size_t(numberSlot)], number);
+                const Numbering::HeldNumbers held =
+                    Numbering::HeldSince(m_shownCard.numberedFrom(), file, records, *numberSlot);
+                number = Numbering::FirstFree(held, records, [this](qint64 count) { return newNumber(count); });
+                RecordField::store(written.data(), *numberSlot, number);
             }
             return written;
         }) + 1;
@@ -234,15 +235,24 @@ std::optional<QByteArray> RecordEditor::rewriteStoredCard(
         {
             RecordFile file(archive(), m_spec.recordSize);
             path = file.path();
-            file.update(card - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
-                if (!asked) {
-                    state = m_shownCard.compare(path, card, stored);
-                    if (state != StoredState::AsShown)
-                        return std::nullopt;
-                }
-                written = make(stored);
-                return written;
-            });
+            try {
+                file.update(card - 1, [&](const QByteArray &stored) -> std::optional<QByteArray> {
+                    if (!asked) {
+                        state = m_shownCard.compare(path, card, stored);
+                        if (state != StoredState::AsShown)
+                            return std::nullopt;
+                    }
+                    written = make(stored);
+                    return written;
+                });
+            } catch (const ArchiveError &error) {
+                // A write that failed and could not be undone leaves its
+                // journal, which makes the card this record: the window's
+                // own work, which its next Save writes over without asking.
+                if (error.recordLeft())
+                    m_shownCard.showStored({path, card, *error.recordLeft()});
+                throw;
+            }
             file.close();
         }
         if (written) {

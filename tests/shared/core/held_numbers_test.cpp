@@ -4,6 +4,7 @@
 #include "shared/core/RecordFile.h"
 
 #include "support/TempProgramFolder.h"
+#include "support/WrittenLongAgo.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,17 @@ std::function<QString(qint64)> Counted(qint64 start, const QString &year = {})
         const QString number = QString::number(start + count);
         return year.isEmpty() ? number : number + u'/' + year;
     };
+}
+
+// Cards of 64 bytes that hold their number at bytes 10 to 40.
+constexpr qsizetype CardSize = 64;
+constexpr FieldSlot Number{10, 30};
+
+QByteArray NumberedCard(const QString &number)
+{
+    QByteArray record(CardSize, 'x');
+    RecordField::store(record.data(), Number, number);
+    return record;
 }
 
 }  // namespace
@@ -129,23 +141,16 @@ TEST(HeldNumbers, TheCountsNumberIsAskedFirstAndItsFailureGoesThrough)
 // past the count given.
 TEST(HeldNumbers, ReadsTheNumberFieldOfEveryCardCounted)
 {
-    constexpr qsizetype Size = 64;
-    constexpr FieldSlot Number{10, 30};
     constexpr int Cards = 2500;
-    const auto card = [Number](const QString &number) {
-        QByteArray record(Size, 'x');
-        RecordField::store(record.data(), Number, number);
-        return record;
-    };
     QByteArray bytes;
     for (int n = 1; n <= Cards; ++n)
-        bytes += card(QString::number(2 * n));  // the even numbers up to 5000
-    bytes += QByteArray(Size, '\0');            // a card that holds no number
-    bytes += card(QStringLiteral("7"));         // after the count given: not read
+        bytes += NumberedCard(QString::number(2 * n));  // the even numbers up to 5000
+    bytes += QByteArray(CardSize, '\0');                // a card that holds no number
+    bytes += NumberedCard(QStringLiteral("7"));         // after the count given: not read
     TempProgramFolder folder;
     folder.write("2026.fat", bytes);
 
-    RecordFile file(folder.file("2026.fat"), Size);
+    RecordFile file(folder.file("2026.fat"), CardSize);
     HeldNumbers held;
     {
         const RecordFile::ReadLock lock(file);
@@ -156,4 +161,84 @@ TEST(HeldNumbers, ReadsTheNumberFieldOfEveryCardCounted)
     for (int n = 1; n <= 2 * Cards; ++n)
         ASSERT_EQ(held.holds(QString::number(n)), n % 2 == 0) << n;
     EXPECT_FALSE(held.holds(QString::number(2 * Cards + 2)));
+}
+
+// Save takes New's numbers again without reading the year only where
+// nothing has written the archive since New read it: any write of another
+// copy, a card appended or rewritten or the archive put back, and any
+// other archive, makes it read the numbers again.
+TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
+{
+    const auto card = [](const char *number) { return NumberedCard(QString::fromLatin1(number)); };
+    const QByteArray cards = card("1") + card("2") + card("3");
+    const struct {
+        const char *what;
+        std::function<void(const TempProgramFolder &folder)> meanwhile;
+        const char *read;     // the archive read again
+        bool earlierServes;
+        const char *nowHeld;  // a number only the archive as it stands now holds
+    } cases[] = {
+        {"nothing written", [](const TempProgramFolder &) {}, "2014.fat", true, nullptr},
+        {"a card appended",
+         [&](const TempProgramFolder &folder) {
+             RecordFile other(folder.file("2014.fat"), CardSize);
+             other.append(card("5"));
+             other.close();
+         },
+         "2014.fat", false, "5"},
+        {"a card rewritten",
+         [&](const TempProgramFolder &folder) {
+             RecordFile other(folder.file("2014.fat"), CardSize);
+             other.update(1, [&](const QByteArray &) { return card("4"); });
+             other.close();
+         },
+         "2014.fat", false, "4"},
+        {"the archive put back with other numbers, as long, its times kept",
+         [&](const TempProgramFolder &folder) {
+             folder.write("copia.fat", card("1") + card("2") + card("6"));
+             ASSERT_TRUE(WrittenLongAgo(folder.file("copia.fat")));
+             ASSERT_TRUE(QFile::remove(folder.file("2014.fat")));
+             ASSERT_TRUE(QFile::rename(folder.file("copia.fat"), folder.file("2014.fat")));
+         },
+         "2014.fat", false, "6"},
+        {"another year's archive",
+         [&](const TempProgramFolder &folder) { folder.write("2015.fat", card("8") + cards.mid(CardSize)); },
+         "2015.fat", false, "8"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        folder.write("2014.fat", cards);
+        ASSERT_TRUE(WrittenLongAgo(folder.file("2014.fat")));
+        Numbering::HeldRead earlier;
+        {
+            RecordFile file(folder.file("2014.fat"), CardSize);
+            const RecordFile::ReadLock lock(file);
+            earlier = Numbering::ReadHeldWithStamp(file, Number);
+        }
+        EXPECT_EQ(earlier.archive, folder.file("2014.fat"));
+        EXPECT_EQ(earlier.records, 3);
+        EXPECT_TRUE(earlier.held.holds(u"3"));
+        // A number only the earlier read holds tells its numbers from the
+        // archive's.
+        earlier.held.add(u"99");
+        c.meanwhile(folder);
+
+        RecordFile file(folder.file(c.read), CardSize);
+        HeldNumbers held;
+        {
+            const RecordFile::ReadLock lock(file);
+            held = Numbering::HeldSince(&earlier, file, file.size(), Number);
+        }
+        EXPECT_EQ(held.holds(u"99"), c.earlierServes);
+        if (c.nowHeld) {
+            EXPECT_TRUE(held.holds(QString::fromLatin1(c.nowHeld)));
+        }
+        // Without an earlier read the numbers are always read.
+        {
+            const RecordFile::ReadLock lock(file);
+            EXPECT_FALSE(Numbering::HeldSince(nullptr, file, file.size(), Number).holds(u"99"));
+        }
+        file.close();
+    }
 }

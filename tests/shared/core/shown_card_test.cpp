@@ -45,29 +45,41 @@ TEST(ShownCard, TheStoredRecordIsAsShownOnlyWhereTheWindowReadOrWroteIt)
     }
 }
 
-// New's number lasts as long as the new card it was given to: storing a
-// card, a new card or a duplicate forgets it; only Next in an emptied
-// archive, which leaves the card on screen, keeps it.
+// New's number lasts as long as the new card it was given to, and New's
+// read of the archive with it: storing a card, a new card or a duplicate
+// forgets them; only Next in an emptied archive, which leaves the card on
+// screen, keeps them.
 TEST(ShownCard, TheNumberNewGaveLastsWhileItsCardIsShown)
 {
+    const auto read = [](qint64 records) {
+        return Numbering::HeldRead{QStringLiteral("/cartella/2026.fat"), {}, records, {}};
+    };
+    const auto readRecords = [](const ShownCard &shown) {
+        return shown.numberedFrom() ? shown.numberedFrom()->records : -1;
+    };
     ShownCard shown = Knowing(1, kRecord);
-    shown.giveNumber(QStringLiteral("7/2026"));
+    EXPECT_EQ(shown.numberedFrom(), nullptr);
+    shown.giveNumber(QStringLiteral("7/2026"), read(6));
+    EXPECT_EQ(readRecords(shown), 6);
     EXPECT_TRUE(shown.holdsGivenNumber(QStringLiteral("7/2026")));
     EXPECT_FALSE(shown.holdsGivenNumber(QStringLiteral(" 7/2026"))) << "typed over: the user's own";
     EXPECT_FALSE(shown.holdsGivenNumber(QStringLiteral("7")));
 
     shown.forgetStored();
     EXPECT_EQ(shown.givenNumber(), QStringLiteral("7/2026"));
+    EXPECT_EQ(readRecords(shown), 6);
     EXPECT_EQ(shown.compare(kArchive, 1, kRecord), StoredState::Unknown);
 
     EXPECT_EQ(shown.takeGivenNumber(), QStringLiteral("7/2026"));
     EXPECT_EQ(shown.givenNumber(), std::nullopt);
+    EXPECT_EQ(shown.numberedFrom(), nullptr);
     EXPECT_FALSE(shown.holdsGivenNumber(QString())) << "no number given is not an empty one";
 
     for (const bool stored : {true, false}) {
-        shown.giveNumber(QStringLiteral("8"));
+        shown.giveNumber(QStringLiteral("8"), read(7));
         stored ? shown.showStored({kArchive, 4, kRecord}) : shown.forget();
         EXPECT_EQ(shown.givenNumber(), std::nullopt) << stored;
+        EXPECT_EQ(shown.numberedFrom(), nullptr) << stored;
         EXPECT_EQ(shown.stored().has_value(), stored);
     }
 }
@@ -94,7 +106,7 @@ TEST(ShownCard, AHandBackThatLoadsACardTellsWhichRecordTheWindowShows)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ShownCard shown = Knowing(2, kRecord);
-        shown.giveNumber(QStringLiteral("3"));
+        shown.giveNumber(QStringLiteral("3"), {});
         shown.handedBack({QStringLiteral("frmAnagrafica"), c.writes, c.source});
         EXPECT_EQ(shown.stored() ? shown.stored()->card : 0, c.knownCard);
         if (c.knownCard != 0) {

@@ -10,16 +10,22 @@
 #include "shared/core/RecordFile.h"
 #include "shared/ui/RecordEditor.h"
 
+#include "documents/Documents.h"
 #include "support/FixedClock.h"
+#include "support/NumberedRecords.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
+#include "support/WrittenLongAgo.h"
 #include "support/YearlyEditors.h"
 
+#include <QFile>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <string>
 
 using namespace RecordEditorRules;
 
@@ -52,17 +58,46 @@ QString TextOf(const RecordEditor &editor, const QString &name)
     return RecordEditor::textOf(editor.control(name));
 }
 
+FieldSlot NumberSlot(const RecordEditor &editor, const QString &numberField)
+{
+    const RecordEditorSpec &table = editor.config();
+    return table.fieldSlots.at(std::size_t(table.controls.indexOf(numberField)));
+}
+
+// A card of the editor's archive that holds only the number `number`.
+QByteArray CardNumbered(const RecordEditor &editor, const QString &numberField, const QString &number)
+{
+    QByteArray card(editor.config().recordSize, '\0');
+    RecordField::store(card.data(), NumberSlot(editor, numberField), number);
+    return card;
+}
+
 // The numbers stored in the editor's archive, card by card.
 QStringList StoredNumbers(const RecordEditor &editor, const QString &path, const QString &numberField)
 {
     const RecordEditorSpec &table = editor.config();
-    const FieldSlot slot = table.fieldSlots.at(std::size_t(table.controls.indexOf(numberField)));
+    const FieldSlot slot = NumberSlot(editor, numberField);
     RecordFile file(path, table.recordSize);
     QStringList numbers;
     for (qint64 n = 0, records = file.size(); n < records; ++n)
         numbers << RecordField::load(file.read().constData(), slot);
     file.close();
     return numbers;
+}
+
+// The bytes this process has read so far, by any read of any file
+// (/proc/self/io's rchar).
+qint64 BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    qint64 value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            return value;
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
 }
 
 }  // namespace
@@ -122,12 +157,8 @@ TEST_F(NumberingFromTheCount, NewAndSaveSkipTheNumbersTypedCardsHold)
                 if (step.typed)
                     RecordEditor::setTextOf(editor.control(numberField), QString::fromLatin1(step.typed));
                 if (step.otherCopys) {
-                    QByteArray card(editor.config().recordSize, '\0');
-                    const RecordEditorSpec &table = editor.config();
-                    RecordField::store(card.data(), table.fieldSlots.at(std::size_t(table.controls.indexOf(numberField))),
-                                       QString::fromLatin1(step.otherCopys));
-                    RecordFile other(path, table.recordSize);
-                    other.append(card);
+                    RecordFile other(path, editor.config().recordSize);
+                    other.append(CardNumbered(editor, numberField, QString::fromLatin1(step.otherCopys)));
                     other.close();
                     expected << QString::fromLatin1(step.otherCopys);
                 }
@@ -147,6 +178,104 @@ TEST_F(NumberingFromTheCount, NewAndSaveSkipTheNumbersTypedCardsHold)
             for (const QString &number : numbers)
                 distinct.insert(number.section(u'/', 0, 0).toInt());
             EXPECT_EQ(distinct.size(), std::size_t(numbers.size())) << numbers.join(u' ').toStdString();
+            editor.hide();
+        }
+    }
+}
+
+// Save of the card New numbered, with nothing written to the archive since
+// New read it, takes New's numbers again and reads no card of the year: on
+// a shop's share that read would hold the archive's lock for seconds, and
+// every other workstation's save waits on it.
+TEST_F(NumberingFromTheCount, SaveAfterNewReadsNoCardOfAYearNothingWroteSince)
+{
+    constexpr int Receipts = 10000;
+    TempProgramFolder folder;
+    const QByteArray year = NumberedRecords(Receipts, +[](int n) {
+        return Documents::Full(QString::number(n), QStringLiteral("05/03/2014"));
+    });
+    folder.write("2014.ric", year);
+    const YearlyEditorGlobals globals;
+    RecordEditor &editor = ShowWithYearOpen("frmRicevute", QStringLiteral("2014"), QSize(1024, 768));
+    editor.cmdNuovoClick();
+    ASSERT_EQ(TextOf(editor, QStringLiteral("txtNumFatt")), QStringLiteral("10001"));
+    RecordEditor::setTextOf(editor.control(QStringLiteral("txtCliente")), QStringLiteral("Rossi Mario"));
+
+    const qint64 before = BytesRead();
+    editor.cmdSalvaClick();
+    const qint64 read = BytesRead() - before;
+
+    EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
+    EXPECT_EQ(editor.positionLabel()->text(), QStringLiteral("10001"));
+    EXPECT_EQ(StoredNumbers(editor, folder.file("2014.ric"), QStringLiteral("txtNumFatt")).last(),
+              QStringLiteral("10001"));
+    // The settings and a few records are read; not the year's 49 MB.
+    EXPECT_LT(read, year.size() / 100) << read << " bytes read by Save, " << year.size() << " in the year";
+    editor.hide();
+}
+
+// Where another copy of the program wrote the archive between New and Save,
+// Save reads the year again under the lock and takes the first number no
+// card holds, past the numbers typed meanwhile, whichever way the archive
+// changed.
+TEST_F(NumberingFromTheCount, SaveAfterAnotherCopysWriteTakesTheFirstFreeNumberAgain)
+{
+    const struct {
+        const char *what;
+        int other;                 // the card another copy writes: 0 appends one
+        const char *otherCopys;    // with this number
+        const char *stored;        // the number Save then stores
+    } cases[] = {
+        {"a card appended with the count's next number", 0, "5", "6"},
+        {"a card rewritten with New's number", 1, "4", "5"},
+        {"a card put back with New's number, the archive's times kept", -1, "4", "5"},
+    };
+    for (const NumberedKind &kind : kKinds) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(kind.global) + ": " + c.what);
+            TempProgramFolder folder;
+            const YearlyEditorGlobals globals;
+            RecordEditor &editor = ShowWithYearOpen(kind.global, QStringLiteral("2014"), QSize(1024, 768));
+            const QString numberField = QString::fromLatin1(kind.numberField);
+            const QString archive = QString::fromLatin1(kind.archive);
+            const auto numbered = [&](const char *number) {
+                return CardNumbered(editor, numberField, QString::fromLatin1(number));
+            };
+            QByteArray cards = numbered("1") + numbered("2") + numbered("3");
+            folder.write(archive, cards);
+            ASSERT_TRUE(WrittenLongAgo(folder.file(archive)));
+
+            editor.cmdNuovoClick();
+            ASSERT_EQ(TextOf(editor, numberField), QStringLiteral("4"));
+            RecordEditor::setTextOf(editor.control(QStringLiteral("txtCliente")), QStringLiteral("Rossi Mario"));
+            const qsizetype size = editor.config().recordSize;
+            if (c.other == 0) {
+                RecordFile other(folder.file(archive), size);
+                other.append(numbered(c.otherCopys));
+                other.close();
+                cards += numbered(c.otherCopys);
+            } else if (c.other > 0) {
+                RecordFile other(folder.file(archive), size);
+                other.update(c.other - 1, [&](const QByteArray &) { return numbered(c.otherCopys); });
+                other.close();
+                cards.replace((c.other - 1) * size, size, numbered(c.otherCopys));
+            } else {
+                // A copy of the archive with the first card's number changed
+                // put in its place, as long and dated as the archive was.
+                cards.replace(0, size, numbered(c.otherCopys));
+                folder.write("copia", cards);
+                ASSERT_TRUE(WrittenLongAgo(folder.file("copia")));
+                ASSERT_TRUE(QFile::remove(folder.file(archive)));
+                ASSERT_TRUE(QFile::rename(folder.file("copia"), folder.file(archive)));
+            }
+            messages.clear();
+            editor.cmdSalvaClick();
+
+            const QString stored = QString::fromLatin1(c.stored);
+            EXPECT_EQ(messages.texts(), QStringList{NumberTakenAgain(stored, QStringLiteral("4"))});
+            EXPECT_EQ(TextOf(editor, numberField), stored);
+            EXPECT_EQ(StoredNumbers(editor, folder.file(archive), numberField).last(), stored);
+            EXPECT_EQ(folder.read(archive).chopped(size), cards);
             editor.hide();
         }
     }

@@ -1,3 +1,4 @@
+#include "shared/core/ArchiveError.h"
 #include "shared/core/RecordEditorRules.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/RecordLayout.h"
@@ -949,6 +950,62 @@ TEST_F(RecordEditorTest, ACardTheWindowReadOrWroteLastIsSavedWithoutAQuestion)
                                              kChangesSaved, kCardInserted, kChangesSaved}));
     EXPECT_EQ(folder.read(kArchive), Record("C1", "Cambiato altrove") + Record(kBlankCardKey, "Di nuovo", "No")
                                          + Record("C3", "Tre bis"));
+}
+
+// A Save or Delete of a stored card whose write failed and whose undoing
+// failed too leaves its journal, which makes the card the record the
+// command meant: the window knows the card as that record, its own work,
+// so its next Save writes the card without the question of a card changed
+// by another copy.
+TEST(RecordEditorFailedSave, ACardAFailedSavesJournalWillMakeIsTheWindowsOwn)
+{
+    const struct {
+        const char *what;
+        CardCommand command;
+        QByteArray left;  // what the failed command's journal makes of card 2
+    } cases[] = {
+        {"Save", CardCommand::Save, Record("C2", "Mio")},
+        // The blank card keeps the stored name.
+        {"Delete", CardCommand::Delete, Record(kBlankCardKey, "Nome 2", "No")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        folder.write(kArchive, Archive(3));
+        ScriptedMessages messages;
+        // The customer editor tells of a failed Delete as of a failed Save.
+        SampleEditor editor(QStringLiteral("TfrmAnagrafica"));
+        editor.cmdPrimoClick();
+        editor.cmdAvantiClick();
+        editor.set("txtNome", "Mio");
+        const QStringList before = editor.card();
+        const bool deleting = c.command == CardCommand::Delete;
+        if (deleting)
+            messages.answerYes();
+        {
+            // The save fails as the record's write and its undoing fail:
+            // the archive's error, thrown from inside the save, tells what
+            // the journal it leaves makes of the card.
+            const RecordFile::SaveWatch previous =
+                RecordFile::setSaveWatch([&c](RecordFile::SaveStep step, qsizetype) {
+                    if (step == RecordFile::SaveStep::Record)
+                        throw ArchiveError(QStringLiteral("write: no room left on the disk"), c.left);
+                });
+            deleting ? editor.cmdEliminaClick() : editor.cmdSalvaClick();
+            RecordFile::setSaveWatch(previous);
+        }
+        QStringList boxes{ArchiveGuard::Message};
+        if (deleting)
+            boxes.prepend(kDeleteQuestion);
+        EXPECT_EQ(messages.texts(), boxes);
+        EXPECT_EQ(messages.kinds().last(), MessageKind::Error);
+        EXPECT_EQ(editor.card(), before);
+
+        messages.clear();
+        editor.cmdSalvaClick();
+        EXPECT_EQ(messages.texts(), QStringList{kChangesSaved});
+        EXPECT_EQ(folder.read(kArchive), Archive(1) + Record("C2", "Mio") + Record("C3", "Nome 3"));
+    }
 }
 
 // A field may have buttons and pictures beside it, and the card buttons of
