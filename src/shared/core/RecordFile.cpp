@@ -550,15 +550,18 @@ QByteArray RecordFile::readAt(qint64 offset, qint64 length)
 void RecordFile::store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
                        qint64 lengthBefore)
 {
-    int journal = -1;
+    // Held open until the save ends, whichever way it ends.
+    std::optional<Descriptor> journal;
     if (offset + record.size() <= lengthBefore) {
         struct stat archive {};
         if (::fstat(fd_, &archive) != 0)
             failWithErrno(what + QStringLiteral(": stat"));
-        journal = RecordJournal::Write(journalPath_, {offset, lengthBefore, record, replaced}, archive.st_mode,
-                                       watchOf(SaveStep::Journal));
-        if (journal < 0 && !savesInPlace(errno))
+        const int made = RecordJournal::Write(journalPath_, {offset, lengthBefore, record, replaced},
+                                              archive.st_mode, watchOf(SaveStep::Journal));
+        if (made < 0 && !savesInPlace(errno))
             failWithErrno(what + QStringLiteral(": journal"));
+        if (made >= 0)
+            journal.emplace(made);
     }
     int error = 0;
     qsizetype written =
@@ -577,12 +580,9 @@ void RecordFile::store(const QString &what, qint64 offset, const QByteArray &rec
     } else if (const RecordJournal::PieceWatch synced = watchOf(SaveStep::Synced)) {
         synced(record.size());
     }
-    if (journal >= 0) {
-        if (backAsItWas)
-            ::unlink(journalPath_.constData());
-        ::close(journal);
-    }
-    if (error != 0 && journal >= 0 && !backAsItWas)
+    if (journal && backAsItWas)
+        ::unlink(journalPath_.constData());
+    if (error != 0 && journal && !backAsItWas)
         failWithError(what + QStringLiteral(" (the card is left to its journal)"), error, record);
     if (error != 0)
         failWithError(what, error);
