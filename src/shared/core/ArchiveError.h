@@ -13,8 +13,7 @@
 // operation and tells the user the archive cannot be reached.
 class ArchiveError : public std::runtime_error {
 public:
-    explicit ArchiveError(const QString &what) : std::runtime_error(what.toStdString()) {}
-    ArchiveError(const QString &what, QByteArray recordLeft)
+    explicit ArchiveError(const QString &what, std::optional<QByteArray> recordLeft = std::nullopt)
         : std::runtime_error(what.toStdString()), m_recordLeft(std::move(recordLeft))
     {
     }

@@ -219,10 +219,7 @@ void RecordFile::fail(const QString &what, const std::optional<QByteArray> &reco
         ::close(fd_);
         fd_ = -1;
     }
-    const QString message = QStringLiteral("%1: %2").arg(path_, what);
-    if (recordLeft)
-        throw ArchiveError(message, *recordLeft);
-    throw ArchiveError(message);
+    throw ArchiveError(QStringLiteral("%1: %2").arg(path_, what), recordLeft);
 }
 
 void RecordFile::failWithErrno(const QString &what)
