@@ -42,15 +42,6 @@ bool refusesWriting(int error)
     return error == EACCES || error == EROFS || error == EPERM;
 }
 
-// Whether a journal that could not be made leaves the card to be saved in
-// place: the folder takes no new file, or something this copy can neither
-// read nor remove stands in the journal's name (a journal of another
-// account in a folder with the sticky bit).
-bool savesInPlace(int error)
-{
-    return refusesWriting(error) || error == EEXIST;
-}
-
 // Opens the existing file for reading and writing. A file that refuses
 // writing is opened for reading only, and readOnlyCause tells why. Only a
 // missing file is created, and O_EXCL makes sure the creation can never take
@@ -89,6 +80,18 @@ SeamSlot<RecordFile::SaveWatch> &saveWatch()
 {
     static SeamSlot<RecordFile::SaveWatch> watch;
     return watch;
+}
+
+SeamSlot<RecordFile::DiskGate> &diskGate()
+{
+    static SeamSlot<RecordFile::DiskGate> gate;
+    return gate;
+}
+
+// Syncs the archive's data, after the tests' gate: 0 or the errno.
+int syncArchive(int fd)
+{
+    return RecordJournal::Sync(fd, RecordJournal::Call::ArchiveSync, diskGate().get());
 }
 
 // The tests' watch over one step of a save, or none.
@@ -162,6 +165,11 @@ RecordFile::TimerGate RecordFile::setTimerGate(TimerGate gate)
 RecordFile::SaveWatch RecordFile::setSaveWatch(SaveWatch watch)
 {
     return saveWatch().set(std::move(watch));
+}
+
+RecordFile::DiskGate RecordFile::setDiskGate(DiskGate gate)
+{
+    return diskGate().set(std::move(gate));
 }
 
 RecordFile::RecordFile(const QString &name, qsizetype recordSize)
@@ -291,73 +299,82 @@ void RecordFile::unlock()
 }
 
 // Under the archive's lock: the journal a save that died left, as this
-// copy finds it. Nothing when there is none, or none this copy may read (a
-// journal never stops the archive from being read: for this copy there is
-// none then). Otherwise what the archive holds where its record goes
-// (RecordJournal::Compare), with the entry: Other too for a journal that
-// does not check (cut before the archive was touched) or that speaks of an
-// archive of another length (put back or written by other means since).
-std::optional<RecordJournal::Card> RecordFile::findJournal(std::optional<RecordJournal::Entry> &entry) const
+// copy finds it. Nothing when there is none, none of this archive's
+// (RecordJournal::Belongs: for this copy there is none then), or none this
+// copy may read (a journal never stops the archive from being read).
+// Otherwise what the archive holds where its record goes
+// (RecordJournal::Compare), with what was found: Other too for a journal
+// that does not check (cut before the archive was touched) or that speaks
+// of an archive longer than this one (put back or written by other means
+// since). An archive grown since is still the save's: an append adds only
+// after the save's card, which is still compared.
+std::optional<RecordJournal::Card> RecordFile::findJournal(std::optional<RecordJournal::Found> &found) const
 {
-    entry.reset();
-    std::optional<std::optional<RecordJournal::Entry>> found;
+    found.reset();
     struct stat archive {};
-    if (RecordJournal::Read(journalPath_, found) != 0 || !found || ::fstat(fd_, &archive) != 0)
+    if (::fstat(fd_, &archive) != 0 || RecordJournal::Read(journalPath_, archive, recordSize_, found) != 0 || !found)
         return std::nullopt;
-    if (!*found || (*found)->archiveLength != archive.st_size)
+    const std::optional<RecordJournal::Entry> &entry = found->entry;
+    if (!entry || archive.st_size < entry->archiveLength)
         return RecordJournal::Card::Other;
-    QByteArray onDisk((*found)->record.size(), Qt::Uninitialized);
+    QByteArray onDisk(entry->record.size(), Qt::Uninitialized);
     int error = 0;
-    onDisk.truncate(RecordJournal::ReadAt(fd_, (*found)->offset, onDisk.data(), onDisk.size(), error));
+    onDisk.truncate(RecordJournal::ReadAt(fd_, entry->offset, onDisk.data(), onDisk.size(), error));
     if (error != 0)
         return std::nullopt;
-    const RecordJournal::Card card = RecordJournal::Compare(**found, onDisk);
-    entry = std::move(*found);
-    return card;
+    return RecordJournal::Compare(*entry, onDisk);
 }
 
 // Under the write lock: a journal here was left by a save that died (a
 // running save makes and removes its journal under this lock). Where its
 // record may be torn in the archive it is written again (the same bytes at
 // the same place, however often it is done) and synced; where the card is
-// whole already, or is not the save's, nothing is written. Then the journal
-// goes. A failed write leaves the journal for the next one who takes the
-// archive and gives its errno.
+// whole already, the archive is synced all the same, since the save may
+// have died after writing the card and before syncing it, which leaves the
+// card in the system's memory only; where the card is not the save's,
+// nothing is written or synced. Then the journal goes. A failed write or
+// sync leaves the journal for the next one who takes the archive and gives
+// its errno.
 int RecordFile::mend()
 {
     pending_.reset();
-    std::optional<RecordJournal::Entry> entry;
-    const std::optional<RecordJournal::Card> card = findJournal(entry);
+    std::optional<RecordJournal::Found> found;
+    const std::optional<RecordJournal::Card> card = findJournal(found);
     if (!card)
         return 0;
-    if (*card == RecordJournal::Card::Cut) {
+    if (*card != RecordJournal::Card::Other) {
+        const RecordJournal::Entry &entry = *found->entry;
         int error = 0;
-        RecordJournal::WriteAt(fd_, entry->offset, entry->record.constData(), entry->record.size(), error);
-        if (error == 0 && ::fdatasync(fd_) != 0)
-            error = errno;
+        if (*card == RecordJournal::Card::Cut)
+            RecordJournal::WriteAt(fd_, entry.offset, entry.record.constData(), entry.record.size(), error);
+        if (error == 0)
+            error = syncArchive(fd_);
         if (error != 0)
             return error;
     }
-    dropJournal();
+    dropJournal(*found);
     return 0;
 }
 
-// Removes the journal. Where this copy may not (a folder it may not write,
-// another account's journal in a folder with the sticky bit) it stays and
-// nothing is said: it is harmless, as it is used only while the card is its
-// own cut save's, which it no longer is. It is emptied all the same where it
-// may be written, since an empty journal never checks: a journal left
-// standing would find its card again once a later save put back the card
-// the cut save replaced (a price changed and changed back), and the next
-// opener would write the cut save's card over it.
-void RecordFile::dropJournal()
+// Removes the journal found. Where this copy may not (a folder it may not
+// write, another account's journal in a folder with the sticky bit, a
+// folder that takes new files but removes none) it is emptied where it may
+// be written, since an empty journal never checks: a journal left standing
+// would find its card again once a later save put back the card the cut
+// save replaced (a price changed and changed back), and the next opener
+// would write the cut save's card over it. Only the file found is emptied,
+// and only once. Where it may be neither removed nor written it stays and
+// nothing is said: it is harmless while it is not its card's cut save,
+// which it no longer is.
+void RecordFile::dropJournal(const RecordJournal::Found &found)
 {
-    if (::unlink(journalPath_.constData()) == 0 || errno == ENOENT)
+    if (RecordJournal::Remove(journalPath_, diskGate().get()) == 0)
         return;
     const Descriptor journal(::open(journalPath_.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (journal.get() >= 0 && ::fstat(journal.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        (void)::ftruncate(journal.get(), 0);
+    if (journal.get() >= 0 && ::fstat(journal.get(), &status) == 0 && status.st_dev == found.device
+        && status.st_ino == found.inode && status.st_size > 0)
+        (void)RecordJournal::Empty(journal.get());
 }
 
 // Under the shared lock: the record of a journal left by a save that died,
@@ -367,9 +384,9 @@ void RecordFile::dropJournal()
 void RecordFile::loadPending()
 {
     pending_.reset();
-    std::optional<RecordJournal::Entry> entry;
-    if (findJournal(entry) == RecordJournal::Card::Cut)
-        pending_ = std::move(entry);
+    std::optional<RecordJournal::Found> found;
+    if (findJournal(found) == RecordJournal::Card::Cut)
+        pending_ = std::move(found->entry);
 }
 
 // Puts into the bytes read from `offset` on what a cut save's journal holds
@@ -535,27 +552,38 @@ QByteArray RecordFile::readAt(qint64 offset, qint64 length)
 // no card, which the next append writes over. Should putting the old bytes
 // back fail, the journal stays: the next one to take the archive makes the
 // card whole, as the save wrote it, and the error carries that record.
+// Otherwise, done or failed, the save takes its journal away before it
+// ends: removed, or, where the folder refuses that, emptied through the
+// descriptor the save holds, so that a failed save is never made later and
+// a done one never made again over a later save of the card. Where even
+// the emptying fails (a disk that refuses every write), the journal stays
+// as it was written, and a later opening may still make its card.
 //
-// Where no journal can be made but the archive may be written, the card is
-// saved in place, as it was before the program kept journals: the folder
-// takes no new file (a share read-only to this account, a folder locked
-// beside archives left writable), or a journal this copy could neither read
-// nor remove stands in its name. Refusing the save would stop the shop from
-// changing any card there, which it always could; that save alone is not
-// whole-or-nothing, a cut in it being as rare as it ever was. A full disk,
-// an I/O error or a failed sync of the journal still fail the save.
+// Only where no journal can be made while the archive may be written is
+// the card saved in place, as it was before the program kept journals: the
+// folder takes no new file (a share read-only to this account, a folder
+// locked beside archives left writable), or what holds the journal's name
+// may not be written into (anything but an empty journal of this archive:
+// another account's file, a link, a journal this copy may not write).
+// Refusing the save would stop the shop from changing any card there,
+// which it always could; that save alone is not whole-or-nothing. A full
+// disk, an I/O error, or a failed write or sync of a journal made or
+// opened, fail the save with the archive untouched and the journal taken
+// away.
 void RecordFile::store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
                        qint64 lengthBefore)
 {
+    const RecordJournal::Gate gate = diskGate().get();
     // Held open until the save ends, whichever way it ends.
     std::optional<Descriptor> journal;
     if (offset + record.size() <= lengthBefore) {
         struct stat archive {};
         if (::fstat(fd_, &archive) != 0)
             failWithErrno(what + QStringLiteral(": stat"));
-        const int made = RecordJournal::Write(journalPath_, {offset, lengthBefore, record, replaced},
-                                              archive.st_mode, watchOf(SaveStep::Journal));
-        if (made < 0 && !savesInPlace(errno))
+        bool refused = false;
+        const int made = RecordJournal::Write(journalPath_, {offset, lengthBefore, record, replaced}, archive,
+                                              refused, gate, watchOf(SaveStep::Journal));
+        if (made < 0 && !refused)
             failWithErrno(what + QStringLiteral(": journal"));
         if (made >= 0)
             journal.emplace(made);
@@ -563,22 +591,20 @@ void RecordFile::store(const QString &what, qint64 offset, const QByteArray &rec
     int error = 0;
     qsizetype written =
         RecordJournal::WriteAt(fd_, offset, record.constData(), record.size(), error, watchOf(SaveStep::Record));
-    if (error == 0 && ::fdatasync(fd_) != 0) {
-        error = errno;
+    if (error == 0 && (error = syncArchive(fd_)) != 0)
         written = record.size();  // what reached the disk is unknown: undo it all
-    }
     bool backAsItWas = true;
     if (error != 0) {
         int restoreError = 0;
         RecordJournal::WriteAt(fd_, offset, replaced.constData(), std::min(written, replaced.size()), restoreError);
         if (offset + written > lengthBefore && ::ftruncate(fd_, static_cast<off_t>(lengthBefore)) != 0)
             restoreError = errno;
-        backAsItWas = restoreError == 0 && ::fdatasync(fd_) == 0;
+        backAsItWas = restoreError == 0 && syncArchive(fd_) == 0;
     } else if (const RecordJournal::PieceWatch synced = watchOf(SaveStep::Synced)) {
         synced(record.size());
     }
     if (journal && backAsItWas)
-        ::unlink(journalPath_.constData());
+        (void)RecordJournal::TakeAway(journalPath_, journal->get(), gate);
     if (error != 0 && journal && !backAsItWas)
         failWithError(what + QStringLiteral(" (the card is left to its journal)"), error, record);
     if (error != 0)

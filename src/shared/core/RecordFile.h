@@ -23,17 +23,24 @@
 // leaves the file as it was, and a write that returns has reached the disk.
 //
 // A card written over another is whole or not at all, whatever cuts the
-// save (a kill at any instruction, a power cut): the save keeps a redo
-// journal beside the archive while it writes (RecordJournal.h), and the
-// next opening, read or write of the archive, in any copy of the program,
-// finds the card as it was or as the save wrote it, never mixed. So a card
+// save (a kill at any instruction, a power cut), wherever the save could
+// keep its redo journal beside the archive (RecordJournal.h): the next
+// opening, read or write of the archive, in any copy of the program, finds
+// the card as it was or as the save wrote it, never mixed. A journal goes
+// only once the archive is synced since its card was written, and a save's
+// own journal never outlives the save: done or failed, it is removed, or
+// emptied where it cannot be removed, so a save told failed is never made
+// later and one told done is never made again over a later one. So a card
 // saved over another also needs room for a small file beside the archive:
-// where the disk is full the save fails and the card stays as it was.
-// Where the folder takes no new file (or a journal this copy may neither
-// read nor remove stands in the way) while the archive may be written, the
-// card is saved in place without a journal, as the program always could
-// there, and only that save is not whole-or-nothing. A journal never stops
-// the archive from opening or being read.
+// where the disk is full, or the journal's write or sync fails, the save
+// fails and the card stays as it was. Only where no journal can be made
+// (the folder takes no new file, or what holds the journal's name may not
+// be written into: anything but an empty journal of this archive) while the
+// archive may be written is the card saved in place without a journal, as
+// the program always could there: that save alone is whole under neither a
+// kill nor a power cut. A file at the journal's name that is not this
+// archive's journal (RecordJournal::Belongs) is never read or applied, and
+// a journal never stops the archive from opening or being read.
 //
 // Every failure throws ArchiveError and closes the file; so does any
 // operation on a file already closed.
@@ -211,6 +218,15 @@ public:
     // Puts `watch` in place and returns the one that was in use.
     static SaveWatch setSaveWatch(SaveWatch watch);
 
+    // The syncs of the archive and of the journal, and the journal's
+    // removals, in saves and mends alike, each told first to a gate that
+    // tests put in place (RecordJournal::Gate): it may refuse the call with
+    // an errno, as a disk would.
+    using DiskCall = RecordJournal::Call;
+    using DiskGate = RecordJournal::Gate;
+    // Puts `gate` in place and returns the one that was in use.
+    static DiskGate setDiskGate(DiskGate gate);
+
 private:
     class WriteLock;
 
@@ -229,9 +245,9 @@ private:
     QByteArray readAt(qint64 offset, qint64 length);
     void store(const QString &what, qint64 offset, const QByteArray &record, const QByteArray &replaced,
                qint64 lengthBefore);
-    std::optional<RecordJournal::Card> findJournal(std::optional<RecordJournal::Entry> &entry) const;
+    std::optional<RecordJournal::Card> findJournal(std::optional<RecordJournal::Found> &found) const;
     int mend();
-    void dropJournal();
+    void dropJournal(const RecordJournal::Found &found);
     void loadPending();
     void overlay(qint64 offset, char *bytes, qsizetype length) const;
     qint64 byteOffset();

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,8 +26,6 @@ constexpr qsizetype kMarkSize = sizeof kMark - 1;
 constexpr qsizetype kHeader = kMarkSize + 3 * 8;
 constexpr auto kChecksum = QCryptographicHash::Sha256;
 constexpr qsizetype kChecksumSize = 32;
-// No record of the program comes near it; a longer file is not a journal.
-constexpr qsizetype kLongest = qsizetype(1) << 26;
 constexpr qint64 kPage = 4096;
 // The smallest piece a cut write leaves whole: a disk sector (a page is a
 // multiple of it).
@@ -53,6 +54,83 @@ int SyncFolder(const QByteArray &path)
     const int error = ::fsync(folder) == 0 ? 0 : errno;
     ::close(folder);
     return error;
+}
+
+// Whether the account database puts the account `uid` in the group: as its
+// own group or as one of its others. An account it does not know is in no
+// group.
+bool InGroup(uid_t uid, gid_t group)
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? size_t(size) : size_t(16384));
+    passwd account {};
+    passwd *found = nullptr;
+    while (::getpwuid_r(uid, &account, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (found == nullptr)
+        return false;
+    if (account.pw_gid == group)
+        return true;
+    int count = 32;
+    std::vector<gid_t> groups(count);
+    while (::getgrouplist(account.pw_name, account.pw_gid, groups.data(), &count) < 0) {
+        if (size_t(count) <= groups.size())
+            return false;
+        groups.resize(count);
+    }
+    return std::find(groups.begin(), groups.begin() + count, group) != groups.begin() + count;
+}
+
+// Whether the maker of the file is a member of the archive's group. A
+// file's group is one its maker is in (an account that is not root can
+// give a file no other), unless the folder gives new files its own group
+// (its set-group-ID bit): then, and for a file of another group, the
+// account database tells.
+bool MadeByMember(const struct stat &file, const QByteArray &path, gid_t group)
+{
+    if (file.st_gid == group) {
+        struct stat folder {};
+        if (::stat(FolderOf(path).constData(), &folder) == 0
+            && !((folder.st_mode & S_ISGID) != 0 && folder.st_gid == group))
+            return true;
+    }
+    return InGroup(file.st_uid, group);
+}
+
+// The gate's word on a call: 0 to make it, or the errno it is refused with.
+int Passes(const Gate &gate, Call call)
+{
+    return gate ? gate(call) : 0;
+}
+
+// Whether a running save holds the open file: taking the hold is refused.
+bool HeldByASave(int fd)
+{
+    const int error = Leftovers::Hold(fd, F_WRLCK);
+    return error == EAGAIN || error == EACCES;
+}
+
+// Opens for writing the file at the journal's name that a journal's
+// creation met, where it may take the journal: an empty regular file that
+// belongs to the archive (a journal emptied because it could not be
+// removed) and that no running save holds. Judged before it is opened,
+// without following a link or waiting on a pipe, and again once open. -1
+// when there is no such file.
+int Reusable(const QByteArray &path, const struct stat &archive, qsizetype recordSize)
+{
+    struct stat named {};
+    if (::lstat(path.constData(), &named) != 0 || named.st_size != 0 || !Belongs(named, path, archive, recordSize))
+        return -1;
+    const int fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_dev == named.st_dev && status.st_ino == named.st_ino
+        && status.st_size == 0 && Belongs(status, path, archive, recordSize)
+        && !HeldByASave(fd))
+        return fd;
+    ::close(fd);
+    return -1;
 }
 
 }  // namespace
@@ -156,51 +234,128 @@ qsizetype ReadAt(int fd, qint64 offset, char *bytes, qsizetype length, int &erro
     return done;
 }
 
-int Write(const QByteArray &path, const Entry &entry, mode_t mode, const PieceWatch &watch)
+qint64 Longest(qsizetype recordSize)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
+    return kHeader + 2 * qint64(recordSize) + kChecksumSize;
+}
+
+bool Belongs(const struct stat &file, const QByteArray &path, const struct stat &archive, qsizetype recordSize)
+{
+    if (!S_ISREG(file.st_mode) || file.st_nlink != 1 || file.st_size > Longest(recordSize))
+        return false;
+    const bool groupWrites = (archive.st_mode & S_IWGRP) != 0;
+    const bool allWrite = (archive.st_mode & S_IWOTH) != 0;
+    // No one but those who may write the archive may have written its bytes.
+    if ((file.st_mode & S_IWGRP) != 0 && !((file.st_gid == archive.st_gid && groupWrites) || allWrite))
+        return false;
+    if ((file.st_mode & S_IWOTH) != 0 && !allWrite)
+        return false;
+    // And its maker may write the archive.
+    if (file.st_uid == 0 || file.st_uid == archive.st_uid || allWrite)
+        return true;
+    return groupWrites && MadeByMember(file, path, archive.st_gid);
+}
+
+int Sync(int fd, Call call, const Gate &gate)
+{
+    if (const int refused = Passes(gate, call))
+        return refused;
+    return ::fdatasync(fd) == 0 ? 0 : errno;
+}
+
+int Remove(const QByteArray &path, const Gate &gate)
+{
+    if (const int refused = Passes(gate, Call::JournalRemoval))
+        return refused;
+    return ::unlink(path.constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+int Empty(int fd)
+{
+    if (::ftruncate(fd, 0) != 0 || ::fdatasync(fd) != 0)
+        return errno;
+    return 0;
+}
+
+int TakeAway(const QByteArray &path, int fd, const Gate &gate)
+{
+    return Remove(path, gate) == 0 ? 0 : Empty(fd);
+}
+
+int Write(const QByteArray &path, const Entry &entry, const struct stat &archive, bool &refused, const Gate &gate,
+          const PieceWatch &watch)
+{
+    refused = false;
+    // Made for its maker alone, until it has the archive's group and bits:
+    // no one else can open it for writing meanwhile.
+    int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        // The archive's group first (a change of group may take away the
+        // set-ID bits), then its bits. A saver that is not in the
+        // archive's group cannot give the journal that group: the journal
+        // keeps the saver's, and the bits meant for the archive's group are
+        // not given to another. A disk that keeps no owners or bits refuses
+        // both, and the journal has what all its files have.
+        (void)::fchown(fd, uid_t(-1), archive.st_gid);
+        struct stat made {};
+        mode_t mode = archive.st_mode & 0777;
+        if (::fstat(fd, &made) == 0 && made.st_gid != archive.st_gid)
+            mode &= ~mode_t(S_IRWXG);
+        (void)::fchmod(fd, mode);
+        (void)Leftovers::Hold(fd, F_WRLCK);
+    } else if (errno == EEXIST) {
+        fd = Reusable(path, archive, entry.record.size());
+        if (fd < 0) {
+            refused = true;
+            errno = EEXIST;
+            return -1;
+        }
+    } else {
+        refused = errno == EACCES || errno == EPERM || errno == EROFS;
         return -1;
-    // The archive's bits, whatever the umask took away: whoever may write
-    // the archive must be able to read and remove its journal. A disk that
-    // keeps no bits refuses, and the journal has the bits all its files have.
-    (void)::fchmod(fd, mode & 07777);
-    (void)Leftovers::Hold(fd, F_WRLCK);
+    }
     const QByteArray bytes = Encode(entry);
     int error = 0;
     WriteAt(fd, 0, bytes.constData(), bytes.size(), error, watch);
-    if (error == 0 && ::fdatasync(fd) != 0)
-        error = errno;
+    if (error == 0)
+        error = Sync(fd, Call::JournalSync, gate);
     if (error == 0)
         error = SyncFolder(path);
     if (error == 0)
         return fd;
-    ::unlink(path.constData());
+    // Whatever of it was written must not check later: the save fails with
+    // the archive untouched. Where it can neither be removed nor emptied
+    // (its disk refuses every write), what was written of it stays.
+    (void)TakeAway(path, fd, gate);
     ::close(fd);
     errno = error;
     return -1;
 }
 
-int Read(const QByteArray &path, std::optional<std::optional<Entry>> &found)
+int Read(const QByteArray &path, const struct stat &archive, qsizetype recordSize, std::optional<Found> &found)
 {
     found.reset();
+    struct stat named {};
+    if (::lstat(path.constData(), &named) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (!Belongs(named, path, archive, recordSize))
+        return 0;
     const Descriptor file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     const int fd = file.get();
     if (fd < 0)
         return errno == ENOENT ? 0 : errno;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return status.st_mode == 0 ? errno : EINVAL;  // something else in its place
-    if (status.st_size > kLongest) {
-        found.emplace();
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    // Something else put at the name meanwhile is judged in its turn.
+    if (status.st_dev != named.st_dev || status.st_ino != named.st_ino || !Belongs(status, path, archive, recordSize))
         return 0;
-    }
-    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    QByteArray bytes(qsizetype(std::min<qint64>(status.st_size, Longest(recordSize))), Qt::Uninitialized);
     int error = 0;
     bytes.truncate(ReadAt(fd, 0, bytes.data(), bytes.size(), error));
     if (error != 0)
         return error;
-    found.emplace(Decode(bytes));
+    found.emplace(Found{status.st_dev, status.st_ino, Decode(bytes)});
     return 0;
 }
 

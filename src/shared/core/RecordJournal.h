@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // The redo journal that makes a card's save in place whole or not at all.
@@ -26,24 +27,46 @@
 // record may be torn in the archive. Whoever next takes the archive, in any
 // copy of the program, writes the record again from the journal (the same
 // bytes at the same place: it may be done any number of times), syncs the
-// archive and removes the journal. A journal that does not check was itself
-// cut short: the archive was not touched yet, since the write in place only
-// starts once the journal is on the disk, and it is simply removed.
+// archive and removes the journal (or empties it, where it may be written
+// but not removed: an empty journal never checks). A journal that does not
+// check was itself cut short: the archive was not touched yet, since the
+// write in place only starts once the journal is on the disk, and it is
+// simply removed.
 //
-// A journal is used only where it mends its own save: while the archive has
-// the length it had and the card there is the one the save replaced, the
-// one it wrote, or a mix of the two in whole pieces of 512 bytes at the
-// file's multiples of 512 (where a cut write tears: the ends of the
-// system's pages and of the disk's sectors). Anything else was written
-// since by other means (a backup put back, a save by a copy that could not
-// see the journal, another file's bytes where a FAT disk gave the journal's
-// clusters again), and the journal, not its, goes without touching it. So a
-// journal that stays because no one may remove it does no harm either.
+// A journal is used only where it mends its own save: while the archive is
+// at least as long as it was when the save began (appends since only add
+// after it) and the card there is the one the save replaced, the one it
+// wrote, or a mix of the two in whole pieces of 512 bytes at the file's
+// multiples of 512 (where a cut write tears: the ends of the system's pages
+// and of the disk's sectors). Anything else was written since by other means
+// (a backup put back, a save by a copy that could not see the journal,
+// another file's bytes where a FAT disk gave the journal's clusters again),
+// and the journal, not its, goes without touching it. A journal goes only
+// once the archive is synced since its card was written: where the card is
+// found whole already, the archive is synced before the journal goes, as a
+// card written by a save killed before its sync may still lie in the
+// system's memory only.
 //
 // The journal belongs to the archive's file, not to the name it was opened
 // by: it lies beside the file every link leads to (FinalFile.h), so every
-// copy finds it whichever link it came through. It carries the archive's
-// permission bits, so whoever may write the archive may read and remove it.
+// copy finds it whichever link it came through. It takes the archive's
+// group and then the archive's permission bits (a disk that keeps neither,
+// as FAT, refuses both, and the journal has what all its files have), so
+// whoever may write the archive may read, empty and remove it; where the
+// saving account is not in the archive's group, the journal keeps that
+// account's group without the bits meant for the archive's group.
+//
+// A file at the journal's name is judged from its status before a byte of
+// it is read (Belongs): anyone who may make a file in the folder can leave
+// one there, and a journal changes a card. It is this archive's journal
+// only where it is a regular file with one link, no longer than a journal
+// of the archive's records can be, made by an account that may write the
+// archive (root, the archive's owner, a member of the archive's group where
+// the archive is writable by its group, anyone where it is writable by
+// all), and writable by no one else. Anything else is, for this copy, no
+// journal: it is neither read, applied, emptied nor written into, and the
+// archive reads as it stands. A disk without owners (FAT, exFAT) shows every
+// file as one account's, with the same bits, so its journals pass.
 //
 // The archive's bytes and format stay as they were: a copy of the program
 // that knows nothing of journals reads the archive as ever, and copying the
@@ -101,18 +124,79 @@ qsizetype WriteAt(int fd, qint64 offset, const char *bytes, qsizetype length, in
 // ended.
 qsizetype ReadAt(int fd, qint64 offset, char *bytes, qsizetype length, int &error);
 
-// Writes the journal at `path` with the permission bits `mode` (the
-// archive's; a disk that keeps none, as FAT, keeps its own), holds it as a
-// running save holds its files (Leftovers::Hold) and makes it last: the
-// file and then its folder are synced. Gives its descriptor, open until the
-// save removes it; or -1 with errno, and then no journal is left. The
-// creation's refusals come as they are: EEXIST for anything in the way,
-// EACCES, EPERM or EROFS for a folder that takes no new file.
-int Write(const QByteArray &path, const Entry &entry, mode_t mode, const PieceWatch &watch = {});
+// The longest a journal of an archive of records of `recordSize` bytes can
+// be: its heading, the record twice and its checksum.
+qint64 Longest(qsizetype recordSize);
 
-// Reads the journal at `path`: 0 and `found` empty when there is none, 0
-// and `found` holding what Decode gives when there is one (an empty entry
-// for a journal that does not check), or the errno of a failed read.
-int Read(const QByteArray &path, std::optional<std::optional<Entry>> &found);
+// Whether a file of status `file` at the journal's name `path` may be the
+// journal of the archive of status `archive`, whose records have
+// `recordSize` bytes, judged from the statuses alone (see above): a regular
+// file with one link, not longer than Longest, made by root, the archive's
+// owner, a member of its group where the group may write it, or anyone
+// where all may; and whose group or others may write it only where they
+// may write the archive too. A member of the archive's group is told by
+// the file's group where the folder does not give its own group to new
+// files (an account that is not root can give a file only a group it is
+// in), or else by the account database.
+bool Belongs(const struct stat &file, const QByteArray &path, const struct stat &archive, qsizetype recordSize);
+
+// The calls by which a save or a mend makes its work last or takes a
+// journal away. Tests put a gate before them (RecordFile::setDiskGate): it
+// is told of each before it is made, and gives the errno the call is
+// refused with, as a disk would refuse it, or 0 to let the system make it.
+// An empty gate lets every call through.
+enum class Call { ArchiveSync, JournalSync, JournalRemoval };
+using Gate = std::function<int(Call call)>;
+
+// Syncs the file's data (fdatasync) as the call given, after the gate: 0 or
+// the errno.
+int Sync(int fd, Call call, const Gate &gate);
+
+// Removes the journal at `path`, after the gate: 0 (also where it is gone
+// already), or the errno of the refusal.
+int Remove(const QByteArray &path, const Gate &gate);
+
+// Empties the file through its descriptor and syncs it: 0 or the errno.
+int Empty(int fd);
+
+// Takes away the journal at `path` that the descriptor holds open: it is
+// removed, or, where it may not be (a folder that takes new files but
+// removes none, another account's journal in a folder with the sticky bit),
+// emptied and synced through the descriptor, so that it never checks again.
+// 0, or the errno of the emptying when neither could be done.
+int TakeAway(const QByteArray &path, int fd, const Gate &gate);
+
+// Writes the journal at `path`, holds it as a running save holds its files
+// (Leftovers::Hold) and makes it last: the file and then its folder are
+// synced. A new journal is made with the archive's group and then the
+// archive's permission bits (`archive` is its status; refusals are
+// ignored). Where something stands at the name already, it is written into
+// instead only when it is an empty regular file that Belongs to the archive
+// and that no running save holds: a journal emptied because it could not be
+// removed. Gives the journal's descriptor, open until the save takes it
+// away; or -1 with errno, and then no journal is left: `refused` then tells
+// whether no journal could be made at all (its creation refused with
+// EACCES, EPERM or EROFS: a folder that takes no new file; or EEXIST with
+// nothing at the name that may be written into), as against a journal made
+// or opened whose write or sync failed, which was taken away again.
+int Write(const QByteArray &path, const Entry &entry, const struct stat &archive, bool &refused,
+          const Gate &gate = {}, const PieceWatch &watch = {});
+
+// A file at the journal's name that Belongs to the archive, as Read found
+// it: its device and inode, and what Decode gives of its bytes (nothing for
+// a journal that does not check).
+struct Found {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::optional<Entry> entry;
+};
+
+// Reads the journal at `path` of the archive of status `archive`, whose
+// records have `recordSize` bytes. Its status is judged (Belongs) before it
+// is opened, and again once open, and no more than Longest of it is read:
+// 0 and `found` empty when there is none or what is there does not belong
+// to the archive, 0 and `found` holding it when there is one, or the errno
+// of a failed read.
+int Read(const QByteArray &path, const struct stat &archive, qsizetype recordSize, std::optional<Found> &found);
 
 }  // namespace RecordJournal
