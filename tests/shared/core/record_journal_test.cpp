@@ -7,6 +7,7 @@
 #include "support/TempProgramFolder.h"
 
 #include "CutSave.h"
+#include "ShopAccounts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,7 +28,9 @@
 
 // The journal a card's save keeps beside its archive, met where it cannot
 // be read or removed, through links, over an archive changed by other
-// means, where none can be made, and where the save cannot be undone.
+// means, where none can be made, and where the save cannot be undone; left
+// by accounts that may not write the archive, and shared by a shop's
+// accounts through a group.
 
 namespace {
 
@@ -87,8 +93,29 @@ protected:
         return archive;
     }
 
+    // The same, the folder with the bits and group given, the archive the
+    // owner's and the shop's group's with the bits given; the program
+    // folder open to every account. Only root can make it.
+    QString shopArchiveIn(const QString &name, mode_t folderMode, mode_t archiveMode, gid_t folderGroup = 0) const
+    {
+        const QString archive = archiveIn(name);
+        const QByteArray dir = Encoded(QFileInfo(archive).path());
+        EXPECT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
+        EXPECT_EQ(::chown(dir.constData(), 0, folderGroup), 0);
+        EXPECT_EQ(::chmod(dir.constData(), folderMode), 0);
+        EXPECT_TRUE(GiveTo(archive, kOwner.uid, kShop, archiveMode));
+        return archive;
+    }
+
     TempProgramFolder folder;
 };
+
+// The tests that take the shop's accounts skip where they cannot.
+#define TECNODESK_NEEDS_ROOT()                                                                     \
+    do {                                                                                           \
+        if (::geteuid() != 0)                                                                      \
+            GTEST_SKIP() << "runs copies of the program as a shop's accounts, which only root may"; \
+    } while (false)
 
 // Reads the three cards through a copy of the program that opens the
 // archive anew.
@@ -266,9 +293,12 @@ TEST_F(RecordJournalTest, AJournalMendsOnlyItsOwnCutSave)
         const char *what;
         QByteArray onDisk;
         QByteArray after;
+        QByteArray appended{};  // cards added since the save began
     };
     const Case cases[] = {
         {"the card the save replaced", BigCard('b'), BigCard('N')},
+        {"torn at a page, a card added since", TornCard(), BigCard('N'), BigCard('d')},
+        {"a backup put back, a card added since", BigCard('k'), BigCard('k'), BigCard('d')},
         {"torn at a page", TornCard(), BigCard('N')},
         {"mixed in pieces of 512 bytes", sectors, BigCard('N')},
         {"the new card", BigCard('N'), BigCard('N')},
@@ -278,11 +308,11 @@ TEST_F(RecordJournalTest, AJournalMendsOnlyItsOwnCutSave)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        folder.write("dati/Prova.pro", BigCard('a') + c.onDisk + BigCard('c'));
+        folder.write("dati/Prova.pro", BigCard('a') + c.onDisk + BigCard('c') + c.appended);
         folder.write("dati/" + QFileInfo(journal).fileName(), journalBytes);
         const Times before = TimesOf(archive);
         EXPECT_TRUE(ReadCards(archive) == BigCard('a') + c.after + BigCard('c')) << "the cards read";
-        EXPECT_TRUE(ReadFile(archive) == BigCard('a') + c.after + BigCard('c')) << "the archive";
+        EXPECT_TRUE(ReadFile(archive) == BigCard('a') + c.after + BigCard('c') + c.appended) << "the archive";
         if (c.after == c.onDisk) {
             EXPECT_TRUE(TimesOf(archive) == before) << "the archive was written";
         }
@@ -293,7 +323,7 @@ TEST_F(RecordJournalTest, AJournalMendsOnlyItsOwnCutSave)
 // Where no journal can be made, a card is still saved, in place, as it was
 // before the program kept journals: a folder that takes no new file beside
 // archives that may be written, and a journal in the way that the copy may
-// neither remove nor read. Appends need no journal and work as ever.
+// neither remove nor write into. Appends need no journal and work as ever.
 TEST_F(RecordJournalTest, ACardIsSavedWhereNoJournalCanBeMade)
 {
     TECNODESK_STARTS_PROGRAMS();
@@ -305,8 +335,11 @@ TEST_F(RecordJournalTest, ACardIsSavedWhereNoJournalCanBeMade)
     };
     const Case cases[] = {
         {"a folder that takes no new file", 0555, [](const QString &) {}},
-        {"another account's journal in a folder with the sticky bit", 01777,
-         [](const QString &archive) { SaveCut(archive, "synced", Big); }},
+        {"another account's journal it may not write, in a folder with the sticky bit", 01777,
+         [](const QString &archive) {
+             SaveCut(archive, "synced", Big);
+             ::chmod(Encoded(JournalBeside(archive)).constData(), 0644);
+         }},
         {"a journal it may not read", 0777,
          [](const QString &archive) {
              SaveCut(archive, "record", kFirstPage);
@@ -421,5 +454,365 @@ TEST_F(RecordJournalTest, OnlyASaveWhoseUndoingFailsLeavesItsCardToTheJournal)
         EXPECT_TRUE(ReadCards(archive) == cards) << "the cards the next copy reads";
         EXPECT_TRUE(ReadFile(archive) == cards);
         EXPECT_FALSE(QFileInfo::exists(JournalBeside(archive)));
+    }
+}
+
+// A journal is applied only where an account that may write the archive
+// made it and no one else may have written it since: one left in the
+// program's own format by an account that may only read the archive (in a
+// folder with the sticky bit, or as a member of the group of an archive
+// only its owner may write), or one that others could have changed, or one
+// with another name for the same file, changes no card at the opening of
+// the archive's owner or of a member of its group, and stays. One made by
+// an account that may write the archive is still applied.
+TEST_F(RecordJournalTest, OnlyAJournalMadeByAnAccountThatMayWriteTheArchiveIsApplied)
+{
+    TECNODESK_STARTS_PROGRAMS();
+    TECNODESK_NEEDS_ROOT();
+    struct Case {
+        const char *what;
+        mode_t folderMode;
+        gid_t folderGroup;
+        mode_t archiveMode;
+        uid_t maker;  // the journal's owner and group, and its bits
+        gid_t group;
+        mode_t journalMode;
+        bool secondLink;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"an account in no group of the archive, in a folder with the sticky bit", 01777, 0, 0664, kOutsider.uid,
+         kOutsider.group(), 0644, false, false},
+        {"a member of the group, the archive its owner's to write", 0777, 0, 0644, kMember.uid, kShop, 0644, false,
+         false},
+        {"a member of the group, in a folder that gives its group to new files", 02777, kShop, 0664,
+         kOutsider.uid, kShop, 0644, false, false},
+        {"the archive's owner, the journal writable by all", 0777, 0, 0664, kOwner.uid, kShop, 0666, false, false},
+        {"the archive's owner, the journal writable by another group", 0777, 0, 0664, kOwner.uid,
+         kOutsider.group(), 0664, false, false},
+        {"the archive's owner, the journal with a second name", 0777, 0, 0644, kOwner.uid, kShop, 0644, true,
+         false},
+        {"a member of the group, the archive writable by its group", 0777, 0, 0664, kMember.uid, kShop, 0664, false,
+         true},
+        {"the archive's owner", 0777, 0, 0644, kOwner.uid, kOwner.group(), 0644, false, true},
+        {"root", 0777, 0, 0644, 0, 0, 0644, false, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive =
+            shopArchiveIn(QStringLiteral("dati%1").arg(++n), c.folderMode, c.archiveMode, c.folderGroup);
+        const QString journal = JournalBeside(archive);
+        folder.write(QStringLiteral("dati%1/").arg(n) + QFileInfo(journal).fileName(),
+                     RecordJournal::Encode({Big, 3 * Big, BigCard('N'), BigCard('b')}));
+        ASSERT_TRUE(GiveTo(journal, c.maker, c.group, c.journalMode));
+        if (c.secondLink) {
+            ASSERT_EQ(::link(Encoded(journal).constData(), Encoded(folder.file("altro nome")).constData()), 0);
+        }
+        const QByteArray cards = c.applied ? Cards("aNc") : Cards("abc");
+        EXPECT_TRUE(ReadAs(kMember, archive) == cards) << "the cards a member read";
+        EXPECT_TRUE(ReadAs(kOwner, archive) == cards) << "the cards the owner read";
+        EXPECT_TRUE(ReadFile(archive) == cards) << "the archive";
+        EXPECT_EQ(QFileInfo::exists(journal), !c.applied);
+        if (c.secondLink)
+            QFile::remove(folder.file("altro nome"));
+    }
+}
+
+namespace {
+
+// The bytes this process has read so far, by any read of any file
+// (/proc/self/io's rchar).
+qint64 BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    qint64 value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:")
+            return value;
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// The bytes a copy reads to open the archive and read card 1.
+qint64 BytesToReadACard(const QString &archive)
+{
+    const qint64 before = BytesRead();
+    RecordFile file(archive, Big);
+    file.seek(1);
+    EXPECT_TRUE(file.read() == BigCard('b'));
+    file.close();
+    return BytesRead() - before;
+}
+
+}  // namespace
+
+// A file at the journal's name longer than any journal of the archive is
+// not read, whoever made it: opening the archive and reading a card read
+// no more than without it, and the file stays as it was.
+TEST_F(RecordJournalTest, AFileLongerThanAJournalAtItsNameCostsNothingToRead)
+{
+    const QString archive = archiveIn("dati");
+    ::chmod(Encoded(QFileInfo(archive).path()).constData(), 01777);
+    const qint64 alone = BytesToReadACard(archive);
+    const QString journal = JournalBeside(archive);
+    for (const uid_t maker : {kOutsider.uid, uid_t(0)}) {
+        SCOPED_TRACE(maker == 0 ? "root's" : "an outsider's");
+        {
+            QFile file(journal);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("TDJ2");
+            ASSERT_TRUE(file.resize(qint64(1) << 26));
+        }
+        if (::geteuid() == 0) {
+            ASSERT_TRUE(GiveTo(journal, maker, maker, 0444));
+        }
+        EXPECT_LE(BytesToReadACard(archive), alone);
+        EXPECT_TRUE(ReadFile(archive) == kCards);
+        EXPECT_EQ(QFileInfo(journal).size(), qint64(1) << 26);
+        QFile::remove(journal);
+    }
+}
+
+// The four ways a shop sharing its folder through a group met a cut save:
+// another member's save of card 1 killed at the end of its first page, in
+// a folder all may write with an archive the group may write, or in a
+// folder with the sticky bit. Every member reads every card whole; a later
+// save of the card (back to its old text) stands at every member's next
+// opening; an append keeps the mend; and a second member's own cut save in
+// the sticky folder is found whole too.
+TEST_F(RecordJournalTest, AShopsAccountsSharingTheFolderThroughAGroupFindEveryCardWhole)
+{
+    TECNODESK_STARTS_PROGRAMS();
+    TECNODESK_NEEDS_ROOT();
+    enum class Act { Read, Save, Append, Cut };
+    struct Step {
+        Act act;
+        const Account *who;
+        const char *cards = "";  // read: the cards it reads; save, append, cut: the card's letter first
+        qint64 record = 1;
+    };
+    struct Case {
+        const char *what;
+        mode_t folderMode;
+        mode_t archiveMode;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a later save, in a folder all may write",
+         0777,
+         0660,
+         {{Act::Read, &kMember, "aNc"},
+          {Act::Read, &kOwner, "aNc"},
+          {Act::Save, &kMember, "b"},
+          {Act::Read, &kOtherMember, "abc"},
+          {Act::Read, &kMember, "abc"},
+          {Act::Read, &kOwner, "abc"}}},
+        {"a later save, in a folder with the sticky bit",
+         01777,
+         0664,
+         {{Act::Read, &kMember, "aNc"},
+          {Act::Save, &kMember, "b"},
+          {Act::Read, &kOtherMember, "abc"},
+          {Act::Read, &kMember, "abc"},
+          {Act::Read, &kOwner, "abc"}}},
+        {"an append, in a folder all may write",
+         0777,
+         0660,
+         {{Act::Append, &kMember, "d"},
+          {Act::Read, &kOwner, "aNcd"},
+          {Act::Read, &kMember, "aNcd"},
+          {Act::Read, &kOtherMember, "aNcd"}}},
+        {"a second member's save cut, in a folder with the sticky bit",
+         01777,
+         0664,
+         {{Act::Read, &kMember, "aNc"},
+          {Act::Cut, &kMember, "Z", 2},
+          {Act::Read, &kOwner, "aNZ"},
+          {Act::Read, &kOtherMember, "aNZ"},
+          {Act::Read, &kMember, "aNZ"}}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = shopArchiveIn(QStringLiteral("dati%1").arg(++n), c.folderMode, c.archiveMode);
+        SaveCutAs(kOtherMember, archive, 1, 'N', "record", kFirstPage);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(ReadFile(archive) == BigCard('a') + TornCard() + BigCard('c')) << "the cut fell elsewhere";
+        for (const Step &step : c.steps) {
+            SCOPED_TRACE(testing::Message() << step.who->name << " " << int(step.act) << " " << step.cards);
+            switch (step.act) {
+            case Act::Read:
+                EXPECT_TRUE(ReadAs(*step.who, archive) == Cards(step.cards)) << "the cards read";
+                break;
+            case Act::Save:
+                EXPECT_TRUE(SaveAs(*step.who, archive, step.record, step.cards[0])) << "the save failed";
+                break;
+            case Act::Append:
+                EXPECT_TRUE(AppendAs(*step.who, archive, step.cards[0])) << "the append failed";
+                break;
+            case Act::Cut:
+                // At the end of the first page of the file inside the card.
+                SaveCutAs(*step.who, archive, step.record, step.cards[0], "record",
+                          (step.record * Big / 4096 + 1) * 4096 - step.record * Big);
+                if (HasFatalFailure())
+                    return;
+                break;
+            }
+        }
+    }
+}
+
+namespace {
+
+// While it lives, the gate given stands before the archive's and the
+// journal's syncs and the journal's removals.
+class DiskGated {
+public:
+    explicit DiskGated(RecordFile::DiskGate gate) : m_previous(RecordFile::setDiskGate(std::move(gate))) {}
+    ~DiskGated() { RecordFile::setDiskGate(m_previous); }
+    DiskGated(const DiskGated &) = delete;
+    DiskGated &operator=(const DiskGated &) = delete;
+
+private:
+    RecordFile::DiskGate m_previous;
+};
+
+using Call = RecordFile::DiskCall;
+
+}  // namespace
+
+// A save killed after writing its card and before syncing the archive left
+// the card whole in the system's memory only: the next copy to open the
+// archive syncs it before the journal goes, as it does after mending a
+// torn card. A journal whose card was written since by other means goes
+// without a sync.
+TEST_F(RecordJournalTest, AJournalGoesOnlyOnceTheArchiveIsSynced)
+{
+    TECNODESK_STARTS_PROGRAMS();
+    struct Case {
+        const char *what;
+        const char *step;  // where the save is killed
+        qsizetype bytes;
+        QByteArray putBack;  // card 1 as written since by other means, if it was
+        QByteArray card;     // card 1 the next copy finds
+        std::vector<Call> calls;
+    };
+    const Case cases[] = {
+        {"killed before the archive's sync", "sync", 0, {}, BigCard('N'),
+         {Call::ArchiveSync, Call::JournalRemoval}},
+        {"killed at the card's first page", "record", kFirstPage, {}, BigCard('N'),
+         {Call::ArchiveSync, Call::JournalRemoval}},
+        {"killed before the archive's sync, a backup put back since", "sync", 0, BigCard('k'), BigCard('k'),
+         {Call::JournalRemoval}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
+        SaveCut(archive, c.step, c.bytes);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QFileInfo::exists(JournalBeside(archive)));
+        if (!c.putBack.isNull())
+            folder.write(QStringLiteral("dati%1/Prova.pro").arg(n), BigCard('a') + c.putBack + BigCard('c'));
+        std::vector<Call> calls;
+        {
+            const DiskGated gate([&calls](Call call) {
+                calls.push_back(call);
+                return 0;
+            });
+            RecordFile file(archive, Big);
+            file.close();
+        }
+        EXPECT_TRUE(calls == c.calls) << "the calls, in order";
+        EXPECT_TRUE(ReadFile(archive) == BigCard('a') + c.card + BigCard('c'));
+        EXPECT_FALSE(QFileInfo::exists(JournalBeside(archive)));
+    }
+}
+
+// In a folder that takes new files but removes none, a save's own journal
+// is emptied through the descriptor the save holds, so it never outlives
+// the save's word: a save that failed (under a file-size limit, as on a
+// full disk) and was undone is not made at the next opening, and a save
+// told done is not made again at the next opening over the card put back
+// since (a backup, a copy of the program that keeps no journal).
+TEST_F(RecordJournalTest, ASavesJournalThatCannotBeRemovedIsEmptiedBeforeTheSaveEnds)
+{
+    struct Case {
+        const char *what;
+        qint64 record;
+        rlim_t limit;   // of the file size; 0 for none
+        bool putBack;   // the cards a, b, c put back after the save
+    };
+    const Case cases[] = {
+        {"a save that failed and was undone", 2, rlim_t(2 * Big + Big / 2), false},
+        {"a save told done, its card put back since", 1, 0, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
+        const QString journal = JournalBeside(archive);
+        const DiskGated gate([](Call call) { return call == Call::JournalRemoval ? EPERM : 0; });
+        bool done = false;
+        try {
+            RecordFile file(archive, Big);
+            std::optional<FileSizeLimit> limit;
+            if (c.limit != 0)
+                limit.emplace(c.limit);
+            file.update(c.record, [](const QByteArray &) { return BigCard('N'); });
+            done = true;
+            file.close();
+        } catch (const ArchiveError &error) {
+            EXPECT_FALSE(error.recordLeft().has_value());
+        }
+        EXPECT_EQ(done, c.limit == 0) << "the save was told otherwise";
+        ASSERT_TRUE(QFileInfo::exists(journal)) << "the journal was removed all the same";
+        EXPECT_EQ(QFileInfo(journal).size(), 0) << "the journal outlived its save";
+        if (c.putBack)
+            folder.write(QStringLiteral("dati%1/Prova.pro").arg(n), kCards);
+        EXPECT_TRUE(ReadCards(archive) == kCards) << "the cards the next copy reads";
+        EXPECT_TRUE(ReadFile(archive) == kCards) << "the archive";
+    }
+}
+
+// A journal made, or an emptied one written into, whose write or sync is
+// refused fails the save: the card stays as it was, the journal is taken
+// away (removed, or emptied where it cannot be removed), and the card is
+// not saved in place as where no journal could be made.
+TEST_F(RecordJournalTest, AJournalWhoseWriteOrSyncIsRefusedFailsTheSave)
+{
+    struct Case {
+        const char *what;
+        std::function<int(Call)> gate;
+        bool emptiedJournalInTheWay;  // an empty journal of the archive that cannot be removed
+        bool journalStays;            // emptied
+    };
+    const Case cases[] = {
+        {"a journal made, its sync refused", [](Call call) { return call == Call::JournalSync ? EACCES : 0; },
+         false, false},
+        {"a journal made, its sync failing", [](Call call) { return call == Call::JournalSync ? EIO : 0; },
+         false, false},
+        {"an emptied journal written into, its sync refused",
+         [](Call call) { return call == Call::JournalSync || call == Call::JournalRemoval ? EPERM : 0; }, true,
+         true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
+        const QString journal = JournalBeside(archive);
+        if (c.emptiedJournalInTheWay)
+            folder.write(QStringLiteral("dati%1/").arg(n) + QFileInfo(journal).fileName(), {});
+        const DiskGated gate(c.gate);
+        RecordFile file(archive, Big);
+        EXPECT_THROW(file.update(1, [](const QByteArray &) { return BigCard('N'); }), ArchiveError);
+        EXPECT_TRUE(ReadFile(archive) == kCards) << "the card was saved all the same";
+        EXPECT_EQ(QFileInfo::exists(journal), c.journalStays);
+        EXPECT_EQ(QFileInfo(journal).size(), 0);
     }
 }
