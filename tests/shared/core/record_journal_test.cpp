@@ -1,6 +1,7 @@
 #include "shared/core/ArchiveError.h"
 #include "shared/core/Leftovers.h"
 #include "shared/core/RecordFile.h"
+#include "support/BytesRead.h"
 #include "support/FileSizeLimit.h"
 #include "support/NeededTool.h"
 #include "support/OrdinaryUser.h"
@@ -16,10 +17,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -61,12 +60,6 @@ Times TimesOf(const QString &path)
     struct stat status {};
     ::stat(Encoded(path).constData(), &status);
     return {status.st_mtim, status.st_ctim};
-}
-
-mode_t ModeOf(const QString &path)
-{
-    struct stat status {};
-    return ::stat(Encoded(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 QByteArray ReadFile(const QString &path)
@@ -191,28 +184,32 @@ TEST_F(RecordJournalTest, AJournalACopyMayNotRemoveOrReadNeverStopsItFromOpening
     }
 }
 
-// A journal is made with its archive's permission bits, whatever the umask
-// of the copy that saves, so that whoever may write the archive may read
-// and remove it.
-TEST_F(RecordJournalTest, AJournalHasItsArchivesPermissionBits)
+// A journal is made with its archive's group (where the saving account
+// may give it: root here) and permission bits, whatever the umask and the
+// group of the copy that saves, so that whoever may write the archive may
+// read, empty and remove it.
+TEST_F(RecordJournalTest, AJournalHasItsArchivesGroupAndPermissionBits)
 {
     const QString archive = archiveIn("dati");
     const QString journal = JournalBeside(archive);
     const mode_t umask = ::umask(077);
+    const gid_t group = ::geteuid() == 0 ? kShop : ::getegid();
+    ASSERT_EQ(::chown(Encoded(archive).constData(), uid_t(-1), group), 0);
     for (const mode_t mode : {mode_t(0666), mode_t(0640)}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(::chmod(Encoded(archive).constData(), mode), 0);
-        mode_t seen = 0;
+        struct stat seen {};
         const RecordFile::SaveWatch previous =
             RecordFile::setSaveWatch([&](RecordFile::SaveStep step, qsizetype written) {
                 if (step == RecordFile::SaveStep::Record && written == 0)
-                    seen = ModeOf(journal);
+                    ::stat(Encoded(journal).constData(), &seen);
             });
         RecordFile file(archive, Big);
         file.update(1, [](const QByteArray &) { return BigCard('N'); });
         file.close();
         RecordFile::setSaveWatch(previous);
-        EXPECT_EQ(seen, mode);
+        EXPECT_EQ(seen.st_mode & 07777, mode);
+        EXPECT_EQ(seen.st_gid, group);
         EXPECT_FALSE(QFileInfo::exists(journal));
     }
     ::umask(umask);
@@ -263,7 +260,7 @@ TEST_F(RecordJournalTest, AJournalIsFoundThroughEveryLinkToItsArchive)
 
 // A journal mends only its own cut save: the card as the save replaced it,
 // torn at a page, or mixed with the new one in pieces of 512 bytes of the
-// file. A card that is anything else was written since by other means and
+// file, also where cards were added after it since. A card that is anything else was written since by other means and
 // stays as it is; one that is the new card whole is not written again.
 // Either way the journal goes.
 TEST_F(RecordJournalTest, AJournalMendsOnlyItsOwnCutSave)
@@ -400,6 +397,25 @@ void RefuseWritesTo(const QString &archive)
     ::close(readOnly);
 }
 
+// Saves the card as 'N' repeated under the file-size limit (none for 0):
+// nothing when the save was told done, or the record the failure's error
+// carries.
+std::optional<std::optional<QByteArray>> SaveUnderLimit(const QString &archive, qint64 record, rlim_t limit)
+{
+    try {
+        RecordFile file(archive, Big);
+        std::optional<FileSizeLimit> limited;
+        if (limit != 0)
+            limited.emplace(limit);
+        file.update(record, [](const QByteArray &) { return BigCard('N'); });
+        limited.reset();
+        file.close();
+        return std::nullopt;
+    } catch (const ArchiveError &error) {
+        return error.recordLeft();
+    }
+}
+
 }  // namespace
 
 // A save whose write fails half-way and whose undoing fails too leaves its
@@ -431,19 +447,9 @@ TEST_F(RecordJournalTest, OnlyASaveWhoseUndoingFailsLeavesItsCardToTheJournal)
                 if (c.refuseWrites && step == RecordFile::SaveStep::Record && written == kFirstPage)
                     RefuseWritesTo(archive);
             });
-        std::optional<std::optional<QByteArray>> left;
-        try {
-            RecordFile file(archive, Big);
-            std::optional<FileSizeLimit> limit;
-            if (c.limit != 0)
-                limit.emplace(c.limit);
-            file.update(c.record, [](const QByteArray &) { return BigCard('N'); });
-            ADD_FAILURE() << "the save was told done";
-        } catch (const ArchiveError &error) {
-            left = error.recordLeft();
-        }
+        const std::optional<std::optional<QByteArray>> left = SaveUnderLimit(archive, c.record, c.limit);
         RecordFile::setSaveWatch(previous);
-        ASSERT_TRUE(left.has_value());
+        ASSERT_TRUE(left.has_value()) << "the save was told done";
         EXPECT_TRUE(*left == c.left) << "the record the error carries";
         EXPECT_TRUE(ReadFile(archive) == c.afterFailure);
         EXPECT_EQ(QFileInfo::exists(JournalBeside(archive)), c.left.has_value());
@@ -521,21 +527,6 @@ TEST_F(RecordJournalTest, OnlyAJournalMadeByAnAccountThatMayWriteTheArchiveIsApp
 
 namespace {
 
-// The bytes this process has read so far, by any read of any file
-// (/proc/self/io's rchar).
-qint64 BytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    qint64 value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:")
-            return value;
-    }
-    ADD_FAILURE() << "no rchar in /proc/self/io";
-    return 0;
-}
-
 // The bytes a copy reads to open the archive and read card 1.
 qint64 BytesToReadACard(const QString &archive)
 {
@@ -587,11 +578,12 @@ TEST_F(RecordJournalTest, AShopsAccountsSharingTheFolderThroughAGroupFindEveryCa
 {
     TECNODESK_STARTS_PROGRAMS();
     TECNODESK_NEEDS_ROOT();
-    enum class Act { Read, Save, Append, Cut };
+    // Each member, the archive's owner among them, opens the archive and
+    // reads every card; or one member saves, appends or cuts a save.
+    enum class Act { EveryoneReads, Save, Append, Cut };
     struct Step {
         Act act;
-        const Account *who;
-        const char *cards = "";  // read: the cards it reads; save, append, cut: the card's letter first
+        const char *cards;  // read: the cards every member reads; else the card's letter
         qint64 record = 1;
     };
     struct Case {
@@ -600,39 +592,13 @@ TEST_F(RecordJournalTest, AShopsAccountsSharingTheFolderThroughAGroupFindEveryCa
         mode_t archiveMode;
         std::vector<Step> steps;
     };
+    const std::vector<Step> laterSave = {{Act::EveryoneReads, "aNc"}, {Act::Save, "b"}, {Act::EveryoneReads, "abc"}};
     const Case cases[] = {
-        {"a later save, in a folder all may write",
-         0777,
-         0660,
-         {{Act::Read, &kMember, "aNc"},
-          {Act::Read, &kOwner, "aNc"},
-          {Act::Save, &kMember, "b"},
-          {Act::Read, &kOtherMember, "abc"},
-          {Act::Read, &kMember, "abc"},
-          {Act::Read, &kOwner, "abc"}}},
-        {"a later save, in a folder with the sticky bit",
-         01777,
-         0664,
-         {{Act::Read, &kMember, "aNc"},
-          {Act::Save, &kMember, "b"},
-          {Act::Read, &kOtherMember, "abc"},
-          {Act::Read, &kMember, "abc"},
-          {Act::Read, &kOwner, "abc"}}},
-        {"an append, in a folder all may write",
-         0777,
-         0660,
-         {{Act::Append, &kMember, "d"},
-          {Act::Read, &kOwner, "aNcd"},
-          {Act::Read, &kMember, "aNcd"},
-          {Act::Read, &kOtherMember, "aNcd"}}},
-        {"a second member's save cut, in a folder with the sticky bit",
-         01777,
-         0664,
-         {{Act::Read, &kMember, "aNc"},
-          {Act::Cut, &kMember, "Z", 2},
-          {Act::Read, &kOwner, "aNZ"},
-          {Act::Read, &kOtherMember, "aNZ"},
-          {Act::Read, &kMember, "aNZ"}}},
+        {"a later save, in a folder all may write", 0777, 0660, laterSave},
+        {"a later save, in a folder with the sticky bit", 01777, 0664, laterSave},
+        {"an append, in a folder all may write", 0777, 0660, {{Act::Append, "d"}, {Act::EveryoneReads, "aNcd"}}},
+        {"a second member's save cut, in a folder with the sticky bit", 01777, 0664,
+         {{Act::EveryoneReads, "aNc"}, {Act::Cut, "Z", 2}, {Act::EveryoneReads, "aNZ"}}},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -643,20 +609,22 @@ TEST_F(RecordJournalTest, AShopsAccountsSharingTheFolderThroughAGroupFindEveryCa
             return;
         ASSERT_TRUE(ReadFile(archive) == BigCard('a') + TornCard() + BigCard('c')) << "the cut fell elsewhere";
         for (const Step &step : c.steps) {
-            SCOPED_TRACE(testing::Message() << step.who->name << " " << int(step.act) << " " << step.cards);
+            SCOPED_TRACE(testing::Message() << "step " << int(step.act) << " " << step.cards);
             switch (step.act) {
-            case Act::Read:
-                EXPECT_TRUE(ReadAs(*step.who, archive) == Cards(step.cards)) << "the cards read";
+            case Act::EveryoneReads:
+                for (const Account *member : {&kMember, &kOwner, &kOtherMember}) {
+                    EXPECT_TRUE(ReadAs(*member, archive) == Cards(step.cards)) << "the cards " << member->name << " read";
+                }
                 break;
             case Act::Save:
-                EXPECT_TRUE(SaveAs(*step.who, archive, step.record, step.cards[0])) << "the save failed";
+                EXPECT_TRUE(SaveAs(kMember, archive, step.record, step.cards[0])) << "the save failed";
                 break;
             case Act::Append:
-                EXPECT_TRUE(AppendAs(*step.who, archive, step.cards[0])) << "the append failed";
+                EXPECT_TRUE(AppendAs(kMember, archive, step.cards[0])) << "the append failed";
                 break;
             case Act::Cut:
                 // At the end of the first page of the file inside the card.
-                SaveCutAs(*step.who, archive, step.record, step.cards[0], "record",
+                SaveCutAs(kMember, archive, step.record, step.cards[0], "record",
                           (step.record * Big / 4096 + 1) * 4096 - step.record * Big);
                 if (HasFatalFailure())
                     return;
@@ -758,19 +726,11 @@ TEST_F(RecordJournalTest, ASavesJournalThatCannotBeRemovedIsEmptiedBeforeTheSave
         const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
         const QString journal = JournalBeside(archive);
         const DiskGated gate([](Call call) { return call == Call::JournalRemoval ? EPERM : 0; });
-        bool done = false;
-        try {
-            RecordFile file(archive, Big);
-            std::optional<FileSizeLimit> limit;
-            if (c.limit != 0)
-                limit.emplace(c.limit);
-            file.update(c.record, [](const QByteArray &) { return BigCard('N'); });
-            done = true;
-            file.close();
-        } catch (const ArchiveError &error) {
-            EXPECT_FALSE(error.recordLeft().has_value());
+        const std::optional<std::optional<QByteArray>> failed = SaveUnderLimit(archive, c.record, c.limit);
+        EXPECT_EQ(!failed.has_value(), c.limit == 0) << "the save was told otherwise";
+        if (failed) {
+            EXPECT_FALSE(failed->has_value()) << "the failed save left its card to the journal";
         }
-        EXPECT_EQ(done, c.limit == 0) << "the save was told otherwise";
         ASSERT_TRUE(QFileInfo::exists(journal)) << "the journal was removed all the same";
         EXPECT_EQ(QFileInfo(journal).size(), 0) << "the journal outlived its save";
         if (c.putBack)
