@@ -65,11 +65,15 @@ SeamSlot<ReadClock> &readClock()
     return clock;
 }
 
-// The moment of a read, on the clock in use.
+// The moment of a read, on the clock in use: the system's real-time
+// clock, which dates the files' writes, unless a test put its own.
 qint64 ReadMoment()
 {
-    const ReadClock clock = readClock().get();
-    return clock ? clock() : SystemReadClock();
+    if (const ReadClock clock = readClock().get())
+        return clock();
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 // Enough cards for one read to be quick to ask, few enough that a large
@@ -127,9 +131,13 @@ HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot)
 
 HeldRead ReadHeldWithStamp(RecordFile &file, std::optional<FieldSlot> slot)
 {
-    HeldRead read{file.path(), file.stamp(), file.size(), {}, ReadMoment()};
+    HeldRead read{file.path(), file.stamp(), file.size(), {}, 0};
     if (slot)
         read.held = ReadHeld(file, read.records, *slot);
+    // Any moment under the lock is the read's, as no copy can write while
+    // it is held; the last is taken, the furthest from the archive's last
+    // change.
+    read.readAt = ReadMoment();
     return read;
 }
 
@@ -161,13 +169,6 @@ HeldNumbers HeldSince(const HeldRead *earlier, RecordFile &file, qint64 records,
     if (earlier && StillHeld(*earlier, file.path(), records, file.stamp()))
         return earlier->held;
     return ReadHeld(file, records, slot);
-}
-
-qint64 SystemReadClock()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 ReadClock SetReadClock(ReadClock clock)

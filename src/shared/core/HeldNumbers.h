@@ -73,9 +73,9 @@ struct HeldRead {
     RecordFile::Stamp stamp;
     qint64 records = 0;
     HeldNumbers held;
-    // Taken under the lock of the read, in nanoseconds since the epoch on
-    // the system's real-time clock, the clock the archive's times are taken
-    // from (ReadClock).
+    // The moment of the read, taken under its lock once the numbers are
+    // read: nanoseconds since the epoch on the system's real-time clock,
+    // the clock the archive's times are taken from (ReadClock).
     qint64 readAt = 0;
 };
 
@@ -109,11 +109,10 @@ bool StillHeld(const HeldRead &earlier, const QString &path, qint64 records, con
 HeldNumbers HeldSince(const HeldRead *earlier, RecordFile &file, qint64 records, FieldSlot slot);
 
 // The clock a read's moment is taken from: nanoseconds since the epoch.
-// The system's real-time clock (SystemReadClock) unless tests put one of
+// The system's real-time clock (CLOCK_REALTIME) unless tests put one of
 // their own in its place; an empty function brings the system's back.
 // Puts `clock` in place and returns the one that was in use.
 using ReadClock = std::function<qint64()>;
-qint64 SystemReadClock();
 ReadClock SetReadClock(ReadClock clock);
 
 // The number a new card takes when the archive holds `records` cards:
