@@ -147,10 +147,10 @@ TEST(IniChange, ACopyGivingUpLeavesTheFileItMadeToTheCopyHoldingIt)
         // C starts once A has given up, and B ends once C waits for it.
         std::optional<Result> cResult;
         std::optional<std::thread> third;
+        std::promise<void> cWaits;
+        std::atomic<bool> told = false;
         if (c.cSaves) {
-            std::promise<void> cWaits;
             std::future<void> cWaiting = cWaits.get_future();
-            std::atomic<bool> told = false;
             const LockWait::TimerGate usualGate = LockWait::SetTimerGate([&](LockWait::TimerStep) {
                 if (!told.exchange(true))
                     cWaits.set_value();
