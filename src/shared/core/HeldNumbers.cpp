@@ -2,9 +2,12 @@
 
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/SeamSlot.h"
 
 #include <algorithm>
 #include <optional>
+
+#include <time.h>
 
 namespace Numbering {
 
@@ -54,6 +57,23 @@ auto YearIn(Years &years, QStringView year) -> decltype(&*years.begin())
             return &dated;
     }
     return nullptr;
+}
+
+SeamSlot<ReadClock> &readClock()
+{
+    static SeamSlot<ReadClock> clock;
+    return clock;
+}
+
+// The moment of a read, on the clock in use: the system's real-time
+// clock, which dates the files' writes, unless a test put its own.
+qint64 ReadMoment()
+{
+    if (const ReadClock clock = readClock().get())
+        return clock();
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 // Enough cards for one read to be quick to ask, few enough that a large
@@ -111,25 +131,49 @@ HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot)
 
 HeldRead ReadHeldWithStamp(RecordFile &file, std::optional<FieldSlot> slot)
 {
-    HeldRead read{file.path(), file.stamp(), file.size(), {}};
+    HeldRead read{file.path(), file.stamp(), file.size(), {}, 0};
     if (slot)
         read.held = ReadHeld(file, read.records, *slot);
+    // Any moment under the lock is the read's, as no copy can write while
+    // it is held; the last is taken, the furthest from the archive's last
+    // change.
+    read.readAt = ReadMoment();
     return read;
+}
+
+std::chrono::nanoseconds ClockStep(const RecordFile::Stamp &stamp)
+{
+    constexpr qint64 Second = 1'000'000'000;
+    if (stamp.modified % Second == 0 && stamp.changed % Second == 0)
+        return std::chrono::seconds(2);
+    return std::chrono::milliseconds(10);
+}
+
+bool StillHeld(const HeldRead &earlier, const QString &path, qint64 records, const RecordFile::Stamp &now)
+{
+    // Every write, in any copy of the program, moves the archive's length
+    // or times on, and another file at the path (the archive put back,
+    // another year's) has another inode; but the times move in the steps
+    // of the clock, so a write within one step of the last change may leave
+    // the stamp as it was. A read made more than a step after that change
+    // sees the clock moved on already: any write after it leaves times of
+    // its own.
+    if (earlier.archive != path || earlier.records != records || earlier.stamp != now)
+        return false;
+    const qint64 lastChange = std::max(now.modified, now.changed);
+    return earlier.readAt - lastChange > ClockStep(now).count();
 }
 
 HeldNumbers HeldSince(const HeldRead *earlier, RecordFile &file, qint64 records, FieldSlot slot)
 {
-    // The stamp is enough: every write, in any copy of the program, moves
-    // the archive's length or times on, and another file at the path (the
-    // archive put back, another year's) has another inode. Only a write
-    // within one step of the system clock after the earlier read can leave
-    // the same stamp, and then at worst a number typed on another
-    // workstation in that instant goes unseen: the numbers held are only a
-    // guard against typed numbers, never what keeps two appended cards
-    // apart (the count, taken under the write lock, does that).
-    if (earlier && earlier->archive == file.path() && earlier->records == records && earlier->stamp == file.stamp())
+    if (earlier && StillHeld(*earlier, file.path(), records, file.stamp()))
         return earlier->held;
     return ReadHeld(file, records, slot);
+}
+
+ReadClock SetReadClock(ReadClock clock)
+{
+    return readClock().set(std::move(clock));
 }
 
 QString FirstFree(const HeldNumbers &held, qint64 records, const std::function<QString(qint64 records)> &numberAt)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -62,27 +63,57 @@ HeldNumbers ReadHeld(RecordFile &file, qint64 records, FieldSlot slot);
 
 // The numbers the cards of an archive held when they were read under its
 // lock, with what tells that read from any later write: the archive's full
-// path and stamp, taken under the same lock, and the count of its cards.
-// New keeps it beside the number it gives, so that Save, which takes the
-// number again under the write lock, need not read the whole year again
-// where nothing has written the archive since (HeldSince).
+// path and stamp, taken under the same lock, the count of its cards, and
+// the moment of the read. New keeps it beside the number it gives, so that
+// Save, which takes the number again under the write lock, need not read
+// the whole year again where no write since can have gone unseen
+// (HeldSince).
 struct HeldRead {
     QString archive;
     RecordFile::Stamp stamp;
     qint64 records = 0;
     HeldNumbers held;
+    // The moment of the read, taken under its lock once the numbers are
+    // read: nanoseconds since the epoch on the system's real-time clock,
+    // the clock the archive's times are taken from (ReadClock).
+    qint64 readAt = 0;
 };
 
-// The archive's path, stamp and count of cards, and the numbers its cards
-// hold in the field `slot` (ReadHeld), under the lock the caller holds; no
-// numbers where there is no such field.
+// The archive's path, stamp and count of cards, the moment, and the
+// numbers its cards hold in the field `slot` (ReadHeld), under the lock the
+// caller holds; no numbers where there is no such field.
 HeldRead ReadHeldWithStamp(RecordFile &file, std::optional<FieldSlot> slot);
+
+// The step of the clock the archive's times move by, going by the times
+// of `stamp`: 2 s where both carry whole seconds only (FAT keeps a file's
+// last write to 2 s), 10 ms where either carries finer parts (the kernel
+// dates a write by its coarse clock, which moves by a tick of at most
+// 10 ms). Two writes within one step may leave the same times.
+std::chrono::nanoseconds ClockStep(const RecordFile::Stamp &stamp);
+
+// Whether `earlier` still holds the numbers of the archive at `path`, with
+// `records` cards and the stamp `now`: it read this very archive at the
+// same path, with the same stamp and count of cards, and it was made more
+// than one step of the clock (ClockStep) after the archive's last change,
+// the later of the stamp's times. The stamp alone does not tell a write
+// made within one step of the archive's last change, which may leave its
+// times as they were; a write after a read made later than that moves them
+// on. While the read's lock was held no copy could write, so the moment
+// taken under it is the read's.
+bool StillHeld(const HeldRead &earlier, const QString &path, qint64 records, const RecordFile::Stamp &now);
 
 // The numbers the first `records` cards of `file` hold in `slot`, under the
 // lock the caller holds (the write lock, inside append's make): those
-// `earlier` read, when it read this very archive at the same path, with the
-// same stamp and count of cards; otherwise they are read again (ReadHeld).
+// `earlier` read where they are still held (StillHeld); otherwise they are
+// read again (ReadHeld).
 HeldNumbers HeldSince(const HeldRead *earlier, RecordFile &file, qint64 records, FieldSlot slot);
+
+// The clock a read's moment is taken from: nanoseconds since the epoch.
+// The system's real-time clock (CLOCK_REALTIME) unless tests put one of
+// their own in its place; an empty function brings the system's back.
+// Puts `clock` in place and returns the one that was in use.
+using ReadClock = std::function<qint64()>;
+ReadClock SetReadClock(ReadClock clock);
 
 // The number a new card takes when the archive holds `records` cards:
 // numberAt(records), the count's number, unless a card holds it; then the

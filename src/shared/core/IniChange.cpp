@@ -3,6 +3,7 @@
 #include "shared/core/Descriptor.h"
 #include "shared/core/LockWait.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/SeamSlot.h"
 #include "shared/core/WholeFile.h"
 
 #include <QFile>
@@ -52,14 +53,35 @@ Result ChangeAndSave(const QString &path, const std::function<bool(IniFile &)> &
     return settings.save() ? Result::Saved : Result::NotSaved;
 }
 
-// Ends a change: where this call made the file `made` only to lock it and
-// the change saved nothing in it, the file goes, as long as the name still
-// leads to it (another copy's file there stays).
-Result Ended(Result result, bool created, const QByteArray &name, const struct stat &made)
+// Ends a change made without the lock, on a disk that keeps none: where
+// this call made the file `made` only to lock it and the change saved
+// nothing in it, the file goes, as long as the name still leads to it
+// (another copy's file there stays).
+Result EndedWithoutLock(Result result, bool created, const QByteArray &name, const struct stat &made)
 {
     if (created && result != Result::Saved)
         (void)WholeFile::TakeOut(name, made);
     return result;
+}
+
+// Ends a change made under the lock of the open file `fd`, which the name
+// led to once the lock was had: where the change saved nothing and the file
+// is empty, it was made only to be locked, by this copy or by another that
+// gave up waiting for it, and it goes while the lock still keeps other
+// copies from it, as long as the name still leads to it. A copy waiting on
+// it then finds the name empty and starts afresh.
+Result EndedUnderLock(Result result, int fd, const QByteArray &name)
+{
+    struct stat held;
+    if (result != Result::Saved && ::fstat(fd, &held) == 0 && held.st_size == 0)
+        (void)WholeFile::TakeOut(name, held);
+    return result;
+}
+
+SeamSlot<MadeFunction> &madeSlot()
+{
+    static SeamSlot<MadeFunction> slot;
+    return slot;
 }
 
 }  // namespace
@@ -78,15 +100,20 @@ Result Apply(const QString &path, const std::function<bool(IniFile &settings)> &
         // the name meanwhile.
         if (file.get() < 0 || ::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode))
             return ChangeAndSave(path, change);
+        if (created) {
+            if (const MadeFunction made = madeSlot().get())
+                made();
+        }
         const int error = LockWait::Take(file.get(), F_WRLCK, deadline);
-        // Another copy holds the file made here: it goes all the same, as,
-        // empty, it tells that copy no more than a missing file, and that
-        // copy's save puts its file at the name whether or not this one is
-        // still there.
+        // Another copy held the lock all the wait: nothing is read, written
+        // or removed, not even a file made here, as the copy holding it may
+        // be changing it now. It removes the file itself, if it saves
+        // nothing in it (EndedUnderLock).
         if (error == ETIMEDOUT)
-            return Ended(Result::Busy, created, name, held);
+            return Result::Busy;
+        // A disk that keeps no locks: the change goes without one.
         if (error != 0)
-            return Ended(ChangeAndSave(path, change), created, name, held);
+            return EndedWithoutLock(ChangeAndSave(path, change), created, name, held);
         struct stat named;
         if (::stat(name.constData(), &named) != 0 || !SameFile(named, held)) {
             // Another copy saved (or took away) the file while this one
@@ -95,11 +122,13 @@ Result Apply(const QString &path, const std::function<bool(IniFile &settings)> &
                 return Result::Busy;
             continue;
         }
-        // The empty file made only to be locked goes again, while the lock
-        // still keeps other copies from it: a copy waiting on it finds the
-        // name empty and starts afresh.
-        return Ended(ChangeAndSave(path, change), created, name, held);
+        return EndedUnderLock(ChangeAndSave(path, change), file.get(), name);
     }
+}
+
+MadeFunction SetMade(MadeFunction made)
+{
+    return madeSlot().set(std::move(made));
 }
 
 }  // namespace IniChange

@@ -17,9 +17,19 @@
 // puts a new file in the old one's place (WholeFile), so a copy that waited
 // on the old file finds another at the name once it has the lock: it lets
 // the old one go and takes the new one's, until the file it holds is the
-// one the name leads to. A missing file is created empty to be locked, and
-// removed again when the change ends without saving anything in it, the
-// lock had or not, while the name still leads to it.
+// one the name leads to.
+//
+// A missing file is created empty to be locked. Whoever holds its lock and
+// saves nothing in it removes it again while the lock is held, as long as
+// the name still leads to it and it is still empty: the copy that made it,
+// or another that took its lock first (the copy that made it may then have
+// given up waiting). A copy that gives up waiting removes nothing, whatever
+// file it made: the copy holding that file's lock may be in the middle of
+// its change, and were the file to go, a third copy would make another at
+// the name and save its change in it, only for the holder's save, made from
+// what it read before, to put its own file in that one's place. On a disk
+// that keeps no locks, where no copy holds one, the copy that made the file
+// removes it when it saves nothing in it.
 //
 // A file that cannot be opened for writing (a read-only file or folder, a
 // folder in its place), or on a disk that keeps no locks, is read and
@@ -37,5 +47,12 @@ enum class Result {
 // Reads the file under its lock and calls `change` with its content; when
 // `change` says it changed it (true), saves it before the lock goes.
 Result Apply(const QString &path, const std::function<bool(IniFile &settings)> &change);
+
+// The moment a change has made the missing file and not yet asked for its
+// lock. Tests put a function of their own there (another copy taking that
+// lock first); an empty function tells no one. Puts `made` in place and
+// returns the one that was in use.
+using MadeFunction = std::function<void()>;
+MadeFunction SetMade(MadeFunction made);
 
 }  // namespace IniChange

@@ -74,13 +74,14 @@ public:
     // What tells the archive as it stands now from the archive after any
     // later write, without reading it: the file (its device and inode), its
     // length, and the times of its last write and last change, as the
-    // system keeps them. Whoever read the archive under its lock and finds
-    // the same stamp later, under the lock again, finds the cards it read:
-    // every write, in any copy of the program, moves the times on (to the
-    // system clock's step: two writes within one step of it may leave the
-    // same times, so the stamp stands for a read of the archive only where
-    // a write missed that narrow is harmless, such as the numbers a new
-    // card's number is checked against).
+    // system keeps them. Every write, in any copy of the program, moves the
+    // length or the times on, but the times only in the steps of the clock
+    // they are taken from: the kernel's coarse clock (a tick of at most
+    // 10 ms) on most disks, 2 s for the last write on a FAT stick. A write
+    // within one step of the archive's last change may leave the same
+    // times, so the same stamp found later, under the lock again, tells of
+    // the cards read under the lock before only where that read came more
+    // than one step after the archive's last change (Numbering::StillHeld).
     struct Stamp {
         quint64 device = 0;
         quint64 inode = 0;

@@ -3,6 +3,7 @@
 #include "shared/core/ArchiveError.h"
 #include "shared/core/RecordFile.h"
 
+#include "support/ReadClockAt.h"
 #include "support/TempProgramFolder.h"
 #include "support/WrittenLongAgo.h"
 
@@ -212,6 +213,10 @@ TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
         ASSERT_TRUE(WrittenLongAgo(folder.file("2014.fat")));
         Numbering::HeldRead earlier;
         {
+            // A second after the archive's last change, past any clock's
+            // step: only the writes meanwhile tell.
+            const qint64 lastChange = LastChangeOf(folder.file("2014.fat"));
+            const ReadClockAt later([lastChange] { return lastChange + 1'000'000'000; });
             RecordFile file(folder.file("2014.fat"), CardSize);
             const RecordFile::ReadLock lock(file);
             earlier = Numbering::ReadHeldWithStamp(file, Number);
@@ -240,5 +245,47 @@ TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
             EXPECT_FALSE(Numbering::HeldSince(nullptr, file, file.size(), Number).holds(u"99"));
         }
         file.close();
+    }
+}
+
+// A write within one step of the clock after the archive's last change may
+// leave its stamp as it was: an earlier read with the archive's stamp,
+// path and count of cards serves only where it was made more than one step
+// after the later of the archive's times, 2 s where both carry whole
+// seconds only (FAT), 10 ms where either carries finer parts.
+TEST(HeldNumbers, AnEarlierReadServesOnlyWhenMadePastTheClocksStep)
+{
+    constexpr qint64 Ms = 1'000'000;
+    constexpr qint64 Whole = 1'700'000'000'000'000'000;  // November 2023, to the second
+    constexpr qint64 Fine = Whole + 123'456'789;
+    const struct {
+        const char *what;
+        qint64 modified;
+        qint64 changed;
+        qint64 readAt;
+        bool serves;
+    } cases[] = {
+        {"fine times, read 5 ms after", Fine, Fine, Fine + 5 * Ms, false},
+        {"fine times, read one step after", Fine, Fine, Fine + 10 * Ms, false},
+        {"fine times, read 11 ms after", Fine, Fine, Fine + 11 * Ms, true},
+        {"fine times, read before the last change (another clock)", Fine, Fine, Fine - 1000 * Ms, false},
+        {"whole seconds, read a second after", Whole, Whole, Whole + 1000 * Ms, false},
+        {"whole seconds, read one step after", Whole, Whole, Whole + 2000 * Ms, false},
+        {"whole seconds, read 2.1 s after", Whole, Whole, Whole + 2100 * Ms, true},
+        {"the write to the second, the change finer, read 20 ms after", Whole, Fine, Fine + 20 * Ms, true},
+        {"the change later than the write: counted from the change", Fine - 5000 * Ms, Fine, Fine + 5 * Ms, false},
+        {"the write later than the change: counted from the write", Fine, Fine - 5000 * Ms, Fine + 5 * Ms, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordFile::Stamp stamp{1, 2, 3 * CardSize, c.modified, c.changed};
+        const Numbering::HeldRead earlier{QStringLiteral("/negozio/2014.fat"), stamp, 3, {}, c.readAt};
+        EXPECT_EQ(Numbering::StillHeld(earlier, earlier.archive, 3, stamp), c.serves);
+        // What the stamp, the path and the count tell is not overruled.
+        RecordFile::Stamp written = stamp;
+        written.length += CardSize;
+        EXPECT_FALSE(Numbering::StillHeld(earlier, earlier.archive, 3, written));
+        EXPECT_FALSE(Numbering::StillHeld(earlier, earlier.archive, 4, stamp));
+        EXPECT_FALSE(Numbering::StillHeld(earlier, QStringLiteral("/negozio/2015.fat"), 3, stamp));
     }
 }

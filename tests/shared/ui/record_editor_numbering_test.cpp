@@ -13,6 +13,7 @@
 #include "documents/Documents.h"
 #include "support/FixedClock.h"
 #include "support/NumberedRecords.h"
+#include "support/ReadClockAt.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempProgramFolder.h"
 #include "support/WrittenLongAgo.h"
@@ -186,32 +187,57 @@ TEST_F(NumberingFromTheCount, NewAndSaveSkipTheNumbersTypedCardsHold)
 // Save of the card New numbered, with nothing written to the archive since
 // New read it, takes New's numbers again and reads no card of the year: on
 // a shop's share that read would hold the archive's lock for seconds, and
-// every other workstation's save waits on it.
-TEST_F(NumberingFromTheCount, SaveAfterNewReadsNoCardOfAYearNothingWroteSince)
+// every other workstation's save waits on it. Only where New read the year
+// within one step of the clock after its last write (10 ms on this disk,
+// whose times carry fine parts) could another copy's write since have left
+// the archive's times as they were: Save then reads the year again.
+TEST_F(NumberingFromTheCount, SaveAfterNewReadsNoCardOfAYearWhereNoWriteSinceCanHaveGoneUnseen)
 {
     constexpr int Receipts = 10000;
-    TempProgramFolder folder;
+    constexpr qint64 Ms = 1'000'000;
     const QByteArray year = NumberedRecords(Receipts, +[](int n) {
         return Documents::Full(QString::number(n), QStringLiteral("05/03/2014"));
     });
-    folder.write("2014.ric", year);
-    const YearlyEditorGlobals globals;
-    RecordEditor &editor = ShowWithYearOpen("frmRicevute", QStringLiteral("2014"), QSize(1024, 768));
-    editor.cmdNuovoClick();
-    ASSERT_EQ(TextOf(editor, QStringLiteral("txtNumFatt")), QStringLiteral("10001"));
-    RecordEditor::setTextOf(editor.control(QStringLiteral("txtCliente")), QStringLiteral("Rossi Mario"));
+    const struct {
+        const char *what;
+        qint64 newAfter;  // New's read, after the year's last write
+        bool readsYear;   // by Save
+    } cases[] = {
+        {"New 5 ms after the last write", 5 * Ms, true},
+        {"New 20 ms after", 20 * Ms, false},
+        {"New a second after", 1000 * Ms, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        folder.write("2014.ric", year);
+        const YearlyEditorGlobals globals;
+        RecordEditor &editor = ShowWithYearOpen("frmRicevute", QStringLiteral("2014"), QSize(1024, 768));
+        {
+            const qint64 lastWrite = LastChangeOf(folder.file("2014.ric"));
+            const ReadClockAt newsRead([&] { return lastWrite + c.newAfter; });
+            editor.cmdNuovoClick();
+        }
+        ASSERT_EQ(TextOf(editor, QStringLiteral("txtNumFatt")), QStringLiteral("10001"));
+        RecordEditor::setTextOf(editor.control(QStringLiteral("txtCliente")), QStringLiteral("Rossi Mario"));
 
-    const qint64 before = BytesRead();
-    editor.cmdSalvaClick();
-    const qint64 read = BytesRead() - before;
+        messages.clear();
+        const qint64 before = BytesRead();
+        editor.cmdSalvaClick();
+        const qint64 read = BytesRead() - before;
 
-    EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
-    EXPECT_EQ(editor.positionLabel()->text(), QStringLiteral("10001"));
-    EXPECT_EQ(StoredNumbers(editor, folder.file("2014.ric"), QStringLiteral("txtNumFatt")).last(),
-              QStringLiteral("10001"));
-    // The settings and a few records are read; not the year's 49 MB.
-    EXPECT_LT(read, year.size() / 100) << read << " bytes read by Save, " << year.size() << " in the year";
-    editor.hide();
+        EXPECT_EQ(messages.texts(), QStringList{kCardInserted});
+        EXPECT_EQ(editor.positionLabel()->text(), QStringLiteral("10001"));
+        EXPECT_EQ(StoredNumbers(editor, folder.file("2014.ric"), QStringLiteral("txtNumFatt")).last(),
+                  QStringLiteral("10001"));
+        if (c.readsYear) {
+            EXPECT_GE(read, year.size()) << read << " bytes read by Save, " << year.size() << " in the year";
+        } else {
+            // The settings and a few records are read; not the year's 49 MB.
+            EXPECT_LT(read, year.size() / 100) << read << " bytes read by Save, " << year.size() << " in the year";
+        }
+        editor.hide();
+    }
 }
 
 // Where another copy of the program wrote the archive between New and Save,
