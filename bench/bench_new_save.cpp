@@ -17,6 +17,9 @@
 // Save takes New's numbers again without reading the year where nothing
 // has written the archive between the two, as here: cutting the year back
 // after a Save writes it, so each Save follows a New of its own, untimed.
+// New's read must also come more than one step of the disk's clock after
+// the year's last write, as a person's New always does; each New waits a
+// little past that step after the cut, untimed.
 //
 // After the table: each median over the median raw read of its year.
 //
@@ -34,6 +37,9 @@
 #include "DocumentYearBench.h"
 
 #include <QFile>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -93,6 +99,7 @@ void Save(benchmark::State &state, const Year &year)
     RecordEditor &editor = Editor(year);
     const qint64 length = qint64(year.documents) * TSchedaDocumento::Size;
     for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
         editor.cmdNuovoClick();
         RecordEditor::setTextOf(editor.control(QStringLiteral("txtCliente")), QStringLiteral("Rossi Mario"));
         state.SetIterationTime(seconds([&] { editor.cmdSalvaClick(); }));

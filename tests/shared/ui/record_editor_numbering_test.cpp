@@ -11,6 +11,7 @@
 #include "shared/ui/RecordEditor.h"
 
 #include "documents/Documents.h"
+#include "support/BytesRead.h"
 #include "support/FixedClock.h"
 #include "support/NumberedRecords.h"
 #include "support/ReadClockAt.h"
@@ -24,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -84,21 +84,6 @@ QStringList StoredNumbers(const RecordEditor &editor, const QString &path, const
         numbers << RecordField::load(file.read().constData(), slot);
     file.close();
     return numbers;
-}
-
-// The bytes this process has read so far, by any read of any file
-// (/proc/self/io's rchar).
-qint64 BytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    qint64 value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:")
-            return value;
-    }
-    ADD_FAILURE() << "no rchar in /proc/self/io";
-    return 0;
 }
 
 }  // namespace
