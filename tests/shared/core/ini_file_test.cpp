@@ -1,6 +1,8 @@
 #include "shared/core/IniFile.h"
 
+#include "shared/core/Descriptor.h"
 #include "support/FileSizeLimit.h"
+#include "support/LinkOwners.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +171,64 @@ TEST_F(IniFileTest, AMissingFileReadsEmptyAndSaveCreatesIt)
     EXPECT_FALSE(folder.exists("Tecnodesk.ini")) << "opening writes nothing";
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(folder.read("Tecnodesk.ini"), kBom);
+}
+
+// What is at the settings' name decides how it reads: a file, or a link
+// that may be followed to one, reads; a link to a missing file reads as a
+// missing file. Another account's link in a sticky folder that everyone may
+// write reads nothing of the file it leads to, and a pipe is not waited on
+// or read, even with bytes in it: both read as a file that cannot be read,
+// and their save refuses.
+TEST_F(IniFileTest, OnlyAFileOrALinkThatMayBeFollowedIsRead)
+{
+    if (!LinkOwners::CanGiveAway())
+        GTEST_SKIP() << "only the superuser can give a link to another account";
+    const QByteArray settings = "[S]\nk=letto\n";
+    folder.write("altrove.ini", settings);
+    ASSERT_TRUE(LinkOwners::MakeFolder(folder.file("condivisa"), 01777, 0));
+    std::optional<Descriptor> writer;  // of the pipe
+    enum class Read { Whole, AsMissing, Failed };
+    const struct {
+        const char *what;
+        std::function<bool(const QString &name)> put;
+        Read read;
+    } cases[] = {
+        {"this account's link", [&](const QString &name) { return LinkOwners::MakeLink(name, folder.file("altrove.ini"), 0); },
+         Read::Whole},
+        {"a link to a missing file",
+         [&](const QString &name) { return LinkOwners::MakeLink(name, folder.file("manca.ini"), 0); }, Read::AsMissing},
+        {"another account's link",
+         [&](const QString &name) { return LinkOwners::MakeLink(name, folder.file("altrove.ini"), LinkOwners::Another); },
+         Read::Failed},
+        {"another account's link to a missing file",
+         [&](const QString &name) { return LinkOwners::MakeLink(name, folder.file("manca.ini"), LinkOwners::Another); },
+         Read::Failed},
+        {"a pipe with bytes in it",
+         [&](const QString &name) {
+             const QByteArray path = QFile::encodeName(name);
+             if (::mkfifo(path.constData(), 0666) != 0)
+                 return false;
+             // Held open for writing, so that a reader would find bytes.
+             const int fd = writer.emplace(::open(path.constData(), O_RDWR | O_NONBLOCK)).get();
+             return fd >= 0 && ::write(fd, settings.constData(), settings.size()) == settings.size();
+         },
+         Read::Failed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = folder.file("condivisa/Tecnodesk.ini");
+        QFile::remove(name);
+        ASSERT_TRUE(c.put(name));
+        IniFile ini = IniFile::open(name);
+        EXPECT_EQ(ini.readFailed(), c.read == Read::Failed);
+        EXPECT_EQ(ini.value("S", "k"), c.read == Read::Whole ? "letto" : "");
+        if (c.read == Read::Failed) {
+            ini.setValue("S", "k", "nuovo");
+            EXPECT_FALSE(ini.save());
+        }
+        EXPECT_EQ(folder.read("altrove.ini"), settings);
+        EXPECT_FALSE(folder.exists("manca.ini"));
+    }
 }
 
 TEST_F(IniFileTest, SaveWritesTheWholeFileAndKeepsWhatWasNotTouched)
