@@ -1,7 +1,7 @@
 #include "shared/core/IniFile.h"
 
-#include "shared/core/Descriptor.h"
 #include "support/FileSizeLimit.h"
+#include "support/FilledPipe.h"
 #include "support/LinkOwners.h"
 #include "support/TempProgramFolder.h"
 
@@ -11,11 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <functional>
-#include <optional>
+#include <memory>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -186,39 +183,26 @@ TEST_F(IniFileTest, OnlyAFileOrALinkThatMayBeFollowedIsRead)
     const QByteArray settings = "[S]\nk=letto\n";
     folder.write("altrove.ini", settings);
     ASSERT_TRUE(LinkOwners::MakeFolder(folder.file("condivisa"), 01777, 0));
-    std::optional<Descriptor> writer;  // of the pipe
+    std::unique_ptr<FilledPipe> pipe;
     enum class Read { Whole, AsMissing, Failed };
     const struct {
         const char *what;
-        std::function<bool(const QString &name)> put;
+        const char *to;  // the file the link leads to; none: a pipe
+        uid_t owner;     // the link's
         Read read;
     } cases[] = {
-        {"this account's link", [&](const QString &name) { return LinkOwners::MakeLink(name, folder.file("altrove.ini"), 0); },
-         Read::Whole},
-        {"a link to a missing file",
-         [&](const QString &name) { return LinkOwners::MakeLink(name, folder.file("manca.ini"), 0); }, Read::AsMissing},
-        {"another account's link",
-         [&](const QString &name) { return LinkOwners::MakeLink(name, folder.file("altrove.ini"), LinkOwners::Another); },
-         Read::Failed},
-        {"another account's link to a missing file",
-         [&](const QString &name) { return LinkOwners::MakeLink(name, folder.file("manca.ini"), LinkOwners::Another); },
-         Read::Failed},
-        {"a pipe with bytes in it",
-         [&](const QString &name) {
-             const QByteArray path = QFile::encodeName(name);
-             if (::mkfifo(path.constData(), 0666) != 0)
-                 return false;
-             // Held open for writing, so that a reader would find bytes.
-             const int fd = writer.emplace(::open(path.constData(), O_RDWR | O_NONBLOCK)).get();
-             return fd >= 0 && ::write(fd, settings.constData(), settings.size()) == settings.size();
-         },
-         Read::Failed},
+        {"this account's link", "altrove.ini", 0, Read::Whole},
+        {"a link to a missing file", "manca.ini", 0, Read::AsMissing},
+        {"another account's link", "altrove.ini", LinkOwners::Another, Read::Failed},
+        {"another account's link to a missing file", "manca.ini", LinkOwners::Another, Read::Failed},
+        {"a pipe with bytes in it", nullptr, 0, Read::Failed},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QString name = folder.file("condivisa/Tecnodesk.ini");
         QFile::remove(name);
-        ASSERT_TRUE(c.put(name));
+        ASSERT_TRUE(c.to ? LinkOwners::MakeLink(name, folder.file(c.to), c.owner)
+                         : (pipe = std::make_unique<FilledPipe>(name, settings))->made());
         IniFile ini = IniFile::open(name);
         EXPECT_EQ(ini.readFailed(), c.read == Read::Failed);
         EXPECT_EQ(ini.value("S", "k"), c.read == Read::Whole ? "letto" : "");

@@ -1,7 +1,7 @@
 #include "shared/core/LogoFile.h"
 
-#include "shared/core/Descriptor.h"
 #include "support/FileSizeLimit.h"
+#include "support/FilledPipe.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,7 @@
 #include <QFile>
 
 #include <functional>
-#include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -69,7 +65,7 @@ TEST(LogoFile, AFolderInThePlaceOfTheFileStaysAsItWas)
 TEST(LogoFile, ReadsOnlyARegularFileAndNeverWaits)
 {
     const QByteArray picture = "BM picture";
-    std::optional<Descriptor> writer;  // of the pipe
+    std::unique_ptr<FilledPipe> pipe;
     const struct {
         const char *what;
         std::function<bool(const TempProgramFolder &folder)> put;
@@ -90,12 +86,8 @@ TEST(LogoFile, ReadsOnlyARegularFileAndNeverWaits)
         {"no file", [](const TempProgramFolder &) { return true; }, false},
         {"a pipe with a picture in it",
          [&](const TempProgramFolder &folder) {
-             const QByteArray path = QFile::encodeName(folder.file("Logo.bmp"));
-             if (::mkfifo(path.constData(), 0666) != 0)
-                 return false;
-             // Held open for writing, so that a reader would find bytes.
-             const int fd = writer.emplace(::open(path.constData(), O_RDWR | O_NONBLOCK)).get();
-             return fd >= 0 && ::write(fd, picture.constData(), picture.size()) == picture.size();
+             pipe = std::make_unique<FilledPipe>(folder.file("Logo.bmp"), picture);
+             return pipe->made();
          },
          false},
         {"a link to a device",

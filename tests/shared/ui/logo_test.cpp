@@ -1,9 +1,9 @@
 #include "shared/ui/Logo.h"
 
-#include "shared/core/Descriptor.h"
 #include "shared/ui/Forms.h"
 
 #include "support/EncodedImage.h"
+#include "support/FilledPipe.h"
 #include "support/LinkOwners.h"
 #include "support/ScriptedFilePicker.h"
 #include "support/ScriptedMessages.h"
@@ -24,11 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -137,7 +135,7 @@ TEST_F(Logo, AChosenPictureIsStoredAsBmp)
 // (even with a picture's bytes in it) is neither waited on nor read.
 TEST_F(Logo, OpensOnTheStoredLogoOrTheBuiltInPicture)
 {
-    std::optional<Descriptor> writer;  // of the pipe
+    std::unique_ptr<FilledPipe> pipe;
     const QByteArray sample = Encoded(Sample(), "BMP");
     const struct {
         const char *what;
@@ -147,13 +145,7 @@ TEST_F(Logo, OpensOnTheStoredLogoOrTheBuiltInPicture)
         {"a bitmap", [&] { return folder.write("Logo.bmp", sample), true; }, true},
         {"no bitmap", [&] { return folder.write("Logo.bmp", "BM questo non è un bitmap"), true; }, false},
         {"a pipe with a bitmap in it",
-         [&] {
-             const QByteArray path = QFile::encodeName(folder.file("Logo.bmp"));
-             if (::mkfifo(path.constData(), 0666) != 0)
-                 return false;
-             const int fd = writer.emplace(::open(path.constData(), O_RDWR | O_NONBLOCK)).get();
-             return fd >= 0 && ::write(fd, sample.constData(), sample.size()) == sample.size();
-         },
+         [&] { return (pipe = std::make_unique<FilledPipe>(folder.file("Logo.bmp"), sample))->made(); },
          false},
         {"a folder", [&] { return folder.blockWithFolder("Logo.bmp"), true; }, false},
     };
