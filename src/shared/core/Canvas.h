@@ -96,7 +96,8 @@ public:
     // The picture of an image file, or of encoded image bytes (BMP, PNG,
     // JPEG), scaled into the rectangle. `source` picks a region of the picture
     // in its pixels; an empty one takes the whole picture. A picture that
-    // cannot be read draws nothing.
+    // cannot be read draws nothing; an image file is read as WholeRead.h
+    // says (only a regular file, never waited on).
     virtual void drawImageFile(const QRectF &rect, const QString &path, const QRectF &source = {}) = 0;
     virtual void drawImageData(const QRectF &rect, const QByteArray &encoded, const QRectF &source = {}) = 0;
 

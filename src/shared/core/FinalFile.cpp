@@ -15,6 +15,22 @@ QByteArray FolderOf(const QByteArray &path)
     return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.first(slash);
 }
 
+namespace {
+
+// Whether the link `link`, whose own status is `status`, may be followed:
+// anywhere but in a sticky folder writable by everyone, and there only
+// when it belongs to this account or to the folder's owner.
+bool MayFollow(const QByteArray &link, const struct stat &status)
+{
+    struct stat folder;
+    if (::stat(FolderOf(link).constData(), &folder) != 0)
+        return false;
+    const mode_t shared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & shared) != shared || status.st_uid == ::geteuid() || status.st_uid == folder.st_uid;
+}
+
+}  // namespace
+
 QByteArray FinalFile(const QString &path)
 {
     QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
@@ -22,6 +38,10 @@ QByteArray FinalFile(const QString &path)
         struct stat status;
         if (::lstat(file.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
             return file;
+        if (!MayFollow(file, status)) {
+            errno = EACCES;
+            return {};
+        }
         char target[PATH_MAX];
         const ssize_t length = ::readlink(file.constData(), target, sizeof target);
         if (length <= 0 || std::size_t(length) >= sizeof target)

@@ -2,9 +2,8 @@
 
 #include "shared/core/TextFunctions.h"
 #include "shared/core/WholeFile.h"
+#include "shared/core/WholeRead.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <cstdint>
@@ -76,20 +75,9 @@ QString normalName(const QString &name)
 
 IniFile IniFile::open(const QString &path)
 {
-    IniFile ini;
-    const QFileInfo info(path);
-    if (info.exists()) {
-        QFile file(path);
-        if (info.isFile() && file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError)
-                ini = parse(bytes);
-            else
-                ini.readFailed_ = true;
-        } else {
-            ini.readFailed_ = true;
-        }
-    }
+    const WholeRead read = ReadWhole(path);
+    IniFile ini = parse(read.bytes);
+    ini.readFailed_ = read.outcome == WholeRead::Outcome::Failed;
     ini.path_ = path;
     return ini;
 }

@@ -40,9 +40,10 @@ public:
     // An empty content, tied to no file.
     IniFile() = default;
 
-    // Reads the whole file. A missing file gives an empty content, which
-    // save() will create. A file that exists but cannot be read (no right to
-    // read it, a folder in its place) gives an empty content too, and
+    // Reads the whole file, as WholeRead.h says. A missing file gives an
+    // empty content, which save() will create. A file that exists but
+    // cannot be read (no right to read it, a folder or a pipe in its place,
+    // a link that may not be followed) gives an empty content too, and
     // readFailed() tells it: save() then refuses, since writing would throw
     // away the settings it could not read.
     static IniFile open(const QString &path);

@@ -2,12 +2,18 @@
 
 #include "shared/core/ProgramFolder.h"
 #include "shared/core/WholeFile.h"
+#include "shared/core/WholeRead.h"
 
 namespace LogoFile {
 
 QString Path()
 {
     return ProgramFolder::file(FileName);
+}
+
+QByteArray Read()
+{
+    return ReadWhole(Path()).bytes;
 }
 
 bool Write(const QByteArray &bmpBytes)

@@ -15,7 +15,11 @@ struct stat;
 // then synced, so that the change of place itself is on the disk. Any
 // failure on the way, the syncs included, leaves the old file byte for byte
 // (or no file, when there was none) and no temporary file behind. A link is
-// followed to its end: the file it leads to is replaced, every link stays.
+// followed to its end as FinalFile.h says: the file it leads to is replaced
+// (or made, where it is missing), every link stays. A link FinalFile
+// refuses (another account's link in a sticky folder that everyone may
+// write) fails the save before anything is made: nothing is written, here
+// or where the link leads, and the caller tells the file cannot be written.
 //
 // Several copies of the program may save the same file at once. A save
 // whose folder sync fails undoes only its own work: it puts the old file
@@ -54,7 +58,8 @@ public:
     Writer &operator=(const Writer &) = delete;
 
     // False when the temporary file could not be made, or something is at
-    // the file's name that is not a file or may not be written or replaced.
+    // the file's name that is not a file or may not be written or replaced,
+    // or the name is a link that may not be followed (FinalFile.h).
     bool isOpen() const { return m_fd >= 0; }
     // The temporary file's descriptor, -1 when it is not open.
     int handle() const { return m_fd; }

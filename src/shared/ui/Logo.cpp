@@ -99,7 +99,7 @@ QImage TfrmLogo::blankPicture()
 
 QImage TfrmLogo::storedOrDefault()
 {
-    const QImage stored(LogoFile::Path());
+    const QImage stored = QImage::fromData(LogoFile::Read());
     return stored.isNull() ? defaultPicture() : stored;
 }
 

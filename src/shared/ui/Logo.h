@@ -26,8 +26,9 @@ public:
     static QImage defaultPicture();
     // The blank picture: 2 x 2 white pixels, which print as no logo.
     static QImage blankPicture();
-    // Logo.bmp as stored, or the built-in picture when it is missing or
-    // cannot be read, as the window and the printouts show it.
+    // Logo.bmp as stored, or the built-in picture when it is missing, is
+    // no file or cannot be read (LogoFile::Read), as the window and the
+    // printouts show it.
     static QImage storedOrDefault();
 
     // The picture that "Applica e chiudi" stores.

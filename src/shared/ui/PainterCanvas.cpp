@@ -1,5 +1,6 @@
 #include "shared/ui/PainterCanvas.h"
 
+#include "shared/core/WholeRead.h"
 #include "shared/ui/WindowFont.h"
 
 #include <QFontMetricsF>
@@ -192,7 +193,9 @@ void PainterCanvas::drawLine(const QLineF &line, quint32 colour)
 
 void PainterCanvas::drawImageFile(const QRectF &rect, const QString &path, const QRectF &source)
 {
-    drawImage(rect, QImage(path), source);
+    // Read as every whole file is (WholeRead.h): a pipe at the name is not
+    // waited on, and anything but a file draws nothing.
+    drawImageData(rect, ReadWhole(path).bytes, source);
 }
 
 void PainterCanvas::drawImageData(const QRectF &rect, const QByteArray &encoded, const QRectF &source)

@@ -22,6 +22,7 @@
 #include "worksheets/ui/Lavoro.h"
 
 #include "support/FailingSync.h"
+#include "support/LinkOwners.h"
 #include "support/QStringPrinter.h"
 #include "support/RecordingOpener.h"
 #include "support/ScriptedMessages.h"
@@ -31,13 +32,19 @@
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,9 +99,10 @@ struct Saving {
     QString failure;
 };
 
-TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
+// Each window that writes a file whole, as it saves.
+std::vector<Saving> Savings()
 {
-    const Saving savings[] = {
+    return {
         {"the contract editor's provider and place, as it closes", u"Tecnodesk.ini"_s,
          "\xEF\xBB\xBF[Contratti Assistenza]\nNome Ditta=Vecchia\nLuogo Stipula=Forlì\n\n",
          [](ScriptedMessages &) {
@@ -141,10 +149,14 @@ TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
          },
          MessageKind::Notice, kExportFailure},
     };
+}
+
+TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
+{
     for (const SaveWay &way : {kLocalDisk, kSharedFolder, kStick}) {
         const SaveWayTaken taken(way);
         for (const WholeFile::SyncStep step : {WholeFile::SyncStep::File, WholeFile::SyncStep::Folder}) {
-            for (const Saving &saving : savings) {
+            for (const Saving &saving : Savings()) {
                 SCOPED_TRACE(std::string(way.what) + ", " + saving.what
                              + (step == WholeFile::SyncStep::File ? ", file sync" : ", folder sync"));
                 if (saving.old.isEmpty())
@@ -170,6 +182,42 @@ TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
                 EXPECT_TRUE(opener.targets().isEmpty());
             }
         }
+    }
+}
+
+// Another account's link at a file's name, in a program folder that is
+// sticky and open to everyone, leading to a file of this account's
+// elsewhere: each window says its own failure text, as for a file that
+// cannot be written, and the file elsewhere stays byte for byte. (The
+// password change is left out: its old password is read through the same
+// link, which the program refuses to follow.)
+TEST_F(WholeFileSavesTest, AnotherAccountsLinkInAStickyFolderIsToldAsAFileThatCannotBeWritten)
+{
+    if (!LinkOwners::CanGiveAway())
+        GTEST_SKIP() << "only the superuser can give a link to another account";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    for (const Saving &saving : Savings()) {
+        if (saving.old.isEmpty())
+            continue;
+        SCOPED_TRACE(saving.what);
+        const QTemporaryDir elsewhere;
+        const QString mine = elsewhere.filePath(u"mio"_s);
+        QFile file(mine);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(saving.old) == saving.old.size());
+        file.close();
+        ASSERT_TRUE(LinkOwners::MakeLink(folder.file(saving.file), mine, LinkOwners::Another));
+        messages.clear();
+        saving.save(messages);
+        EXPECT_EQ(messages.kinds().value(messages.kinds().size() - 1), saving.kind);
+        EXPECT_EQ(messages.texts().count(saving.failure), 1) << "said once";
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), saving.old);
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{u"mio"_s});
+        EXPECT_TRUE(QFileInfo(folder.file(saving.file)).isSymLink());
+        EXPECT_EQ(strayFiles(), QStringList{});
+        EXPECT_TRUE(opener.targets().isEmpty());
+        QFile::remove(folder.file(saving.file));
     }
 }
 

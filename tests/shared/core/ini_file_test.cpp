@@ -1,6 +1,8 @@
 #include "shared/core/IniFile.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/FilledPipe.h"
+#include "support/LinkOwners.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -164,6 +168,51 @@ TEST_F(IniFileTest, AMissingFileReadsEmptyAndSaveCreatesIt)
     EXPECT_FALSE(folder.exists("Tecnodesk.ini")) << "opening writes nothing";
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(folder.read("Tecnodesk.ini"), kBom);
+}
+
+// What is at the settings' name decides how it reads: a file, or a link
+// that may be followed to one, reads; a link to a missing file reads as a
+// missing file. Another account's link in a sticky folder that everyone may
+// write reads nothing of the file it leads to, and a pipe is not waited on
+// or read, even with bytes in it: both read as a file that cannot be read,
+// and their save refuses.
+TEST_F(IniFileTest, OnlyAFileOrALinkThatMayBeFollowedIsRead)
+{
+    if (!LinkOwners::CanGiveAway())
+        GTEST_SKIP() << "only the superuser can give a link to another account";
+    const QByteArray settings = "[S]\nk=letto\n";
+    folder.write("altrove.ini", settings);
+    ASSERT_TRUE(LinkOwners::MakeFolder(folder.file("condivisa"), 01777, 0));
+    std::unique_ptr<FilledPipe> pipe;
+    enum class Read { Whole, AsMissing, Failed };
+    const struct {
+        const char *what;
+        const char *to;  // the file the link leads to; none: a pipe
+        uid_t owner;     // the link's
+        Read read;
+    } cases[] = {
+        {"this account's link", "altrove.ini", 0, Read::Whole},
+        {"a link to a missing file", "manca.ini", 0, Read::AsMissing},
+        {"another account's link", "altrove.ini", LinkOwners::Another, Read::Failed},
+        {"another account's link to a missing file", "manca.ini", LinkOwners::Another, Read::Failed},
+        {"a pipe with bytes in it", nullptr, 0, Read::Failed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = folder.file("condivisa/Tecnodesk.ini");
+        QFile::remove(name);
+        ASSERT_TRUE(c.to ? LinkOwners::MakeLink(name, folder.file(c.to), c.owner)
+                         : (pipe = std::make_unique<FilledPipe>(name, settings))->made());
+        IniFile ini = IniFile::open(name);
+        EXPECT_EQ(ini.readFailed(), c.read == Read::Failed);
+        EXPECT_EQ(ini.value("S", "k"), c.read == Read::Whole ? "letto" : "");
+        if (c.read == Read::Failed) {
+            ini.setValue("S", "k", "nuovo");
+            EXPECT_FALSE(ini.save());
+        }
+        EXPECT_EQ(folder.read("altrove.ini"), settings);
+        EXPECT_FALSE(folder.exists("manca.ini"));
+    }
 }
 
 TEST_F(IniFileTest, SaveWritesTheWholeFileAndKeepsWhatWasNotTouched)

@@ -1,11 +1,16 @@
 #include "shared/core/LogoFile.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/FilledPipe.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -51,4 +56,53 @@ TEST(LogoFile, AFolderInThePlaceOfTheFileStaysAsItWas)
     EXPECT_FALSE(LogoFile::Write("BM new"));
     EXPECT_EQ(folder.read("Logo.bmp/inside.txt"), "kept");
     EXPECT_EQ(FilesIn(folder), QStringList{"Logo.bmp"});
+}
+
+// Only a regular file at Logo.bmp is read. Anything else there reads as no
+// logo at once, whatever it would give: a pipe with a picture's bytes in
+// it, a link to a device that never ends, a folder. A missing file reads
+// as no logo too; a link to a file reads it.
+TEST(LogoFile, ReadsOnlyARegularFileAndNeverWaits)
+{
+    const QByteArray picture = "BM picture";
+    std::unique_ptr<FilledPipe> pipe;
+    const struct {
+        const char *what;
+        std::function<bool(const TempProgramFolder &folder)> put;
+        bool read;
+    } cases[] = {
+        {"a file",
+         [&](const TempProgramFolder &folder) {
+             folder.write("Logo.bmp", picture);
+             return true;
+         },
+         true},
+        {"this account's link to a file",
+         [&](const TempProgramFolder &folder) {
+             folder.write("altrove.bmp", picture);
+             return QFile::link(folder.file("altrove.bmp"), folder.file("Logo.bmp"));
+         },
+         true},
+        {"no file", [](const TempProgramFolder &) { return true; }, false},
+        {"a pipe with a picture in it",
+         [&](const TempProgramFolder &folder) {
+             pipe = std::make_unique<FilledPipe>(folder.file("Logo.bmp"), picture);
+             return pipe->made();
+         },
+         false},
+        {"a link to a device",
+         [](const TempProgramFolder &folder) { return QFile::link("/dev/zero", folder.file("Logo.bmp")); }, false},
+        {"a folder",
+         [](const TempProgramFolder &folder) {
+             folder.blockWithFolder("Logo.bmp");
+             return true;
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        ASSERT_TRUE(c.put(folder));
+        EXPECT_EQ(LogoFile::Read(), c.read ? picture : QByteArray());
+    }
 }

@@ -1,11 +1,13 @@
 #include "shared/core/WholeFile.h"
 
+#include "shared/core/FinalFile.h"
 #include "shared/core/IniFile.h"
 #include "shared/core/Leftovers.h"
 #include "shared/core/LogoFile.h"
 #include "shared/core/SpreadsheetExport.h"
 #include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
+#include "support/LinkOwners.h"
 #include "support/OrdinaryUser.h"
 #include "support/QStringPrinter.h"
 #include "support/SaveSteps.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -420,6 +423,85 @@ TEST(WholeFile, LinksAreFollowedToTheEnd)
     ASSERT_TRUE(QFile::link(folder.file("a"), folder.file("b")));
     EXPECT_FALSE(WholeFile::Replace(folder.file("a"), "new"));
     EXPECT_EQ(FilesIn(folder), (QStringList{"a", "b"}));
+}
+
+// A link in a sticky folder that everyone may write is followed as the
+// system's own guard for such folders says, whether or not the system has
+// it on: only a link of this account's or of the folder owner's. Another
+// account's link, leading to a file of this account's elsewhere (or to the
+// name of one, missing), is refused: the save fails, the file it leads to
+// is as it was, nothing is made there and nothing is left beside the link.
+// Elsewhere, whoever made the link, it is followed as before. The table is
+// taken as the superuser and as an ordinary user ("this account" is each).
+TEST(WholeFile, AnotherAccountsLinkInAStickyFolderIsNotFollowed)
+{
+    if (!LinkOwners::CanGiveAway())
+        GTEST_SKIP() << "only the superuser can give a link to another account";
+    enum class Owner { ThisAccount, FolderOwner, Another };
+    const struct {
+        const char *what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        Owner linkOwner;
+        bool fileThere;  // the file the link leads to exists
+        bool followed;
+    } cases[] = {
+        {"another's link to a missing file, sticky folder of root", 01777, 0, Owner::Another, false, false},
+        {"another's link to a file, sticky folder of root", 01777, 0, Owner::Another, true, false},
+        {"another's link to a missing file, sticky folder of a third", 01777, LinkOwners::Third, Owner::Another, false,
+         false},
+        {"another's link to a file, sticky folder of a third", 01777, LinkOwners::Third, Owner::Another, true, false},
+        {"this account's link", 01777, LinkOwners::Third, Owner::ThisAccount, false, true},
+        {"the folder owner's link", 01777, LinkOwners::Third, Owner::FolderOwner, true, true},
+        {"another's link in a folder that is not sticky", 0777, 0, Owner::Another, false, true},
+        {"another's link in a sticky folder not everyone may write", 01775, 0, Owner::Another, true, true},
+    };
+    for (const bool ordinary : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(ordinary ? "as an ordinary user, " : "as the superuser, ") + c.what);
+            TempProgramFolder folder;
+            const QString shared = folder.file("condivisa");
+            const QString elsewhere = folder.file("altrove");
+            ASSERT_TRUE(LinkOwners::MakeFolder(shared, c.folderMode, c.folderOwner));
+            ASSERT_TRUE(LinkOwners::MakeFolder(elsewhere, 0777, 0));
+            const QString mine = folder.file("altrove/mio.bmp");
+            if (c.fileThere) {
+                folder.write("altrove/mio.bmp", "mine");
+                ASSERT_EQ(::chmod(QFile::encodeName(mine).constData(), 0666), 0);
+            }
+            const uid_t self = ordinary ? OrdinaryUser::Nobody : 0;
+            const uid_t owner = c.linkOwner == Owner::ThisAccount   ? self
+                                : c.linkOwner == Owner::FolderOwner ? c.folderOwner
+                                                                    : LinkOwners::Another;
+            const QString link = folder.file("condivisa/Logo.bmp");
+            ASSERT_TRUE(LinkOwners::MakeLink(link, mine, owner));
+            {
+                std::optional<OrdinaryUser> user;
+                if (ordinary)
+                    ASSERT_TRUE(user.emplace(folder.path()).active());
+                errno = 0;
+                const QByteArray final = FinalFile(link);
+                EXPECT_EQ(final, c.followed ? QFile::encodeName(mine) : QByteArray());
+                if (!c.followed)
+                    EXPECT_EQ(errno, EACCES);
+                EXPECT_EQ(WholeFile::Replace(link, "new"), c.followed);
+            }
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(folder.read("altrove/mio.bmp"), c.followed ? "new" : c.fileThere ? "mine" : "");
+            EXPECT_EQ(FilesIn(elsewhere), c.followed || c.fileThere ? QStringList{"mio.bmp"} : QStringList{});
+            EXPECT_EQ(FilesIn(shared), QStringList{"Logo.bmp"});
+        }
+    }
+    // The guard holds for every link on the way: this account's own link,
+    // in a folder of its own, leading to another account's link.
+    TempProgramFolder folder;
+    ASSERT_TRUE(LinkOwners::MakeFolder(folder.file("condivisa"), 01777, 0));
+    folder.write("mio.bmp", "mine");
+    ASSERT_TRUE(LinkOwners::MakeLink(folder.file("condivisa/Logo.bmp"), folder.file("mio.bmp"), LinkOwners::Another));
+    ASSERT_TRUE(QFile::link(folder.file("condivisa/Logo.bmp"), folder.file("Logo.bmp")));
+    EXPECT_FALSE(WholeFile::Replace(folder.file("Logo.bmp"), "new"));
+    EXPECT_EQ(folder.read("mio.bmp"), "mine");
+    EXPECT_EQ(FilesIn(folder), (QStringList{"Logo.bmp", "condivisa", "mio.bmp"}));
 }
 
 // ---------------------------------------------------------------- cut saves

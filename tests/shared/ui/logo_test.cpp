@@ -3,6 +3,8 @@
 #include "shared/ui/Forms.h"
 
 #include "support/EncodedImage.h"
+#include "support/FilledPipe.h"
+#include "support/LinkOwners.h"
 #include "support/ScriptedFilePicker.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModalRunner.h"
@@ -10,15 +12,27 @@
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include <sys/stat.h>
+
 namespace {
+
+const QString kWriteFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di salvare il logo della Ditta.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 // A picture easy to tell apart: red on the left, green on the right.
 QImage Sample(const QSize &size = {120, 80})
@@ -116,15 +130,37 @@ TEST_F(Logo, AChosenPictureIsStoredAsBmp)
     EXPECT_EQ(picker.shown()[0].filter, "Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
 }
 
-// The stored logo is shown when the window opens; a Logo.bmp that cannot be
-// read shows the built-in picture.
+// The stored logo is shown when the window opens. A Logo.bmp that cannot be
+// decoded, or anything else at its name, shows the built-in picture: a pipe
+// (even with a picture's bytes in it) is neither waited on nor read.
 TEST_F(Logo, OpensOnTheStoredLogoOrTheBuiltInPicture)
 {
-    folder.write("Logo.bmp", Encoded(Sample(), "BMP"));
-    openLogo([&](TfrmLogo &logo) { EXPECT_TRUE(SamePixels(logo.picture(), Sample())); });
-
-    folder.write("Logo.bmp", "BM questo non è un bitmap");
-    openLogo([&](TfrmLogo &logo) { EXPECT_TRUE(SamePixels(logo.picture(), TfrmLogo::defaultPicture())); });
+    std::unique_ptr<FilledPipe> pipe;
+    const QByteArray sample = Encoded(Sample(), "BMP");
+    const struct {
+        const char *what;
+        std::function<bool()> put;
+        bool stored;  // shown, or the built-in picture
+    } cases[] = {
+        {"a bitmap", [&] { return folder.write("Logo.bmp", sample), true; }, true},
+        {"no bitmap", [&] { return folder.write("Logo.bmp", "BM questo non è un bitmap"), true; }, false},
+        {"a pipe with a bitmap in it",
+         [&] { return (pipe = std::make_unique<FilledPipe>(folder.file("Logo.bmp"), sample))->made(); },
+         false},
+        {"a folder", [&] { return folder.blockWithFolder("Logo.bmp"), true; }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.file("Logo.bmp")).removeRecursively();
+        QFile::remove(folder.file("Logo.bmp"));
+        ASSERT_TRUE(c.put());
+        bool opened = false;
+        openLogo([&](TfrmLogo &logo) {
+            opened = true;
+            EXPECT_TRUE(SamePixels(logo.picture(), c.stored ? Sample() : TfrmLogo::defaultPicture()));
+        });
+        EXPECT_TRUE(opened);
+    }
 }
 
 // A chosen file that cannot be decoded gives the built-in picture without a
@@ -189,11 +225,47 @@ TEST_F(Logo, AFailedWriteWarnsAndKeepsWhatWasThere)
         EXPECT_FALSE(logo.isVisible());
     });
     EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
-    EXPECT_EQ(messages.texts(),
-              QStringList{"Attenzione: il sistema non permette di salvare il logo della Ditta.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
-                          "del programma."});
+    EXPECT_EQ(messages.texts(), QStringList{kWriteFailed});
     EXPECT_EQ(folder.read("Logo.bmp/vecchio.txt"), "resta");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"Logo.bmp"});
+}
+
+// Another account's link at Logo.bmp, in a program folder that is sticky and
+// open to everyone, leading to a file of this account's elsewhere (or to
+// its missing name): the window reads nothing through it, showing the
+// built-in picture, and "Applica e chiudi" writes nothing there and warns
+// that the logo cannot be saved.
+TEST_F(Logo, AnotherAccountsLinkAtLogoBmpIsNeitherReadNorWrittenThrough)
+{
+    if (!LinkOwners::CanGiveAway())
+        GTEST_SKIP() << "only the superuser can give a link to another account";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    for (const bool fileThere : {false, true}) {
+        SCOPED_TRACE(fileThere ? "a file there" : "no file there");
+        const QTemporaryDir elsewhere;
+        const QString mine = elsewhere.filePath("mio.bmp");
+        const QByteArray sample = Encoded(Sample(), "BMP");
+        if (fileThere) {
+            QFile file(mine);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(sample) == sample.size());
+        }
+        QFile::remove(folder.file("Logo.bmp"));
+        ASSERT_TRUE(LinkOwners::MakeLink(folder.file("Logo.bmp"), mine, LinkOwners::Another));
+        messages.clear();
+        openLogo([&](TfrmLogo &logo) {
+            EXPECT_TRUE(SamePixels(logo.picture(), TfrmLogo::defaultPicture()));
+            logo.imgEuro->click();
+            logo.btnApplica->click();
+        });
+        EXPECT_EQ(messages.kinds(), QList{MessageKind::Warning});
+        EXPECT_EQ(messages.texts(), QStringList{kWriteFailed});
+        QFile file(mine);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), fileThere ? sample : QByteArray());
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  fileThere ? QStringList{"mio.bmp"} : QStringList{});
+        EXPECT_TRUE(QFileInfo(folder.file("Logo.bmp")).isSymLink());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList{"Logo.bmp"});
+    }
 }
