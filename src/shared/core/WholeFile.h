@@ -99,7 +99,8 @@ private:
 // Removes the file at `name` (a path in full; a link there is not followed)
 // only while the name leads to `file`, known by its device and inode, as a
 // failed save takes out the new file it put where there was none, and the
-// settings' lock the empty file it made to be locked (IniChange). Another
+// copy holding the settings' lock an empty file made only to be locked
+// (IniChange). Another
 // copy's file at the name stays. True when the name is left with no file:
 // the file gone, or another copy's file that came at that very moment
 // left under a hidden name, the disk refusing to put it back (it is never
