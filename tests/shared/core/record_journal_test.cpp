@@ -560,7 +560,9 @@ TEST_F(RecordJournalTest, AFileLongerThanAJournalAtItsNameCostsNothingToRead)
         if (::geteuid() == 0) {
             ASSERT_TRUE(GiveTo(journal, maker, maker, 0444));
         }
-        EXPECT_LE(BytesToReadACard(archive), alone);
+        // The count is read from a file whose numbers grow a digit now and
+        // then, so a few bytes come and go; a journal's read is thousands.
+        EXPECT_LE(BytesToReadACard(archive), alone + 256);
         EXPECT_TRUE(ReadFile(archive) == kCards);
         EXPECT_EQ(QFileInfo(journal).size(), qint64(1) << 26);
         QFile::remove(journal);

@@ -267,8 +267,9 @@ TEST(WholeFile, AnotherCopysFileTheUndoingBringsOutIsNeverRemoved)
             bool laterSaved = false;
             const UndoGated gate([&](WholeFile::UndoStep step) {
                 if (step == WholeFile::UndoStep::Move) {
-                    if (moves++ == 0)
+                    if (moves++ == 0) {
                         EXPECT_TRUE(AnotherCopySaves(path, theirs));
+                    }
                     return 0;
                 }
                 if (c.laterSave) {
@@ -294,8 +295,9 @@ TEST(WholeFile, AnotherCopysFileTheUndoingBringsOutIsNeverRemoved)
                 EXPECT_EQ(hidden, QStringList{});
             } else {
                 EXPECT_EQ(QFileInfo::exists(path), c.oldFile);
-                if (c.oldFile)
+                if (c.oldFile) {
                     EXPECT_EQ(folder.read("Tecnodesk.ini"), old);
+                }
                 EXPECT_EQ(hidden.size(), 1) << qPrintable(hidden.join(' '));
                 for (const QString &name : hidden) {
                     EXPECT_TRUE(name.startsWith(".Tecnodesk.ini.~#")) << qPrintable(name);
@@ -477,13 +479,15 @@ TEST(WholeFile, AnotherAccountsLinkInAStickyFolderIsNotFollowed)
             ASSERT_TRUE(LinkOwners::MakeLink(link, mine, owner));
             {
                 std::optional<OrdinaryUser> user;
-                if (ordinary)
+                if (ordinary) {
                     ASSERT_TRUE(user.emplace(folder.path()).active());
+                }
                 errno = 0;
                 const QByteArray final = FinalFile(link);
                 EXPECT_EQ(final, c.followed ? QFile::encodeName(mine) : QByteArray());
-                if (!c.followed)
+                if (!c.followed) {
                     EXPECT_EQ(errno, EACCES);
+                }
                 EXPECT_EQ(WholeFile::Replace(link, "new"), c.followed);
             }
             EXPECT_TRUE(QFileInfo(link).isSymLink());
