@@ -110,24 +110,46 @@ bool HeldByASave(int fd)
     return error == EAGAIN || error == EACCES;
 }
 
-// Opens for writing the file at the journal's name that a journal's
-// creation met, where it may take the journal: an empty regular file that
-// belongs to the archive (a journal emptied because it could not be
-// removed) and that no running save holds. Judged before it is opened,
-// without following a link or waiting on a pipe, and again once open. -1
-// when there is no such file.
-int Reusable(const QByteArray &path, const struct stat &archive, qsizetype recordSize)
+// Opens the file at the journal's name with `flags`, never following a
+// link nor waiting on a pipe, only where its status says it Belongs to the
+// archive: looked at before it is opened, and again once open, for a file
+// put at the name in between. Its descriptor, with its status in `status`;
+// or -1 with errno 0 where what is there does not belong, or with the
+// errno of a look or an opening that failed (ENOENT: nothing there).
+int OpenBelonging(const QByteArray &path, int flags, const struct stat &archive, qsizetype recordSize,
+                  struct stat &status)
 {
     struct stat named {};
-    if (::lstat(path.constData(), &named) != 0 || named.st_size != 0 || !Belongs(named, path, archive, recordSize))
+    if (::lstat(path.constData(), &named) != 0)
         return -1;
-    const int fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (!Belongs(named, path, archive, recordSize)) {
+        errno = 0;
+        return -1;
+    }
+    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
+    int error = 0;
+    if (::fstat(fd, &status) != 0)
+        error = errno;
+    else if (status.st_dev == named.st_dev && status.st_ino == named.st_ino && Belongs(status, path, archive, recordSize))
+        return fd;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+// Opens for writing the file at the journal's name that a journal's
+// creation met, where it may take the journal: an empty file that belongs
+// to the archive (a journal emptied because it could not be removed) and
+// that no running save holds. -1 when there is no such file.
+int Reusable(const QByteArray &path, const struct stat &archive, qsizetype recordSize)
+{
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_dev == named.st_dev && status.st_ino == named.st_ino
-        && status.st_size == 0 && Belongs(status, path, archive, recordSize)
-        && !HeldByASave(fd))
+    const int fd = OpenBelonging(path, O_WRONLY, archive, recordSize, status);
+    if (fd < 0)
+        return -1;
+    if (status.st_size == 0 && !HeldByASave(fd))
         return fd;
     ::close(fd);
     return -1;
@@ -335,21 +357,12 @@ int Write(const QByteArray &path, const Entry &entry, const struct stat &archive
 int Read(const QByteArray &path, const struct stat &archive, qsizetype recordSize, std::optional<Found> &found)
 {
     found.reset();
-    struct stat named {};
-    if (::lstat(path.constData(), &named) != 0)
-        return errno == ENOENT ? 0 : errno;
-    if (!Belongs(named, path, archive, recordSize))
-        return 0;
-    const Descriptor file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    const Descriptor file(OpenBelonging(path, O_RDONLY, archive, recordSize, status));
     const int fd = file.get();
+    // Nothing there, or nothing of this archive's, is no journal.
     if (fd < 0)
         return errno == ENOENT ? 0 : errno;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return errno;
-    // Something else put at the name meanwhile is judged in its turn.
-    if (status.st_dev != named.st_dev || status.st_ino != named.st_ino || !Belongs(status, path, archive, recordSize))
-        return 0;
     QByteArray bytes(qsizetype(std::min<qint64>(status.st_size, Longest(recordSize))), Qt::Uninitialized);
     int error = 0;
     bytes.truncate(ReadAt(fd, 0, bytes.data(), bytes.size(), error));
