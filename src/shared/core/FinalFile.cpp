@@ -18,15 +18,19 @@ QByteArray FolderOf(const QByteArray &path)
 namespace {
 
 // Whether the link `link`, whose own status is `status`, may be followed:
-// anywhere but in a sticky folder writable by everyone, and there only
-// when it belongs to this account or to the folder's owner.
+// anywhere but in a sticky folder that accounts besides its owner may
+// write, and there only when it belongs to this account or to the folder's
+// owner. The folder's group bits say what its group may write, or, where
+// it has an access list, the most that any account or group the list names
+// may write (the list's mask): either way, accounts other than the owner
+// may make files there.
 bool MayFollow(const QByteArray &link, const struct stat &status)
 {
     struct stat folder;
     if (::stat(FolderOf(link).constData(), &folder) != 0)
         return false;
-    const mode_t shared = S_ISVTX | S_IWOTH;
-    return (folder.st_mode & shared) != shared || status.st_uid == ::geteuid() || status.st_uid == folder.st_uid;
+    const bool sharedForWriting = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return !sharedForWriting || status.st_uid == ::geteuid() || status.st_uid == folder.st_uid;
 }
 
 }  // namespace

@@ -11,15 +11,18 @@
 //
 // The links at the end of the path are followed here, one by one, so the
 // system's own guard for shared folders (which a system may have turned
-// off, and which a link followed by hand escapes) is kept here as the
-// system keeps it: a link lying in a sticky folder that everyone may write
-// (as /tmp is) is followed only when it belongs to this account (the
-// effective user) or to the folder's owner. Another account's link there
-// could lead a save of this account's to a file of its own elsewhere, or a
-// read to a file it chose: it is refused, and the result is empty with
-// errno EACCES, whatever the link leads to. Links in other folders are
-// followed whoever made them. The folders on the way to the last name are
-// the system's to follow.
+// off, and which a link followed by hand escapes) is kept here, on every
+// folder it is meant for: a link lying in a sticky folder that accounts
+// other than its owner may write (everyone, as in /tmp, or a shop's group
+// by the folder's bits or by its access list) is followed only when it
+// belongs to this account (the effective user) or to the folder's owner.
+// Another account's link there could lead a save of this account's to a
+// file of its own elsewhere, or a read to a file it chose: it is refused,
+// and the result is empty with errno EACCES, whatever the link leads to.
+// Links in other folders (where only the owner makes files, or where
+// whoever may make a file may also remove any) are followed whoever made
+// them. The folders on the way to the last name are the system's to
+// follow.
 //
 // Empty (errno ELOOP) too when the links go round in a circle or too far.
 QByteArray FinalFile(const QString &path);

@@ -186,38 +186,41 @@ TEST_F(WholeFileSavesTest, AFailedSyncIsToldByEachWindowAndKeepsTheOldFile)
 }
 
 // Another account's link at a file's name, in a program folder that is
-// sticky and open to everyone, leading to a file of this account's
-// elsewhere: each window says its own failure text, as for a file that
-// cannot be written, and the file elsewhere stays byte for byte. (The
+// sticky and shared for writing (open to everyone, or to its group, new
+// files taking the folder's group or not), leading to a file of this
+// account's elsewhere: each window says its own failure text, as for a file
+// that cannot be written, and the file elsewhere stays byte for byte. (The
 // password change is left out: its old password is read through the same
 // link, which the program refuses to follow.)
 TEST_F(WholeFileSavesTest, AnotherAccountsLinkInAStickyFolderIsToldAsAFileThatCannotBeWritten)
 {
     if (!LinkOwners::CanGiveAway())
         GTEST_SKIP() << "only the superuser can give a link to another account";
-    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
-    for (const Saving &saving : Savings()) {
-        if (saving.old.isEmpty())
-            continue;
-        SCOPED_TRACE(saving.what);
-        const QTemporaryDir elsewhere;
-        const QString mine = elsewhere.filePath(u"mio"_s);
-        QFile file(mine);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(saving.old) == saving.old.size());
-        file.close();
-        ASSERT_TRUE(LinkOwners::MakeLink(folder.file(saving.file), mine, LinkOwners::Another));
-        messages.clear();
-        saving.save(messages);
-        EXPECT_EQ(messages.kinds().value(messages.kinds().size() - 1), saving.kind);
-        EXPECT_EQ(messages.texts().count(saving.failure), 1) << "said once";
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), saving.old);
-        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                  QStringList{u"mio"_s});
-        EXPECT_TRUE(QFileInfo(folder.file(saving.file)).isSymLink());
-        EXPECT_EQ(strayFiles(), QStringList{});
-        EXPECT_TRUE(opener.targets().isEmpty());
-        QFile::remove(folder.file(saving.file));
+    for (const mode_t shared : {01777, 01775, 03775}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), shared), 0);
+        for (const Saving &saving : Savings()) {
+            if (saving.old.isEmpty())
+                continue;
+            SCOPED_TRACE(std::string(saving.what) + ", folder " + QString::number(shared, 8).toStdString());
+            const QTemporaryDir elsewhere;
+            const QString mine = elsewhere.filePath(u"mio"_s);
+            QFile file(mine);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(saving.old) == saving.old.size());
+            file.close();
+            ASSERT_TRUE(LinkOwners::MakeLink(folder.file(saving.file), mine, LinkOwners::Another));
+            messages.clear();
+            saving.save(messages);
+            EXPECT_EQ(messages.kinds().value(messages.kinds().size() - 1), saving.kind);
+            EXPECT_EQ(messages.texts().count(saving.failure), 1) << "said once";
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), saving.old);
+            EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{u"mio"_s});
+            EXPECT_TRUE(QFileInfo(folder.file(saving.file)).isSymLink());
+            EXPECT_EQ(strayFiles(), QStringList{});
+            EXPECT_TRUE(opener.targets().isEmpty());
+            QFile::remove(folder.file(saving.file));
+        }
     }
 }
 

@@ -427,9 +427,10 @@ TEST(WholeFile, LinksAreFollowedToTheEnd)
     EXPECT_EQ(FilesIn(folder), (QStringList{"a", "b"}));
 }
 
-// A link in a sticky folder that everyone may write is followed as the
-// system's own guard for such folders says, whether or not the system has
-// it on: only a link of this account's or of the folder owner's. Another
+// A link in a sticky folder that others than its owner may write (everyone,
+// or its group) is followed as the system's own guard for such folders
+// says, whether or not the system has it on: only a link of this account's
+// or of the folder owner's. Another
 // account's link, leading to a file of this account's elsewhere (or to the
 // name of one, missing), is refused: the save fails, the file it leads to
 // is as it was, nothing is made there and nothing is left beside the link.
@@ -456,7 +457,15 @@ TEST(WholeFile, AnotherAccountsLinkInAStickyFolderIsNotFollowed)
         {"this account's link", 01777, LinkOwners::Third, Owner::ThisAccount, false, true},
         {"the folder owner's link", 01777, LinkOwners::Third, Owner::FolderOwner, true, true},
         {"another's link in a folder that is not sticky", 0777, 0, Owner::Another, false, true},
-        {"another's link in a sticky folder not everyone may write", 01775, 0, Owner::Another, true, true},
+        {"another's link in a sticky folder its group may write", 01775, 0, Owner::Another, true, false},
+        {"another's link to a missing file, sticky folder its group may write", 01775, LinkOwners::Third,
+         Owner::Another, false, false},
+        {"another's link in a sticky folder of a group, new files taking its group", 03775, LinkOwners::Third,
+         Owner::Another, true, false},
+        {"the folder owner's link in a sticky folder its group may write", 03775, LinkOwners::Third,
+         Owner::FolderOwner, true, true},
+        {"another's link in a sticky folder only its owner may write", 01755, LinkOwners::Third, Owner::Another,
+         true, true},
     };
     for (const bool ordinary : {false, true}) {
         for (const auto &c : cases) {
