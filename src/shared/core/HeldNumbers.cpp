@@ -80,6 +80,20 @@ qint64 ReadMoment()
 // year is never held in memory all at once: a few megabytes of documents.
 constexpr qint64 CardsPerRead = 1024;
 
+// The unit a disk keeps a file's time in, as far as the time shows it: 2 s
+// where it is to the second (FAT keeps 2 s), 10 ms where it is to the
+// hundredth (exFAT), none where it has finer parts.
+std::chrono::nanoseconds UnitShownBy(qint64 time)
+{
+    constexpr qint64 Second = 1'000'000'000;
+    constexpr qint64 Hundredth = 10'000'000;
+    if (time % Second == 0)
+        return std::chrono::seconds(2);
+    if (time % Hundredth == 0)
+        return std::chrono::milliseconds(10);
+    return {};
+}
+
 }  // namespace
 
 void HeldNumbers::add(QStringView number)
@@ -143,10 +157,10 @@ HeldRead ReadHeldWithStamp(RecordFile &file, std::optional<FieldSlot> slot)
 
 std::chrono::nanoseconds ClockStep(const RecordFile::Stamp &stamp)
 {
-    constexpr qint64 Second = 1'000'000'000;
-    if (stamp.modified % Second == 0 && stamp.changed % Second == 0)
-        return std::chrono::seconds(2);
-    return std::chrono::milliseconds(10);
+    // The disk keeps both times in one unit, so the finer of the two shows
+    // the most it can be; the tick comes on top of it.
+    constexpr std::chrono::milliseconds Tick(10);
+    return std::min(UnitShownBy(stamp.modified), UnitShownBy(stamp.changed)) + Tick;
 }
 
 bool StillHeld(const HeldRead &earlier, const QString &path, qint64 records, const RecordFile::Stamp &now)

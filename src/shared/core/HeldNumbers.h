@@ -85,10 +85,14 @@ struct HeldRead {
 HeldRead ReadHeldWithStamp(RecordFile &file, std::optional<FieldSlot> slot);
 
 // The step of the clock the archive's times move by, going by the times
-// of `stamp`: 2 s where both carry whole seconds only (FAT keeps a file's
-// last write to 2 s), 10 ms where either carries finer parts (the kernel
-// dates a write by its coarse clock, which moves by a tick of at most
-// 10 ms). Two writes within one step may leave the same times.
+// of `stamp`: the unit its disk keeps them in, and the tick on top of it.
+// The kernel dates a write by its coarse clock, which lags the real time
+// by a tick of at most 10 ms, and the disk then cuts the time down to its
+// unit: 2 s where both times carry whole seconds only (FAT), 10 ms where
+// both are whole hundredths (exFAT), nothing where either carries finer
+// parts. So the step is 2.01 s, 20 ms or 10 ms: a write made more than a
+// step after a time is dated later than it, and two writes within one step
+// may leave the same times.
 std::chrono::nanoseconds ClockStep(const RecordFile::Stamp &stamp);
 
 // Whether `earlier` still holds the numbers of the archive at `path`, with

@@ -77,7 +77,8 @@ public:
     // system keeps them. Every write, in any copy of the program, moves the
     // length or the times on, but the times only in the steps of the clock
     // they are taken from: the kernel's coarse clock (a tick of at most
-    // 10 ms) on most disks, 2 s for the last write on a FAT stick. A write
+    // 10 ms), which an exFAT disk then cuts down to 10 ms and a FAT stick
+    // to 2 s for the last write (Numbering::ClockStep). A write
     // within one step of the archive's last change may leave the same
     // times, so the same stamp found later, under the lock again, tells of
     // the cards read under the lock before only where that read came more

@@ -251,13 +251,15 @@ TEST(HeldNumbers, AnEarlierReadServesOnlyWhileTheArchiveStandsAsItWasRead)
 // A write within one step of the clock after the archive's last change may
 // leave its stamp as it was: an earlier read with the archive's stamp,
 // path and count of cards serves only where it was made more than one step
-// after the later of the archive's times, 2 s where both carry whole
-// seconds only (FAT), 10 ms where either carries finer parts.
+// after the later of the archive's times: the disk's unit and the kernel's
+// tick, 2.01 s where both carry whole seconds only (FAT), 20 ms where both
+// are whole hundredths (exFAT), 10 ms where either carries finer parts.
 TEST(HeldNumbers, AnEarlierReadServesOnlyWhenMadePastTheClocksStep)
 {
     constexpr qint64 Ms = 1'000'000;
     constexpr qint64 Whole = 1'700'000'000'000'000'000;  // November 2023, to the second
     constexpr qint64 Fine = Whole + 123'456'789;
+    constexpr qint64 Hundredths = Whole + 120 * Ms;
     const struct {
         const char *what;
         qint64 modified;
@@ -271,7 +273,11 @@ TEST(HeldNumbers, AnEarlierReadServesOnlyWhenMadePastTheClocksStep)
         {"fine times, read before the last change (another clock)", Fine, Fine, Fine - 1000 * Ms, false},
         {"whole seconds, read a second after", Whole, Whole, Whole + 1000 * Ms, false},
         {"whole seconds, read one step after", Whole, Whole, Whole + 2000 * Ms, false},
+        {"whole seconds, read 2 s and less than a tick after", Whole, Whole, Whole + 2005 * Ms, false},
         {"whole seconds, read 2.1 s after", Whole, Whole, Whole + 2100 * Ms, true},
+        {"whole hundredths, read 15 ms after", Hundredths, Hundredths, Hundredths + 15 * Ms, false},
+        {"whole hundredths, read 21 ms after", Hundredths, Hundredths, Hundredths + 21 * Ms, true},
+        {"whole hundredths and a finer change, read 11 ms after", Hundredths, Fine, Fine + 11 * Ms, true},
         {"the write to the second, the change finer, read 20 ms after", Whole, Fine, Fine + 20 * Ms, true},
         {"the change later than the write: counted from the change", Fine - 5000 * Ms, Fine, Fine + 5 * Ms, false},
         {"the write later than the change: counted from the write", Fine, Fine - 5000 * Ms, Fine + 5 * Ms, false},
