@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -36,6 +35,15 @@ constexpr qint64 kChildRoom = 512 * MiB;
 
 // What the read counter's own file adds to the bytes counted around a read.
 constexpr qint64 kCounterSlack = 4096;
+
+// `size` letters in turn from `first` on, so that a byte out of place shows.
+QByteArray Letters(qint64 size, char first)
+{
+    QByteArray letters(qsizetype(size), first);
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        letters[i] = char('a' + (first - 'a' + i) % 26);
+    return letters;
+}
 
 QByteArray Name(const QString &path) { return QFile::encodeName(path); }
 
@@ -111,7 +119,8 @@ void ExpectEndedWellWithinTheBound(const CappedRead &read, const Kind &kind)
 }  // namespace
 
 // A file is read whole up to the bound, and one byte more makes it
-// unreadable, whatever its size: nothing of it is handed back.
+// unreadable: nothing of it is handed back. (Huge files are read in a child
+// process below, where a fault cannot end the test.)
 TEST(WholeRead, ReadsAFileUpToTheBoundAndRefusesOneByteMore)
 {
     constexpr qint64 bound = 4096;
@@ -122,18 +131,17 @@ TEST(WholeRead, ReadsAFileUpToTheBoundAndRefusesOneByteMore)
         qint64 size;
         bool read;
     } cases[] = {
-        {"empty", 0, true},          {"one byte", 1, true},
-        {"under", bound - 1, true},  {"at the bound", bound, true},
-        {"one byte over", bound + 1, false}, {"twice over", 2 * bound, false},
-        {"a terabyte", TiB, false},
+        {"empty", 0, true},
+        {"one byte", 1, true},
+        {"under", bound - 1, true},
+        {"at the bound", bound, true},
+        {"one byte over", bound + 1, false},
+        {"twice over", 2 * bound, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        QByteArray content(qsizetype(std::min(c.size, 3 * bound)), 'x');
-        for (qsizetype i = 0; i < content.size(); ++i)
-            content[i] = char('a' + i % 26);
+        const QByteArray content = Letters(c.size, 'a');
         folder.write("file", content);
-        ASSERT_TRUE(Lengthen(path, c.size));
         const WholeRead read = ReadWhole(path, bound);
         EXPECT_EQ(read.outcome, c.read ? WholeRead::Outcome::Read : WholeRead::Outcome::Failed);
         EXPECT_EQ(read.bytes, c.read ? content : QByteArray());
@@ -233,9 +241,7 @@ TEST(WholeRead, AFileGrownWhileReadGivesEveryByteUpToTheBound)
         TempProgramFolder folder;
         const QString path = folder.file("file");
         folder.write("file", first);
-        QByteArray added(c.size - first.size(), 'b');
-        for (qsizetype i = 0; i < added.size(); ++i)
-            added[i] = char('b' + i % 23);
+        const QByteArray added = Letters(c.size - first.size(), 'b');
         const ChildEnd end = RunInChild(
             [&]() -> std::vector<qint64> {
                 const WholeRead read = ReadWhole(path, bound);
