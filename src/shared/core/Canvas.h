@@ -97,7 +97,8 @@ public:
     // JPEG), scaled into the rectangle. `source` picks a region of the picture
     // in its pixels; an empty one takes the whole picture. A picture that
     // cannot be read draws nothing; an image file is read as WholeRead.h
-    // says (only a regular file, never waited on).
+    // says (only a regular file, never waited on), up to the logo's bound
+    // (LogoFile::MaxBytes): a larger one draws nothing.
     virtual void drawImageFile(const QRectF &rect, const QString &path, const QRectF &source = {}) = 0;
     virtual void drawImageData(const QRectF &rect, const QByteArray &encoded, const QRectF &source = {}) = 0;
 

@@ -75,7 +75,7 @@ QString normalName(const QString &name)
 
 IniFile IniFile::open(const QString &path)
 {
-    const WholeRead read = ReadWhole(path);
+    const WholeRead read = ReadWhole(path, MaxBytes);
     IniFile ini = parse(read.bytes);
     ini.readFailed_ = read.outcome == WholeRead::Outcome::Failed;
     ini.path_ = path;

@@ -40,10 +40,18 @@ public:
     // An empty content, tied to no file.
     IniFile() = default;
 
-    // Reads the whole file, as WholeRead.h says. A missing file gives an
-    // empty content, which save() will create. A file that exists but
-    // cannot be read (no right to read it, a folder or a pipe in its place,
-    // a link that may not be followed) gives an empty content too, and
+    // The most bytes a settings file or the password file is read up to.
+    // The program's own files hold a few dozen sections of short keys, some
+    // kilobytes; 4 MiB holds tens of thousands of keys with values of a
+    // hundred characters, far more than any shop's settings, and is read
+    // and parsed in a moment. A larger file is no file the program wrote.
+    static constexpr qint64 MaxBytes = qint64(4) * 1024 * 1024;
+
+    // Reads the whole file, as WholeRead.h says, up to MaxBytes. A missing
+    // file gives an empty content, which save() will create. A file that
+    // exists but cannot be read (no right to read it, a folder or a pipe in
+    // its place, a link that may not be followed, more than MaxBytes in it
+    // or grown past them while read) gives an empty content too, and
     // readFailed() tells it: save() then refuses, since writing would throw
     // away the settings it could not read.
     static IniFile open(const QString &path);

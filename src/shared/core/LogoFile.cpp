@@ -13,7 +13,7 @@ QString Path()
 
 QByteArray Read()
 {
-    return ReadWhole(Path()).bytes;
+    return ReadWhole(Path(), MaxBytes).bytes;
 }
 
 bool Write(const QByteArray &bmpBytes)

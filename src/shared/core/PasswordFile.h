@@ -17,8 +17,8 @@ public:
     static QString defaultPath();
 
     // The stored enciphered value: empty when the file or the key is
-    // missing, nothing when the file exists but cannot be read. Reading
-    // never writes the file.
+    // missing, nothing when the file exists but cannot be read (larger than
+    // IniFile::MaxBytes included). Reading never writes the file.
     static std::optional<QString> read(const QString &path = defaultPath());
 
     // Stores the enciphered value, keeping every other section and key of

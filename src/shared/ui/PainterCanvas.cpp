@@ -1,5 +1,6 @@
 #include "shared/ui/PainterCanvas.h"
 
+#include "shared/core/LogoFile.h"
 #include "shared/core/WholeRead.h"
 #include "shared/ui/WindowFont.h"
 
@@ -194,8 +195,10 @@ void PainterCanvas::drawLine(const QLineF &line, quint32 colour)
 void PainterCanvas::drawImageFile(const QRectF &rect, const QString &path, const QRectF &source)
 {
     // Read as every whole file is (WholeRead.h): a pipe at the name is not
-    // waited on, and anything but a file draws nothing.
-    drawImageData(rect, ReadWhole(path).bytes, source);
+    // waited on, and anything but a file draws nothing. The pictures pages
+    // draw are logos, so a picture file is bound as the logo is; a larger
+    // one draws nothing.
+    drawImageData(rect, ReadWhole(path, LogoFile::MaxBytes).bytes, source);
 }
 
 void PainterCanvas::drawImageData(const QRectF &rect, const QByteArray &encoded, const QRectF &source)

@@ -2,6 +2,8 @@
 
 #include "shared/ui/Forms.h"
 
+#include "shared/core/LogoFile.h"
+
 #include "support/EncodedImage.h"
 #include "support/FilledPipe.h"
 #include "support/LinkOwners.h"
@@ -27,6 +29,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,8 +134,9 @@ TEST_F(Logo, AChosenPictureIsStoredAsBmp)
 }
 
 // The stored logo is shown when the window opens. A Logo.bmp that cannot be
-// decoded, or anything else at its name, shows the built-in picture: a pipe
-// (even with a picture's bytes in it) is neither waited on nor read.
+// decoded, one larger than a logo is read up to (even one that starts with
+// a bitmap), or anything else at its name, shows the built-in picture: a
+// pipe (even with a picture's bytes in it) is neither waited on nor read.
 TEST_F(Logo, OpensOnTheStoredLogoOrTheBuiltInPicture)
 {
     std::unique_ptr<FilledPipe> pipe;
@@ -148,6 +152,12 @@ TEST_F(Logo, OpensOnTheStoredLogoOrTheBuiltInPicture)
          [&] { return (pipe = std::make_unique<FilledPipe>(folder.file("Logo.bmp"), sample))->made(); },
          false},
         {"a folder", [&] { return folder.blockWithFolder("Logo.bmp"), true; }, false},
+        {"a bitmap and a hole past the bound",
+         [&] {
+             folder.write("Logo.bmp", sample);
+             return ::truncate(QFile::encodeName(folder.file("Logo.bmp")).constData(), LogoFile::MaxBytes + 1) == 0;
+         },
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
