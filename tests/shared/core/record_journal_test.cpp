@@ -1,6 +1,7 @@
 #include "shared/core/ArchiveError.h"
 #include "shared/core/Leftovers.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/WriteRights.h"
 #include "support/BytesRead.h"
 #include "support/FileSizeLimit.h"
 #include "support/NeededTool.h"
@@ -21,7 +22,9 @@
 #include <optional>
 #include <vector>
 
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +112,21 @@ protected:
         if (::geteuid() != 0)                                                                      \
             GTEST_SKIP() << "runs copies of the program as a shop's accounts, which only root may"; \
     } while (false)
+
+// The tests of a shop's accounts: root runs them, with the accounts in the
+// account database, so that the program and the system see the same groups.
+class ShopJournalTest : public RecordJournalTest {
+protected:
+    void SetUp() override
+    {
+        TECNODESK_STARTS_PROGRAMS();
+        TECNODESK_NEEDS_ROOT();
+        known.emplace();
+        ASSERT_TRUE(known->ready()) << "the shop's accounts could not be put in the account database";
+    }
+
+    std::optional<KnownAccounts> known;
+};
 
 // Reads the three cards through a copy of the program that opens the
 // archive anew.
@@ -471,10 +489,8 @@ TEST_F(RecordJournalTest, OnlyASaveWhoseUndoingFailsLeavesItsCardToTheJournal)
 // with another name for the same file, changes no card at the opening of
 // the archive's owner or of a member of its group, and stays. One made by
 // an account that may write the archive is still applied.
-TEST_F(RecordJournalTest, OnlyAJournalMadeByAnAccountThatMayWriteTheArchiveIsApplied)
+TEST_F(ShopJournalTest, OnlyAJournalMadeByAnAccountThatMayWriteTheArchiveIsApplied)
 {
-    TECNODESK_STARTS_PROGRAMS();
-    TECNODESK_NEEDS_ROOT();
     struct Case {
         const char *what;
         mode_t folderMode;
@@ -576,10 +592,8 @@ TEST_F(RecordJournalTest, AFileLongerThanAJournalAtItsNameCostsNothingToRead)
 // save of the card (back to its old text) stands at every member's next
 // opening; an append keeps the mend; and a second member's own cut save in
 // the sticky folder is found whole too.
-TEST_F(RecordJournalTest, AShopsAccountsSharingTheFolderThroughAGroupFindEveryCardWhole)
+TEST_F(ShopJournalTest, AShopsAccountsSharingTheFolderThroughAGroupFindEveryCardWhole)
 {
-    TECNODESK_STARTS_PROGRAMS();
-    TECNODESK_NEEDS_ROOT();
     // Each member, the archive's owner among them, opens the archive and
     // reads every card; or one member saves, appends or cuts a save.
     enum class Act { EveryoneReads, Save, Append, Cut };
@@ -776,5 +790,270 @@ TEST_F(RecordJournalTest, AJournalWhoseWriteOrSyncIsRefusedFailsTheSave)
         EXPECT_TRUE(ReadFile(archive) == kCards) << "the card was saved all the same";
         EXPECT_EQ(QFileInfo::exists(journal), c.journalStays);
         EXPECT_EQ(QFileInfo(journal).size(), 0);
+    }
+}
+
+namespace {
+
+// Whether the disk of the folder keeps ACLs.
+bool KeepsAcls(const QString &path)
+{
+    const acl_t acl = ::acl_get_file(Encoded(path).constData(), ACL_TYPE_ACCESS);
+    if (acl == nullptr)
+        return false;
+    ::acl_free(acl);
+    return true;
+}
+
+// Gives the file the ACL of the text form ("u::rw-,g:47000:rw-,m::rw-,o::---"),
+// and a folder the same as its default ACL where `inherited`.
+bool SetAcl(const QString &path, const char *text, bool inherited = false)
+{
+    const acl_t acl = ::acl_from_text(text);
+    if (acl == nullptr)
+        return false;
+    const QByteArray name = Encoded(path);
+    const bool set = ::acl_set_file(name.constData(), ACL_TYPE_ACCESS, acl) == 0
+                     && (!inherited || ::acl_set_file(name.constData(), ACL_TYPE_DEFAULT, acl) == 0);
+    ::acl_free(acl);
+    return set;
+}
+
+// What the system lets the account do with the file: whether it may open
+// it with `flags` (O_RDONLY, O_WRONLY) or, for a folder, make a file in it.
+bool SystemLets(const Account &account, const QString &path, int flags)
+{
+    const QByteArray name = Encoded(path);
+    return AsAccount(account, [&name, flags] {
+        if (flags == O_DIRECTORY)
+            return ::access(name.constData(), W_OK | X_OK) == 0;
+        const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC);
+        return fd >= 0 && ::close(fd) == 0;
+    });
+}
+
+// What the program's judge says of the account's writing the file, or, for
+// a folder (O_DIRECTORY), making a file in it.
+bool JudgeLets(const Account &account, const QString &path, int flags)
+{
+    const std::optional<WriteRights::Rights> rights = WriteRights::OfPath(Encoded(path));
+    EXPECT_TRUE(rights.has_value()) << "the rights of " << path.toStdString();
+    const unsigned wanted = flags == O_DIRECTORY ? WriteRights::Write | WriteRights::Search : WriteRights::Write;
+    return rights && WriteRights::Grants(*rights, WriteRights::AccountOf(account.uid), wanted);
+}
+
+// The account database's accounts and root, each as the system and the
+// program's judge see it: the judge says of writing the archive and of
+// making a file in its folder what the system says.
+void ExpectTheJudgeAnswersAsTheSystem(const QString &archive)
+{
+    const QString folderPath = QFileInfo(archive).path();
+    std::vector<const Account *> accounts(std::begin(kKnown), std::end(kKnown));
+    accounts.push_back(&kRoot);
+    for (const Account *account : accounts) {
+        EXPECT_EQ(JudgeLets(*account, archive, O_WRONLY), SystemLets(*account, archive, O_WRONLY))
+            << "writing the archive, for " << account->name;
+        EXPECT_EQ(JudgeLets(*account, folderPath, O_DIRECTORY), SystemLets(*account, folderPath, O_DIRECTORY))
+            << "making a file in the folder, for " << account->name;
+    }
+}
+
+// What one of the shop's accounts leaves at the journal's name of card 1.
+enum class Left {
+    CutSave,    // its own save of the card as 'N', killed at the end of the card's first page
+    Planted,    // a journal of the card as 'N' in the program's format, written there by hand
+    RenamedIn,  // the same, made in a drop folder of the shop's group and renamed to the journal's name
+};
+
+// A folder a shop shares, the archive in it, and what one account leaves
+// at the journal's name.
+struct Sharing {
+    const char *what;
+    // The folder: its owner, group, bits, and ACL (also its default one),
+    // where it has one.
+    const Account *folderOwner;
+    gid_t folderGroup;
+    mode_t folderMode;
+    const char *folderAcl;
+    // The archive, the archive's owner's: its group, bits and ACL.
+    gid_t archiveGroup;
+    mode_t archiveMode;
+    const char *archiveAcl;
+    const Account *leftBy;
+    Left left;
+    // Those who then open the archive first, each meeting the journal anew.
+    std::vector<const Account *> readers;
+    bool whole;  // whether they read the card as 'N' (else as the disk holds it)
+    const Account *laterSaver;  // saves the card as 'Z', which every reader then reads
+};
+
+}  // namespace
+
+class SharedFolderJournalTest : public ShopJournalTest {
+protected:
+    // The shop meets what the account left at the journal's name: each
+    // reader reads the card whole or as it stood, as the case says, a
+    // journal not taken changes nothing and stays, and a later save stands.
+    void meet(const Sharing &c, int n)
+    {
+        SCOPED_TRACE(c.what);
+        const QString archive = archiveIn(QStringLiteral("dati%1").arg(n));
+        const QString dir = QFileInfo(archive).path();
+        const QString journal = JournalBeside(archive);
+        ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
+        ASSERT_TRUE(GiveTo(dir, c.folderOwner->uid, c.folderGroup, c.folderMode));
+        if (c.folderAcl) {
+            ASSERT_TRUE(SetAcl(dir, c.folderAcl, true));
+        }
+        ASSERT_TRUE(GiveTo(archive, kOwner.uid, c.archiveGroup, c.archiveMode));
+        if (c.archiveAcl) {
+            ASSERT_TRUE(SetAcl(archive, c.archiveAcl));
+        }
+        ExpectTheJudgeAnswersAsTheSystem(archive);
+
+        const QByteArray planted = RecordJournal::Encode({Big, 3 * Big, BigCard('N'), BigCard('b')});
+        const QString drop = folder.file(QStringLiteral("deposito%1").arg(n));
+        ASSERT_TRUE(QDir().mkpath(drop));
+        ASSERT_TRUE(GiveTo(drop, 0, kShop, 02777));
+        for (const Account *reader : c.readers) {
+            SCOPED_TRACE(reader->name);
+            folder.write(QStringLiteral("dati%1/Prova.pro").arg(n), kCards);
+            QFile::remove(journal);
+            if (c.left == Left::CutSave) {
+                SaveCutAs(*c.leftBy, archive, 1, 'N', "record", kFirstPage);
+                if (HasFatalFailure())
+                    return;
+                ASSERT_TRUE(ReadFile(archive) == BigCard('a') + TornCard() + BigCard('c')) << "the cut fell elsewhere";
+                for (const Account *account : kKnown) {
+                    for (const int flags : {O_RDONLY, O_WRONLY}) {
+                        EXPECT_EQ(SystemLets(*account, journal, flags), SystemLets(*account, archive, flags))
+                            << "the journal's rights, for " << account->name << (flags == O_RDONLY ? " reading" : " writing");
+                    }
+                }
+            } else {
+                const QByteArray made = Encoded(c.left == Left::Planted ? journal : drop + "/giornale");
+                const QByteArray name = Encoded(journal);
+                ASSERT_TRUE(AsAccount(*c.leftBy, [&] {
+                    const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    return fd >= 0 && ::write(fd, planted.constData(), planted.size()) == planted.size()
+                           && ::fchmod(fd, 0664) == 0 && ::close(fd) == 0
+                           && ::rename(made.constData(), name.constData()) == 0;
+                })) << c.leftBy->name << " could not leave a journal";
+            }
+            const QByteArray card = c.whole ? BigCard('N') : c.left == Left::CutSave ? TornCard() : BigCard('b');
+            EXPECT_TRUE(ReadAs(*reader, archive) == BigCard('a') + card + BigCard('c')) << "the cards read";
+            if (c.left != Left::CutSave) {
+                EXPECT_TRUE(ReadFile(journal) == planted) << "the journal left was not left as it was";
+            }
+        }
+        EXPECT_TRUE(SaveAs(*c.laterSaver, archive, 1, 'Z')) << c.laterSaver->name << "'s later save failed";
+        for (const Account *reader : c.readers) {
+            EXPECT_TRUE(ReadAs(*reader, archive) == Cards("aZc")) << "the cards " << reader->name << " read later";
+        }
+        EXPECT_TRUE(ReadFile(archive) == Cards("aZc")) << "the archive";
+    }
+};
+
+// A shop sharing a folder through its groups and the bits: a save cut by a
+// member in a sticky folder of the shop's group, by root in an account's
+// own folder, or by a member of the shop this workstation's account
+// database does not know in a folder that gives the shop's group to new
+// files (where only the archive's writers may make a file), is read whole
+// by the others. The same stranger's journal in a folder all may write is
+// no one's known to write the archive, and the card reads as the disk
+// holds it. A journal an outsider makes in a drop folder of the shop's
+// group, so that it has that group, and renames beside the archive,
+// changes nothing. Each time a later save stands.
+TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThroughGroupsAndBits)
+{
+    const std::vector<Sharing> cases = {
+        {"a sticky folder of the shop's group", &kRoot, kShop, 01770, nullptr, kShop, 0660, nullptr, &kOtherMember,
+         Left::CutSave, {&kMember, &kOwner}, true, &kMember},
+        {"root's save in the archive's owner's own folder", &kOwner, kOwner.group(), 0700, nullptr, kOwner.group(),
+         0600, nullptr, &kRoot, Left::CutSave, {&kOwner}, true, &kOwner},
+        {"a saver the account database does not know, in a folder giving the shop's group to new files", &kRoot,
+         kShop, 02775, nullptr, kShop, 0664, nullptr, &kStranger, Left::CutSave, {&kMember, &kOwner}, true,
+         &kMember},
+        {"a saver the account database does not know, in a sticky folder all may write", &kRoot, 0, 01777, nullptr,
+         kShop, 0664, nullptr, &kStranger, Left::CutSave, {&kMember, &kOwner}, false, &kMember},
+        {"an outsider's journal renamed in from a drop folder of the shop's group", &kRoot, 0, 01777, nullptr, kShop,
+         0664, nullptr, &kOutsider, Left::RenamedIn, {&kOwner, &kMember}, false, &kMember},
+    };
+    int n = 0;
+    for (const Sharing &c : cases) {
+        meet(c, ++n);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// A shop sharing a folder through ACLs: a member's save cut in a folder
+// the shop's group may write by an ACL (also given to new files), or an
+// account's in a folder whose owner's ACL names it, is read whole by the
+// others; a journal left by hand by a member of a group the ACL lets only
+// read the archive changes nothing. Each time a later save stands.
+TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThroughAcls)
+{
+    if (!KeepsAcls(folder.path()))
+        GTEST_SKIP() << "the test folder's disk keeps no ACLs";
+    const std::vector<Sharing> cases = {
+        {"an ACL to the shop's group", &kOwner, kOwner.group(), 0770, "u::rwx,g::---,g:47000:rwx,m::rwx,o::---",
+         kOwner.group(), 0660, "u::rw-,g::---,g:47000:rw-,m::rw-,o::---", &kOtherMember, Left::CutSave,
+         {&kMember, &kOwner}, true, &kMember},
+        {"an ACL to one account", &kOwner, kOwner.group(), 0700, "u::rwx,u:47003:rwx,g::---,m::rwx,o::---",
+         kOwner.group(), 0600, "u::rw-,u:47003:rw-,g::---,m::rw-,o::---", &kOtherMember, Left::CutSave, {&kOwner},
+         true, &kOwner},
+        {"an ACL that lets the shop's group only read the archive", &kOwner, kOwner.group(), 0770,
+         "u::rwx,g::---,g:47000:rwx,m::rwx,o::---", kOwner.group(), 0640, "u::rw-,g::---,g:47000:r--,m::r--,o::---",
+         &kMember, Left::Planted, {&kOwner, &kOtherMember}, false, &kOwner},
+    };
+    int n = 0;
+    for (const Sharing &c : cases) {
+        meet(c, ++n);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Who may write a file, as the program's judge says it, is what the system
+// says for every account the account database knows and for root: a file
+// of an account's own, of a group, writable by all but its group, and ACLs
+// that name an account or a group, that hold it back by their mask, or that
+// name an account in the file's group without writing.
+TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystem)
+{
+    struct Case {
+        const char *what;
+        gid_t group;
+        mode_t mode;
+        const char *acl;  // needs a disk that keeps ACLs
+    };
+    const Case cases[] = {
+        {"its owner's alone", kOwner.group(), 0600, nullptr},
+        {"its group's", kShop, 0660, nullptr},
+        {"all but its group's", kShop, 0646, nullptr},
+        {"all's", kOwner.group(), 0666, nullptr},
+        {"an ACL to a group", kOwner.group(), 0660, "u::rw-,g::r--,g:47000:rw-,m::rw-,o::r--"},
+        {"an ACL to an account", kOwner.group(), 0600, "u::rw-,u:47004:rw-,g::---,m::rw-,o::---"},
+        {"an ACL held back by its mask", kShop, 0660, "u::rw-,u:47004:rw-,g::rw-,m::r--,o::rw-"},
+        {"an ACL naming a member of the file's group without writing", kShop, 0660,
+         "u::rw-,u:47002:r--,g::rw-,m::rw-,o::---"},
+        {"an ACL denying a group that all others may write", kOwner.group(), 0666,
+         "u::rw-,g::rw-,g:47000:r--,m::rw-,o::rw-"},
+    };
+    const bool acls = KeepsAcls(folder.path());
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.acl && !acls)
+            continue;  // the disk keeps no ACLs: only the cases of bits alone
+        const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
+        ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
+        ASSERT_TRUE(GiveTo(QFileInfo(archive).path(), 0, kShop, n % 2 == 0 ? 01777 : 02775));
+        ASSERT_TRUE(GiveTo(archive, kOwner.uid, c.group, c.mode));
+        if (c.acl) {
+            ASSERT_TRUE(SetAcl(archive, c.acl));
+        }
+        ExpectTheJudgeAnswersAsTheSystem(archive);
     }
 }
