@@ -858,6 +858,18 @@ void ExpectTheJudgeAnswersAsTheSystem(const QString &archive)
     }
 }
 
+// The system lets every account the account database knows read and write
+// the journal as it lets it read and write the archive.
+void ExpectTheSameRights(const QString &journal, const QString &archive)
+{
+    for (const Account *account : kKnown) {
+        for (const int flags : {O_RDONLY, O_WRONLY}) {
+            EXPECT_EQ(SystemLets(*account, journal, flags), SystemLets(*account, archive, flags))
+                << "the journal's rights, for " << account->name << (flags == O_RDONLY ? " reading" : " writing");
+        }
+    }
+}
+
 // What one of the shop's accounts leaves at the journal's name of card 1.
 enum class Left {
     CutSave,    // its own save of the card as 'N', killed at the end of the card's first page
@@ -924,12 +936,7 @@ protected:
                 if (HasFatalFailure())
                     return;
                 ASSERT_TRUE(ReadFile(archive) == BigCard('a') + TornCard() + BigCard('c')) << "the cut fell elsewhere";
-                for (const Account *account : kKnown) {
-                    for (const int flags : {O_RDONLY, O_WRONLY}) {
-                        EXPECT_EQ(SystemLets(*account, journal, flags), SystemLets(*account, archive, flags))
-                            << "the journal's rights, for " << account->name << (flags == O_RDONLY ? " reading" : " writing");
-                    }
-                }
+                ExpectTheSameRights(journal, archive);
             } else {
                 const QByteArray made = Encoded(c.left == Left::Planted ? journal : drop + "/giornale");
                 const QByteArray name = Encoded(journal);
@@ -1055,5 +1062,58 @@ TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystem)
             ASSERT_TRUE(SetAcl(archive, c.acl));
         }
         ExpectTheJudgeAnswersAsTheSystem(archive);
+    }
+}
+
+// A journal grants every account what its archive grants it, whoever
+// saves and whatever the folder gives new files by its default ACL: saved
+// by a member of a group the archive's ACL names, by an account it names,
+// by a member through the archive's group and bits, by the archive's owner
+// where the ACL's mask holds entries back, and by root.
+TEST_F(SharedFolderJournalTest, AJournalGrantsEveryAccountWhatItsArchiveGrants)
+{
+    if (!KeepsAcls(folder.path()))
+        GTEST_SKIP() << "the test folder's disk keeps no ACLs";
+    struct Case {
+        const char *what;
+        const char *folderDefault;  // the ACL the folder gives new files
+        gid_t group;                // the archive's
+        mode_t mode;
+        const char *acl;
+        const Account *saver;
+    };
+    const Case cases[] = {
+        {"a member of a group the ACL names", "u::rwx,g::---,o::---", kOwner.group(), 0660,
+         "u::rw-,g::---,g:47000:rw-,m::rw-,o::---", &kOtherMember},
+        {"an account the ACL names", "u::rwx,g::rwx,g:47004:rwx,m::rwx,o::rwx", kOwner.group(), 0640,
+         "u::rw-,u:47003:rw-,u:47002:r--,g::r--,m::rw-,o::---", &kOtherMember},
+        {"an account the ACL names, in no group of the archive", "u::rwx,g::---,o::---", kShop, 0664,
+         "u::rw-,u:47004:rw-,g::r--,m::rw-,o::r--", &kOutsider},
+        {"a member through the archive's group and bits", "u::rwx,g::---,o::---", kShop, 0660, nullptr,
+         &kMember},
+        {"the archive's owner, the mask holding entries back", "u::rwx,g::---,o::---", kShop, 0664,
+         "u::rw-,g::rw-,u:47004:rw-,m::r--,o::r--", &kOwner},
+        {"root", "u::rwx,g::---,o::---", kShop, 0640, "u::rw-,u:47004:r--,g::r--,m::r--,o::---", &kRoot},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
+        const QString dir = QFileInfo(archive).path();
+        ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(Encoded(dir).constData(), 0777), 0);
+        const acl_t inherited = ::acl_from_text(c.folderDefault);
+        ASSERT_NE(inherited, nullptr);
+        EXPECT_EQ(::acl_set_file(Encoded(dir).constData(), ACL_TYPE_DEFAULT, inherited), 0);
+        ::acl_free(inherited);
+        ASSERT_TRUE(GiveTo(archive, kOwner.uid, c.group, c.mode));
+        if (c.acl) {
+            ASSERT_TRUE(SetAcl(archive, c.acl));
+        }
+        SaveCutAs(*c.saver, archive, 1, 'N', "record", kFirstPage);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QFileInfo::exists(JournalBeside(archive)));
+        ExpectTheSameRights(JournalBeside(archive), archive);
     }
 }
