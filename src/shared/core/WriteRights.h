@@ -68,7 +68,8 @@ Rights FromStatus(const struct stat &status);
 // keeps them, read through the descriptor. Nothing, with errno, where the
 // ACL could not be read.
 std::optional<Rights> OfOpen(int fd, const struct stat &status);
-// The same for the file the path names (a link is not followed).
+// The same for the file the path leads to (a folder, which a program may
+// not be able to open).
 std::optional<Rights> OfPath(const QByteArray &path);
 
 struct Account {

@@ -903,6 +903,17 @@ struct Sharing {
 
 class SharedFolderJournalTest : public ShopJournalTest {
 protected:
+    // Each case in a folder of its own, until one fails fatally.
+    void meetEach(const std::vector<Sharing> &cases)
+    {
+        int n = 0;
+        for (const Sharing &c : cases) {
+            meet(c, ++n);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
     // The shop meets what the account left at the journal's name: each
     // reader reads the card whole or as it stood, as the case says, a
     // journal not taken changes nothing and stays, and a later save stands.
@@ -986,12 +997,7 @@ TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThrough
         {"an outsider's journal renamed in from a drop folder of the shop's group", &kRoot, 0, 01777, nullptr, kShop,
          0664, nullptr, &kOutsider, Left::RenamedIn, {&kOwner, &kMember}, false, &kMember},
     };
-    int n = 0;
-    for (const Sharing &c : cases) {
-        meet(c, ++n);
-        if (HasFatalFailure())
-            return;
-    }
+    meetEach(cases);
 }
 
 // A shop sharing a folder through ACLs: a member's save cut in a folder
@@ -1014,12 +1020,7 @@ TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThrough
          "u::rwx,g::---,g:47000:rwx,m::rwx,o::---", kOwner.group(), 0640, "u::rw-,g::---,g:47000:r--,m::r--,o::---",
          &kMember, Left::Planted, {&kOwner, &kOtherMember}, false, &kOwner},
     };
-    int n = 0;
-    for (const Sharing &c : cases) {
-        meet(c, ++n);
-        if (HasFatalFailure())
-            return;
-    }
+    meetEach(cases);
 }
 
 // Who may write a file, as the program's judge says it, is what the system
