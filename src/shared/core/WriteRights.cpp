@@ -40,8 +40,8 @@ std::optional<Rights> FromAcl(acl_t acl, const struct stat &status)
     Rights rights = FromStatus(status);
     rights.fromAcl = true;
     acl_entry_t entry = nullptr;
-    for (int found = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entry); found == 1;
-         found = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entry)) {
+    int found = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entry);
+    for (; found == 1; found = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entry)) {
         acl_tag_t tag = ACL_UNDEFINED_TAG;
         if (::acl_get_tag_type(entry, &tag) != 0)
             return std::nullopt;
@@ -73,6 +73,8 @@ std::optional<Rights> FromAcl(acl_t acl, const struct stat &status)
             break;
         }
     }
+    if (found != 0)
+        return std::nullopt;
     return rights;
 }
 
