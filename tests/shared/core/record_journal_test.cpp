@@ -903,6 +903,36 @@ struct Sharing {
 
 class SharedFolderJournalTest : public ShopJournalTest {
 protected:
+    // A file's rights, and its folder's, for the judge and the system to
+    // answer who may write it and make a file beside it. Every account may
+    // search the folder, so that the system's answer of the file's is the
+    // file's own.
+    struct Rights {
+        const char *what;
+        gid_t group;  // the file's, its owner being the archive's
+        mode_t mode;
+        const char *acl;
+        mode_t folderMode;  // the folder's, root's and of the shop's group
+        const char *folderAcl;
+    };
+
+    // The judge answers as the system for each, in a folder of its own.
+    void judgeAsTheSystem(const std::vector<Rights> &cases)
+    {
+        int n = 0;
+        for (const Rights &c : cases) {
+            SCOPED_TRACE(c.what);
+            const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
+            const QString dir = QFileInfo(archive).path();
+            ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
+            ASSERT_TRUE(GiveTo(dir, 0, kShop, c.folderMode));
+            ASSERT_TRUE(GiveTo(archive, kOwner.uid, c.group, c.mode));
+            ASSERT_TRUE(c.folderAcl == nullptr || SetAcl(dir, c.folderAcl));
+            ASSERT_TRUE(c.acl == nullptr || SetAcl(archive, c.acl));
+            ExpectTheJudgeAnswersAsTheSystem(archive);
+        }
+    }
+
     // Each case in a folder of its own, until one fails fatally.
     void meetEach(const std::vector<Sharing> &cases)
     {
@@ -1023,47 +1053,41 @@ TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThrough
     meetEach(cases);
 }
 
-// Who may write a file, as the program's judge says it, is what the system
-// says for every account the account database knows and for root: a file
-// of an account's own, of a group, writable by all but its group, and ACLs
-// that name an account or a group, that hold it back by their mask, or that
-// name an account in the file's group without writing.
-TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystem)
+// Who may write a file, and make one in its folder, as the program's judge
+// says it, is what the system says for every account the account database
+// knows and for root, by the bits alone: a file of an account's own, of a
+// group, writable by all but its group, by all; a folder of the shop's
+// group, one that gives that group to new files, a sticky one open to all.
+TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByTheBits)
 {
-    struct Case {
-        const char *what;
-        gid_t group;
-        mode_t mode;
-        const char *acl;  // needs a disk that keeps ACLs
-    };
-    const Case cases[] = {
-        {"its owner's alone", kOwner.group(), 0600, nullptr},
-        {"its group's", kShop, 0660, nullptr},
-        {"all but its group's", kShop, 0646, nullptr},
-        {"all's", kOwner.group(), 0666, nullptr},
-        {"an ACL to a group", kOwner.group(), 0660, "u::rw-,g::r--,g:47000:rw-,m::rw-,o::r--"},
-        {"an ACL to an account", kOwner.group(), 0600, "u::rw-,u:47004:rw-,g::---,m::rw-,o::---"},
-        {"an ACL held back by its mask", kShop, 0660, "u::rw-,u:47004:rw-,g::rw-,m::r--,o::rw-"},
+    judgeAsTheSystem({
+        {"its owner's alone", kOwner.group(), 0600, nullptr, 0771, nullptr},
+        {"its group's", kShop, 0660, nullptr, 02775, nullptr},
+        {"all but its group's", kShop, 0646, nullptr, 01777, nullptr},
+        {"all's", kOwner.group(), 0666, nullptr, 0757, nullptr},
+    });
+}
+
+// The same through ACLs: to a group, to an account, held back by the mask,
+// naming a member of the file's group without writing, denying a group
+// that all others may write; the folder's own naming a group or an
+// account, or held back by its mask.
+TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByAcls)
+{
+    if (!KeepsAcls(folder.path()))
+        GTEST_SKIP() << "the test folder's disk keeps no ACLs";
+    judgeAsTheSystem({
+        {"an ACL to a group", kOwner.group(), 0660, "u::rw-,g::r--,g:47000:rw-,m::rw-,o::r--", 0771,
+         "u::rwx,g::---,g:47000:rwx,m::rwx,o::--x"},
+        {"an ACL to an account", kOwner.group(), 0600, "u::rw-,u:47004:rw-,g::---,m::rw-,o::---", 0701,
+         "u::rwx,u:47004:rwx,g::--x,m::rwx,o::--x"},
+        {"an ACL held back by its mask", kShop, 0660, "u::rw-,u:47004:rw-,g::rw-,m::r--,o::rw-", 0770,
+         "u::rwx,u:47004:rwx,g::rwx,m::r-x,o::rwx"},
         {"an ACL naming a member of the file's group without writing", kShop, 0660,
-         "u::rw-,u:47002:r--,g::rw-,m::rw-,o::---"},
+         "u::rw-,u:47002:r--,g::rw-,m::rw-,o::---", 0771, "u::rwx,u:47002:r-x,g::rwx,m::rwx,o::--x"},
         {"an ACL denying a group that all others may write", kOwner.group(), 0666,
-         "u::rw-,g::rw-,g:47000:r--,m::rw-,o::rw-"},
-    };
-    const bool acls = KeepsAcls(folder.path());
-    int n = 0;
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.acl && !acls)
-            continue;  // the disk keeps no ACLs: only the cases of bits alone
-        const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
-        ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
-        ASSERT_TRUE(GiveTo(QFileInfo(archive).path(), 0, kShop, n % 2 == 0 ? 01777 : 02775));
-        ASSERT_TRUE(GiveTo(archive, kOwner.uid, c.group, c.mode));
-        if (c.acl) {
-            ASSERT_TRUE(SetAcl(archive, c.acl));
-        }
-        ExpectTheJudgeAnswersAsTheSystem(archive);
-    }
+         "u::rw-,g::rw-,g:47000:r--,m::rw-,o::rw-", 0777, "u::rwx,g::rwx,g:47000:r-x,m::rwx,o::rwx"},
+    });
 }
 
 // A journal grants every account what its archive grants it, whoever
