@@ -805,16 +805,15 @@ bool KeepsAcls(const QString &path)
     return true;
 }
 
-// Gives the file the ACL of the text form ("u::rw-,g:47000:rw-,m::rw-,o::---"),
-// and a folder the same as its default ACL where `inherited`.
-bool SetAcl(const QString &path, const char *text, bool inherited = false)
+// Gives the file the ACL of the text form ("u::rw-,g:47000:rw-,m::rw-,o::---")
+// as its ACL of the type given (a folder's default ACL is what it gives new
+// files).
+bool SetAcl(const QString &path, const char *text, acl_type_t type = ACL_TYPE_ACCESS)
 {
     const acl_t acl = ::acl_from_text(text);
     if (acl == nullptr)
         return false;
-    const QByteArray name = Encoded(path);
-    const bool set = ::acl_set_file(name.constData(), ACL_TYPE_ACCESS, acl) == 0
-                     && (!inherited || ::acl_set_file(name.constData(), ACL_TYPE_DEFAULT, acl) == 0);
+    const bool set = ::acl_set_file(Encoded(path).constData(), type, acl) == 0;
     ::acl_free(acl);
     return set;
 }
@@ -877,20 +876,27 @@ enum class Left {
     RenamedIn,  // the same, made in a drop folder of the shop's group and renamed to the journal's name
 };
 
+// A folder of the program folder and the archive in it, the archive's
+// owner's.
+struct Place {
+    // The folder: its owner, group and bits, its ACL and the ACL it gives
+    // new files, where it has them.
+    uid_t folderOwner;
+    gid_t folderGroup;
+    mode_t folderMode;
+    const char *folderAcl;
+    const char *folderDefault;
+    // The archive: its group, bits and ACL.
+    gid_t group;
+    mode_t mode;
+    const char *acl;
+};
+
 // A folder a shop shares, the archive in it, and what one account leaves
 // at the journal's name.
 struct Sharing {
     const char *what;
-    // The folder: its owner, group, bits, and ACL (also its default one),
-    // where it has one.
-    const Account *folderOwner;
-    gid_t folderGroup;
-    mode_t folderMode;
-    const char *folderAcl;
-    // The archive, the archive's owner's: its group, bits and ACL.
-    gid_t archiveGroup;
-    mode_t archiveMode;
-    const char *archiveAcl;
+    Place place;
     const Account *leftBy;
     Left left;
     // Those who then open the archive first, each meeting the journal anew.
@@ -903,32 +909,32 @@ struct Sharing {
 
 class SharedFolderJournalTest : public ShopJournalTest {
 protected:
-    // A file's rights, and its folder's, for the judge and the system to
-    // answer who may write it and make a file beside it. Every account may
-    // search the folder, so that the system's answer of the file's is the
-    // file's own.
-    struct Rights {
-        const char *what;
-        gid_t group;  // the file's, its owner being the archive's
-        mode_t mode;
-        const char *acl;
-        mode_t folderMode;  // the folder's, root's and of the shop's group
-        const char *folderAcl;
-    };
+    // Makes folder "datiN" and the archive in it as the place says, the
+    // program folder open to all: the archive's path.
+    void make(const Place &place, int n, QString &archive)
+    {
+        archive = archiveIn(QStringLiteral("dati%1").arg(n));
+        const QString dir = QFileInfo(archive).path();
+        ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
+        ASSERT_TRUE(GiveTo(dir, place.folderOwner, place.folderGroup, place.folderMode));
+        ASSERT_TRUE(place.folderAcl == nullptr || SetAcl(dir, place.folderAcl));
+        ASSERT_TRUE(place.folderDefault == nullptr || SetAcl(dir, place.folderDefault, ACL_TYPE_DEFAULT));
+        ASSERT_TRUE(GiveTo(archive, kOwner.uid, place.group, place.mode));
+        ASSERT_TRUE(place.acl == nullptr || SetAcl(archive, place.acl));
+    }
 
-    // The judge answers as the system for each, in a folder of its own.
-    void judgeAsTheSystem(const std::vector<Rights> &cases)
+    // The judge answers as the system for each place, where every account
+    // may search the folder, so that the system's answer of the file's is
+    // the file's own.
+    void judgeAsTheSystem(const std::vector<std::pair<const char *, Place>> &places)
     {
         int n = 0;
-        for (const Rights &c : cases) {
-            SCOPED_TRACE(c.what);
-            const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
-            const QString dir = QFileInfo(archive).path();
-            ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
-            ASSERT_TRUE(GiveTo(dir, 0, kShop, c.folderMode));
-            ASSERT_TRUE(GiveTo(archive, kOwner.uid, c.group, c.mode));
-            ASSERT_TRUE(c.folderAcl == nullptr || SetAcl(dir, c.folderAcl));
-            ASSERT_TRUE(c.acl == nullptr || SetAcl(archive, c.acl));
+        for (const auto &[what, place] : places) {
+            SCOPED_TRACE(what);
+            QString archive;
+            make(place, ++n, archive);
+            if (HasFatalFailure())
+                return;
             ExpectTheJudgeAnswersAsTheSystem(archive);
         }
     }
@@ -950,18 +956,11 @@ protected:
     void meet(const Sharing &c, int n)
     {
         SCOPED_TRACE(c.what);
-        const QString archive = archiveIn(QStringLiteral("dati%1").arg(n));
-        const QString dir = QFileInfo(archive).path();
+        QString archive;
+        make(c.place, n, archive);
+        if (HasFatalFailure())
+            return;
         const QString journal = JournalBeside(archive);
-        ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
-        ASSERT_TRUE(GiveTo(dir, c.folderOwner->uid, c.folderGroup, c.folderMode));
-        if (c.folderAcl) {
-            ASSERT_TRUE(SetAcl(dir, c.folderAcl, true));
-        }
-        ASSERT_TRUE(GiveTo(archive, kOwner.uid, c.archiveGroup, c.archiveMode));
-        if (c.archiveAcl) {
-            ASSERT_TRUE(SetAcl(archive, c.archiveAcl));
-        }
         ExpectTheJudgeAnswersAsTheSystem(archive);
 
         const QByteArray planted = RecordJournal::Encode({Big, 3 * Big, BigCard('N'), BigCard('b')});
@@ -1014,18 +1013,22 @@ protected:
 // changes nothing. Each time a later save stands.
 TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThroughGroupsAndBits)
 {
+    const uid_t owner = kOwner.uid;
+    const gid_t own = kOwner.group();
     const std::vector<Sharing> cases = {
-        {"a sticky folder of the shop's group", &kRoot, kShop, 01770, nullptr, kShop, 0660, nullptr, &kOtherMember,
-         Left::CutSave, {&kMember, &kOwner}, true, &kMember},
-        {"root's save in the archive's owner's own folder", &kOwner, kOwner.group(), 0700, nullptr, kOwner.group(),
-         0600, nullptr, &kRoot, Left::CutSave, {&kOwner}, true, &kOwner},
-        {"a saver the account database does not know, in a folder giving the shop's group to new files", &kRoot,
-         kShop, 02775, nullptr, kShop, 0664, nullptr, &kStranger, Left::CutSave, {&kMember, &kOwner}, true,
-         &kMember},
-        {"a saver the account database does not know, in a sticky folder all may write", &kRoot, 0, 01777, nullptr,
-         kShop, 0664, nullptr, &kStranger, Left::CutSave, {&kMember, &kOwner}, false, &kMember},
-        {"an outsider's journal renamed in from a drop folder of the shop's group", &kRoot, 0, 01777, nullptr, kShop,
-         0664, nullptr, &kOutsider, Left::RenamedIn, {&kOwner, &kMember}, false, &kMember},
+        {"a sticky folder of the shop's group", {0, kShop, 01770, nullptr, nullptr, kShop, 0660, nullptr},
+         &kOtherMember, Left::CutSave, {&kMember, &kOwner}, true, &kMember},
+        {"root's save in the archive's owner's own folder", {owner, own, 0700, nullptr, nullptr, own, 0600, nullptr},
+         &kRoot, Left::CutSave, {&kOwner}, true, &kOwner},
+        {"a saver the account database does not know, in a folder giving the shop's group to new files",
+         {0, kShop, 02775, nullptr, nullptr, kShop, 0664, nullptr}, &kStranger, Left::CutSave, {&kMember, &kOwner},
+         true, &kMember},
+        {"a saver the account database does not know, in a sticky folder all may write",
+         {0, 0, 01777, nullptr, nullptr, kShop, 0664, nullptr}, &kStranger, Left::CutSave, {&kMember, &kOwner},
+         false, &kMember},
+        {"an outsider's journal renamed in from a drop folder of the shop's group",
+         {0, 0, 01777, nullptr, nullptr, kShop, 0664, nullptr}, &kOutsider, Left::RenamedIn, {&kOwner, &kMember},
+         false, &kMember},
     };
     meetEach(cases);
 }
@@ -1039,16 +1042,20 @@ TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThrough
 {
     if (!KeepsAcls(folder.path()))
         GTEST_SKIP() << "the test folder's disk keeps no ACLs";
+    const uid_t owner = kOwner.uid;
+    const gid_t own = kOwner.group();
+    const char *const toTheShop = "u::rwx,g::---,g:47000:rwx,m::rwx,o::---";
+    const char *const toAnAccount = "u::rwx,u:47003:rwx,g::---,m::rwx,o::---";
     const std::vector<Sharing> cases = {
-        {"an ACL to the shop's group", &kOwner, kOwner.group(), 0770, "u::rwx,g::---,g:47000:rwx,m::rwx,o::---",
-         kOwner.group(), 0660, "u::rw-,g::---,g:47000:rw-,m::rw-,o::---", &kOtherMember, Left::CutSave,
-         {&kMember, &kOwner}, true, &kMember},
-        {"an ACL to one account", &kOwner, kOwner.group(), 0700, "u::rwx,u:47003:rwx,g::---,m::rwx,o::---",
-         kOwner.group(), 0600, "u::rw-,u:47003:rw-,g::---,m::rw-,o::---", &kOtherMember, Left::CutSave, {&kOwner},
-         true, &kOwner},
-        {"an ACL that lets the shop's group only read the archive", &kOwner, kOwner.group(), 0770,
-         "u::rwx,g::---,g:47000:rwx,m::rwx,o::---", kOwner.group(), 0640, "u::rw-,g::---,g:47000:r--,m::r--,o::---",
-         &kMember, Left::Planted, {&kOwner, &kOtherMember}, false, &kOwner},
+        {"an ACL to the shop's group",
+         {owner, own, 0770, toTheShop, toTheShop, own, 0660, "u::rw-,g::---,g:47000:rw-,m::rw-,o::---"},
+         &kOtherMember, Left::CutSave, {&kMember, &kOwner}, true, &kMember},
+        {"an ACL to one account",
+         {owner, own, 0700, toAnAccount, toAnAccount, own, 0600, "u::rw-,u:47003:rw-,g::---,m::rw-,o::---"},
+         &kOtherMember, Left::CutSave, {&kOwner}, true, &kOwner},
+        {"an ACL that lets the shop's group only read the archive",
+         {owner, own, 0770, toTheShop, toTheShop, own, 0640, "u::rw-,g::---,g:47000:r--,m::r--,o::---"}, &kMember,
+         Left::Planted, {&kOwner, &kOtherMember}, false, &kOwner},
     };
     meetEach(cases);
 }
@@ -1061,10 +1068,10 @@ TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThrough
 TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByTheBits)
 {
     judgeAsTheSystem({
-        {"its owner's alone", kOwner.group(), 0600, nullptr, 0771, nullptr},
-        {"its group's", kShop, 0660, nullptr, 02775, nullptr},
-        {"all but its group's", kShop, 0646, nullptr, 01777, nullptr},
-        {"all's", kOwner.group(), 0666, nullptr, 0757, nullptr},
+        {"its owner's alone", {0, kShop, 0771, nullptr, nullptr, kOwner.group(), 0600, nullptr}},
+        {"its group's", {0, kShop, 02775, nullptr, nullptr, kShop, 0660, nullptr}},
+        {"all but its group's", {0, kShop, 01777, nullptr, nullptr, kShop, 0646, nullptr}},
+        {"all's", {0, kShop, 0757, nullptr, nullptr, kOwner.group(), 0666, nullptr}},
     });
 }
 
@@ -1076,17 +1083,23 @@ TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByAc
 {
     if (!KeepsAcls(folder.path()))
         GTEST_SKIP() << "the test folder's disk keeps no ACLs";
+    const gid_t own = kOwner.group();
     judgeAsTheSystem({
-        {"an ACL to a group", kOwner.group(), 0660, "u::rw-,g::r--,g:47000:rw-,m::rw-,o::r--", 0771,
-         "u::rwx,g::---,g:47000:rwx,m::rwx,o::--x"},
-        {"an ACL to an account", kOwner.group(), 0600, "u::rw-,u:47004:rw-,g::---,m::rw-,o::---", 0701,
-         "u::rwx,u:47004:rwx,g::--x,m::rwx,o::--x"},
-        {"an ACL held back by its mask", kShop, 0660, "u::rw-,u:47004:rw-,g::rw-,m::r--,o::rw-", 0770,
-         "u::rwx,u:47004:rwx,g::rwx,m::r-x,o::rwx"},
-        {"an ACL naming a member of the file's group without writing", kShop, 0660,
-         "u::rw-,u:47002:r--,g::rw-,m::rw-,o::---", 0771, "u::rwx,u:47002:r-x,g::rwx,m::rwx,o::--x"},
-        {"an ACL denying a group that all others may write", kOwner.group(), 0666,
-         "u::rw-,g::rw-,g:47000:r--,m::rw-,o::rw-", 0777, "u::rwx,g::rwx,g:47000:r-x,m::rwx,o::rwx"},
+        {"an ACL to a group",
+         {0, kShop, 0771, "u::rwx,g::---,g:47000:rwx,m::rwx,o::--x", nullptr, own, 0660,
+          "u::rw-,g::r--,g:47000:rw-,m::rw-,o::r--"}},
+        {"an ACL to an account",
+         {0, kShop, 0701, "u::rwx,u:47004:rwx,g::--x,m::rwx,o::--x", nullptr, own, 0600,
+          "u::rw-,u:47004:rw-,g::---,m::rw-,o::---"}},
+        {"an ACL held back by its mask",
+         {0, kShop, 0770, "u::rwx,u:47004:rwx,g::rwx,m::r-x,o::rwx", nullptr, kShop, 0660,
+          "u::rw-,u:47004:rw-,g::rw-,m::r--,o::rw-"}},
+        {"an ACL naming a member of the file's group without writing",
+         {0, kShop, 0771, "u::rwx,u:47002:r-x,g::rwx,m::rwx,o::--x", nullptr, kShop, 0660,
+          "u::rw-,u:47002:r--,g::rw-,m::rw-,o::---"}},
+        {"an ACL denying a group that all others may write",
+         {0, kShop, 0777, "u::rwx,g::rwx,g:47000:r-x,m::rwx,o::rwx", nullptr, own, 0666,
+          "u::rw-,g::rw-,g:47000:r--,m::rw-,o::rw-"}},
     });
 }
 
@@ -1101,40 +1114,33 @@ TEST_F(SharedFolderJournalTest, AJournalGrantsEveryAccountWhatItsArchiveGrants)
         GTEST_SKIP() << "the test folder's disk keeps no ACLs";
     struct Case {
         const char *what;
-        const char *folderDefault;  // the ACL the folder gives new files
-        gid_t group;                // the archive's
-        mode_t mode;
-        const char *acl;
+        Place place;  // the folder open to all, but for what it gives new files
         const Account *saver;
     };
+    const char *const none = "u::rwx,g::---,o::---";
+    const gid_t own = kOwner.group();
     const Case cases[] = {
-        {"a member of a group the ACL names", "u::rwx,g::---,o::---", kOwner.group(), 0660,
-         "u::rw-,g::---,g:47000:rw-,m::rw-,o::---", &kOtherMember},
-        {"an account the ACL names", "u::rwx,g::rwx,g:47004:rwx,m::rwx,o::rwx", kOwner.group(), 0640,
-         "u::rw-,u:47003:rw-,u:47002:r--,g::r--,m::rw-,o::---", &kOtherMember},
-        {"an account the ACL names, in no group of the archive", "u::rwx,g::---,o::---", kShop, 0664,
-         "u::rw-,u:47004:rw-,g::r--,m::rw-,o::r--", &kOutsider},
-        {"a member through the archive's group and bits", "u::rwx,g::---,o::---", kShop, 0660, nullptr,
+        {"a member of a group the ACL names",
+         {0, 0, 0777, nullptr, none, own, 0660, "u::rw-,g::---,g:47000:rw-,m::rw-,o::---"}, &kOtherMember},
+        {"an account the ACL names",
+         {0, 0, 0777, nullptr, "u::rwx,g::rwx,g:47004:rwx,m::rwx,o::rwx", own, 0640,
+          "u::rw-,u:47003:rw-,u:47002:r--,g::r--,m::rw-,o::---"},
+         &kOtherMember},
+        {"an account the ACL names, in no group of the archive",
+         {0, 0, 0777, nullptr, none, kShop, 0664, "u::rw-,u:47004:rw-,g::r--,m::rw-,o::r--"}, &kOutsider},
+        {"a member through the archive's group and bits", {0, 0, 0777, nullptr, none, kShop, 0660, nullptr},
          &kMember},
-        {"the archive's owner, the mask holding entries back", "u::rwx,g::---,o::---", kShop, 0664,
-         "u::rw-,g::rw-,u:47004:rw-,m::r--,o::r--", &kOwner},
-        {"root", "u::rwx,g::---,o::---", kShop, 0640, "u::rw-,u:47004:r--,g::r--,m::r--,o::---", &kRoot},
+        {"the archive's owner, the mask holding entries back",
+         {0, 0, 0777, nullptr, none, kShop, 0664, "u::rw-,g::rw-,u:47004:rw-,m::r--,o::r--"}, &kOwner},
+        {"root", {0, 0, 0777, nullptr, none, kShop, 0640, "u::rw-,u:47004:r--,g::r--,m::r--,o::---"}, &kRoot},
     };
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QString archive = archiveIn(QStringLiteral("dati%1").arg(++n));
-        const QString dir = QFileInfo(archive).path();
-        ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
-        ASSERT_EQ(::chmod(Encoded(dir).constData(), 0777), 0);
-        const acl_t inherited = ::acl_from_text(c.folderDefault);
-        ASSERT_NE(inherited, nullptr);
-        EXPECT_EQ(::acl_set_file(Encoded(dir).constData(), ACL_TYPE_DEFAULT, inherited), 0);
-        ::acl_free(inherited);
-        ASSERT_TRUE(GiveTo(archive, kOwner.uid, c.group, c.mode));
-        if (c.acl) {
-            ASSERT_TRUE(SetAcl(archive, c.acl));
-        }
+        QString archive;
+        make(c.place, ++n, archive);
+        if (HasFatalFailure())
+            return;
         SaveCutAs(*c.saver, archive, 1, 'N', "record", kFirstPage);
         if (HasFatalFailure())
             return;
