@@ -281,7 +281,8 @@ bool Belongs(int fd, const struct stat &file, const QByteArray &path, int archiv
     if (WriteRights::Grants(*archiveRights, WriteRights::AccountOf(file.st_uid), WriteRights::Write))
         return true;
     const std::optional<WriteRights::Rights> folder = WriteRights::OfPath(FolderOf(path));
-    return folder && WriteRights::OnlyWritersOf(*folder, WriteRights::Write | WriteRights::Search, *archiveRights, true);
+    const unsigned makingAFile = WriteRights::Write | WriteRights::Search;
+    return folder && WriteRights::OnlyWritersOf(*folder, makingAFile, *archiveRights, true);
 }
 
 int Sync(int fd, Call call, const Gate &gate)
