@@ -32,7 +32,8 @@
 // be read or removed, through links, over an archive changed by other
 // means, where none can be made, and where the save cannot be undone; left
 // by accounts that may not write the archive, and shared by a shop's
-// accounts through a group.
+// accounts through groups, bits and ACLs, with the archive's rights; and
+// the judge of who may write a file, answering as the system.
 
 namespace {
 
