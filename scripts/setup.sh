@@ -7,4 +7,4 @@ source "$(dirname "$0")/packages.sh"
 install_packages \
   build-essential cmake ninja-build \
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n qt6-l10n-tools libgl-dev \
-  fonts-liberation2
+  fonts-liberation2 libacl1-dev

@@ -312,7 +312,7 @@ std::optional<RecordJournal::Card> RecordFile::findJournal(std::optional<RecordJ
 {
     found.reset();
     struct stat archive {};
-    if (::fstat(fd_, &archive) != 0 || RecordJournal::Read(journalPath_, archive, recordSize_, found) != 0 || !found)
+    if (::fstat(fd_, &archive) != 0 || RecordJournal::Read(journalPath_, fd_, recordSize_, found) != 0 || !found)
         return std::nullopt;
     const std::optional<RecordJournal::Entry> &entry = found->entry;
     if (!entry || archive.st_size < entry->archiveLength)
@@ -577,12 +577,9 @@ void RecordFile::store(const QString &what, qint64 offset, const QByteArray &rec
     // Held open until the save ends, whichever way it ends.
     std::optional<Descriptor> journal;
     if (offset + record.size() <= lengthBefore) {
-        struct stat archive {};
-        if (::fstat(fd_, &archive) != 0)
-            failWithErrno(what + QStringLiteral(": stat"));
         bool refused = false;
-        const int made = RecordJournal::Write(journalPath_, {offset, lengthBefore, record, replaced}, archive,
-                                              refused, gate, watchOf(SaveStep::Journal));
+        const int made = RecordJournal::Write(journalPath_, {offset, lengthBefore, record, replaced}, fd_, refused,
+                                              gate, watchOf(SaveStep::Journal));
         if (made < 0 && !refused)
             failWithErrno(what + QStringLiteral(": journal"));
         if (made >= 0)

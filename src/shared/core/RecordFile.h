@@ -25,8 +25,18 @@
 // A card written over another is whole or not at all, whatever cuts the
 // save (a kill at any instruction, a power cut), wherever the save could
 // keep its redo journal beside the archive (RecordJournal.h): the next
-// opening, read or write of the archive, in any copy of the program, finds
-// the card as it was or as the save wrote it, never mixed. A journal goes
+// opening, read or write of the archive, in any copy of the program that
+// may read the journal and takes it for the archive's, finds the card as
+// it was or as the save wrote it, never mixed. Every copy whose account may
+// read the archive does, since the journal has the archive's rights and is
+// judged the same way by all, but for a copy that meets a journal it may
+// not read (on a disk without ACLs, one made by a saver that could not give
+// it the archive's group) or may not take for the archive's (made by an
+// account this workstation's account database does not know, or knows
+// without the group that let it write, in a folder where others than the
+// archive's writers may make files): such a copy reads the card as the
+// disk holds it, torn maybe, until a copy that takes the journal opens the
+// archive, or writes over it with a save of its own. A journal goes
 // only once the archive is synced since its card was written, and a save's
 // own journal never outlives the save: done or failed, it is removed, or
 // emptied where it cannot be removed, so a save told failed is never made

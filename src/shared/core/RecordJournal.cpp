@@ -3,17 +3,15 @@
 #include "shared/core/Descriptor.h"
 #include "shared/core/FinalFile.h"
 #include "shared/core/Leftovers.h"
+#include "shared/core/WriteRights.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,83 +54,54 @@ int SyncFolder(const QByteArray &path)
     return error;
 }
 
-// Whether the account database puts the account `uid` in the group: as its
-// own group or as one of its others. An account it does not know is in no
-// group.
-bool InGroup(uid_t uid, gid_t group)
-{
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? size_t(size) : size_t(16384));
-    passwd account {};
-    passwd *found = nullptr;
-    while (::getpwuid_r(uid, &account, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
-        buffer.resize(buffer.size() * 2);
-    if (found == nullptr)
-        return false;
-    if (account.pw_gid == group)
-        return true;
-    int count = 32;
-    std::vector<gid_t> groups(count);
-    while (::getgrouplist(account.pw_name, account.pw_gid, groups.data(), &count) < 0) {
-        if (size_t(count) <= groups.size())
-            return false;
-        groups.resize(count);
-    }
-    return std::find(groups.begin(), groups.begin() + count, group) != groups.begin() + count;
-}
-
-// Whether the maker of the file is a member of the archive's group. A
-// file's group is one its maker is in (an account that is not root can
-// give a file no other), unless the folder gives new files its own group
-// (its set-group-ID bit): then, and for a file of another group, the
-// account database tells.
-bool MadeByMember(const struct stat &file, const QByteArray &path, gid_t group)
-{
-    if (file.st_gid == group) {
-        struct stat folder {};
-        if (::stat(FolderOf(path).constData(), &folder) == 0
-            && !((folder.st_mode & S_ISGID) != 0 && folder.st_gid == group))
-            return true;
-    }
-    return InGroup(file.st_uid, group);
-}
-
 // The gate's word on a call: 0 to make it, or the errno it is refused with.
 int Passes(const Gate &gate, Call call)
 {
     return gate ? gate(call) : 0;
 }
 
-// Whether a running save holds the open file: taking the hold is refused.
-bool HeldByASave(int fd)
+// Takes the hold a running save keeps on its journal (Leftovers::Hold) on
+// the open file: whether it got it. It is refused while another save
+// holds the file; once taken, it lasts until the descriptor is closed.
+bool TakeHold(int fd)
 {
     const int error = Leftovers::Hold(fd, F_WRLCK);
-    return error == EAGAIN || error == EACCES;
+    return error != EAGAIN && error != EACCES;
+}
+
+// Whether the status can be a journal's of an archive of records of
+// `recordSize` bytes: a regular file with one link (no other name can
+// change it), no longer than a journal can be. The first look at a file
+// at the journal's name, before it is opened; Belongs decides.
+bool Shaped(const struct stat &file, qsizetype recordSize)
+{
+    return S_ISREG(file.st_mode) && file.st_nlink == 1 && file.st_size <= Longest(recordSize);
 }
 
 // Opens the file at the journal's name with `flags`, never following a
-// link nor waiting on a pipe, only where its status says it Belongs to the
-// archive: looked at before it is opened, and again once open, for a file
-// put at the name in between. Its descriptor, with its status in `status`;
-// or -1 with errno 0 where what is there does not belong, or with the
-// errno of a look or an opening that failed (ENOENT: nothing there).
-int OpenBelonging(const QByteArray &path, int flags, const struct stat &archive, qsizetype recordSize,
-                  struct stat &status)
+// link nor waiting on a pipe, only where it Belongs to the archive open as
+// `archive`: looked at before it is opened (its shape only), and judged
+// once open, for a file put at the name in between. Its descriptor, with
+// its status in `status`; or -1 with errno 0 where what is there does not
+// belong, or with the errno of a look or an opening that failed (ENOENT:
+// nothing there).
+int OpenBelonging(const QByteArray &path, int flags, int archive, qsizetype recordSize, struct stat &status)
 {
     struct stat named {};
     if (::lstat(path.constData(), &named) != 0)
         return -1;
-    if (!Belongs(named, path, archive, recordSize)) {
+    if (!Shaped(named, recordSize)) {
         errno = 0;
         return -1;
     }
-    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return -1;
     int error = 0;
     if (::fstat(fd, &status) != 0)
         error = errno;
-    else if (status.st_dev == named.st_dev && status.st_ino == named.st_ino && Belongs(status, path, archive, recordSize))
+    else if (status.st_dev == named.st_dev && status.st_ino == named.st_ino
+             && Belongs(fd, status, path, archive, recordSize))
         return fd;
     ::close(fd);
     errno = error;
@@ -143,13 +112,13 @@ int OpenBelonging(const QByteArray &path, int flags, const struct stat &archive,
 // creation met, where it may take the journal: an empty file that belongs
 // to the archive (a journal emptied because it could not be removed) and
 // that no running save holds. -1 when there is no such file.
-int Reusable(const QByteArray &path, const struct stat &archive, qsizetype recordSize)
+int Reusable(const QByteArray &path, int archive, qsizetype recordSize)
 {
     struct stat status {};
     const int fd = OpenBelonging(path, O_WRONLY, archive, recordSize, status);
     if (fd < 0)
         return -1;
-    if (status.st_size == 0 && !HeldByASave(fd))
+    if (status.st_size == 0 && TakeHold(fd))
         return fd;
     ::close(fd);
     return -1;
@@ -261,21 +230,59 @@ qint64 Longest(qsizetype recordSize)
     return kHeader + 2 * qint64(recordSize) + kChecksumSize;
 }
 
-bool Belongs(const struct stat &file, const QByteArray &path, const struct stat &archive, qsizetype recordSize)
+// The journal's rights and the judge of a file at its name, side by side,
+// so that a journal this program makes is one it takes for its archive's.
+
+namespace {
+
+// Gives the new journal the archive's rights (RecordJournal.h). The
+// archive's group first (a change of group may take away the set-ID bits),
+// and its owner too where root saves; then, on a disk that keeps ACLs, the
+// archive's ACL, made over for the journal's owner and group where they
+// are not the archive's (WriteRights::LikeFor), so that it grants every
+// account what the archive grants it. On a disk without ACLs, its bits:
+// where the saver cannot give the journal the archive's group, the journal
+// keeps the saver's, and the bits meant for the archive's group are not
+// given to another. A disk that keeps no owners or bits (FAT) refuses them
+// all, and the journal has what all its files have. Refusals are ignored.
+void GiveArchiveRights(int journal, int archive, const struct stat &archiveStatus)
 {
-    if (!S_ISREG(file.st_mode) || file.st_nlink != 1 || file.st_size > Longest(recordSize))
+    const uid_t owner = ::geteuid() == 0 ? archiveStatus.st_uid : uid_t(-1);
+    (void)::fchown(journal, owner, archiveStatus.st_gid);
+    struct stat made {};
+    if (::fstat(journal, &made) != 0)
+        return;
+    const std::optional<WriteRights::Rights> like = WriteRights::OfOpen(archive, archiveStatus);
+    if (like && like->fromAcl && WriteRights::Give(journal, WriteRights::LikeFor(*like, made.st_uid, made.st_gid)) == 0)
+        return;
+    mode_t mode = archiveStatus.st_mode & 0777;
+    if (made.st_gid != archiveStatus.st_gid)
+        mode &= ~mode_t(S_IRWXG);
+    (void)::fchmod(journal, mode);
+}
+
+}  // namespace
+
+bool Belongs(int fd, const struct stat &file, const QByteArray &path, int archive, qsizetype recordSize)
+{
+    struct stat archiveStatus {};
+    if (!Shaped(file, recordSize) || ::fstat(archive, &archiveStatus) != 0)
         return false;
-    const bool groupWrites = (archive.st_mode & S_IWGRP) != 0;
-    const bool allWrite = (archive.st_mode & S_IWOTH) != 0;
-    // No one but those who may write the archive may have written its bytes.
-    if ((file.st_mode & S_IWGRP) != 0 && !((file.st_gid == archive.st_gid && groupWrites) || allWrite))
+    const std::optional<WriteRights::Rights> rights = WriteRights::OfOpen(fd, file);
+    const std::optional<WriteRights::Rights> archiveRights = WriteRights::OfOpen(archive, archiveStatus);
+    if (!rights || !archiveRights)
         return false;
-    if ((file.st_mode & S_IWOTH) != 0 && !allWrite)
+    // No one but those who may write the archive may have written its bytes
+    // since it was made,
+    if (!WriteRights::OnlyWritersOf(*rights, WriteRights::Write, *archiveRights, false))
         return false;
-    // And its maker may write the archive.
-    if (file.st_uid == 0 || file.st_uid == archive.st_uid || allWrite)
+    // and its maker may write the archive, or no one else may make a file
+    // in the folder.
+    if (WriteRights::Grants(*archiveRights, WriteRights::AccountOf(file.st_uid), WriteRights::Write))
         return true;
-    return groupWrites && MadeByMember(file, path, archive.st_gid);
+    const std::optional<WriteRights::Rights> folder = WriteRights::OfPath(FolderOf(path));
+    const unsigned makingAFile = WriteRights::Write | WriteRights::Search;
+    return folder && WriteRights::OnlyWritersOf(*folder, makingAFile, *archiveRights, true);
 }
 
 int Sync(int fd, Call call, const Gate &gate)
@@ -304,27 +311,19 @@ int TakeAway(const QByteArray &path, int fd, const Gate &gate)
     return Remove(path, gate) == 0 ? 0 : Empty(fd);
 }
 
-int Write(const QByteArray &path, const Entry &entry, const struct stat &archive, bool &refused, const Gate &gate,
+int Write(const QByteArray &path, const Entry &entry, int archive, bool &refused, const Gate &gate,
           const PieceWatch &watch)
 {
     refused = false;
-    // Made for its maker alone, until it has the archive's group and bits:
-    // no one else can open it for writing meanwhile.
+    struct stat archiveStatus {};
+    if (::fstat(archive, &archiveStatus) != 0)
+        return -1;
+    // Made for its maker alone, until it has the archive's rights: no one
+    // else can open it for writing meanwhile.
     int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
-        // The archive's group first (a change of group may take away the
-        // set-ID bits), then its bits. A saver that is not in the
-        // archive's group cannot give the journal that group: the journal
-        // keeps the saver's, and the bits meant for the archive's group are
-        // not given to another. A disk that keeps no owners or bits refuses
-        // both, and the journal has what all its files have.
-        (void)::fchown(fd, uid_t(-1), archive.st_gid);
-        struct stat made {};
-        mode_t mode = archive.st_mode & 0777;
-        if (::fstat(fd, &made) == 0 && made.st_gid != archive.st_gid)
-            mode &= ~mode_t(S_IRWXG);
-        (void)::fchmod(fd, mode);
-        (void)Leftovers::Hold(fd, F_WRLCK);
+        GiveArchiveRights(fd, archive, archiveStatus);
+        (void)TakeHold(fd);
     } else if (errno == EEXIST) {
         fd = Reusable(path, archive, entry.record.size());
         if (fd < 0) {
@@ -354,7 +353,7 @@ int Write(const QByteArray &path, const Entry &entry, const struct stat &archive
     return -1;
 }
 
-int Read(const QByteArray &path, const struct stat &archive, qsizetype recordSize, std::optional<Found> &found)
+int Read(const QByteArray &path, int archive, qsizetype recordSize, std::optional<Found> &found)
 {
     found.reset();
     struct stat status {};

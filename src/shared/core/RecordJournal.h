@@ -49,24 +49,40 @@
 //
 // The journal belongs to the archive's file, not to the name it was opened
 // by: it lies beside the file every link leads to (FinalFile.h), so every
-// copy finds it whichever link it came through. It takes the archive's
-// group and then the archive's permission bits (a disk that keeps neither,
-// as FAT, refuses both, and the journal has what all its files have), so
-// whoever may write the archive may read, empty and remove it; where the
-// saving account is not in the archive's group, the journal keeps that
-// account's group without the bits meant for the archive's group.
+// copy finds it whichever link it came through.
 //
-// A file at the journal's name is judged from its status before a byte of
-// it is read (Belongs): anyone who may make a file in the folder can leave
-// one there, and a journal changes a card. It is this archive's journal
-// only where it is a regular file with one link, no longer than a journal
-// of the archive's records can be, made by an account that may write the
-// archive (root, the archive's owner, a member of the archive's group where
-// the archive is writable by its group, anyone where it is writable by
-// all), and writable by no one else. Anything else is, for this copy, no
-// journal: it is neither read, applied, emptied nor written into, and the
-// archive reads as it stands. A disk without owners (FAT, exFAT) shows every
-// file as one account's, with the same bits, so its journals pass.
+// It has the archive's rights (WriteRights.h): the archive's group, its
+// owner too where root saves, and on a disk that keeps ACLs the archive's
+// ACL; where the saver is not the archive's owner, or may not give the
+// journal the archive's group, the ACL names the archive's owner and group
+// with what the archive grants them, so that the journal grants every
+// account what the archive grants it. So whoever may write the archive may
+// read the journal and write into it (empty it), whatever the folder's
+// default ACL; removing it is the folder's to allow (a folder with the
+// sticky bit lets only its owner and the journal's remove it). On a disk
+// that keeps no ACL, only the bits are copied: where the saver cannot give
+// the journal the archive's group, the journal keeps the saver's group
+// without the bits meant for the archive's group, and the members of the
+// archive's group may neither read nor empty it. A disk that keeps no
+// owners or bits (FAT) gives the journal what all its files have.
+//
+// Anyone who may make a file in the folder can leave one at the journal's
+// name, and a journal changes a card. So a file there is judged before a
+// byte of it is read (Belongs): it is this archive's journal only where it
+// is a regular file with one link, no longer than a journal of the
+// archive's records can be, that no one but the archive's writers may
+// write, and made by an account that may write the archive, as the system
+// decides it from the account database (WriteRights.h): the file's group
+// proves nothing of its maker. An account this workstation's database does
+// not know is in no group, and so may write the archive only as anyone
+// may; its journal is still its archive's where only the archive's writers
+// may make a file in the folder (root, the folder's owner, and the groups
+// and accounts it gives writing and search are all writers of the
+// archive), since no one else can have made it. Anything else is, for this
+// copy, no journal: it is neither read, applied, emptied nor written into,
+// and the archive reads as it stands. A disk without owners (FAT, exFAT)
+// shows every file as one account's, with the same bits, so its journals
+// pass.
 //
 // The archive's bytes and format stay as they were: a copy of the program
 // that knows nothing of journals reads the archive as ever, and copying the
@@ -128,17 +144,13 @@ qsizetype ReadAt(int fd, qint64 offset, char *bytes, qsizetype length, int &erro
 // be: its heading, the record twice and its checksum.
 qint64 Longest(qsizetype recordSize);
 
-// Whether a file of status `file` at the journal's name `path` may be the
-// journal of the archive of status `archive`, whose records have
-// `recordSize` bytes, judged from the statuses alone (see above): a regular
-// file with one link, not longer than Longest, made by root, the archive's
-// owner, a member of its group where the group may write it, or anyone
-// where all may; and whose group or others may write it only where they
-// may write the archive too. A member of the archive's group is told by
-// the file's group where the folder does not give its own group to new
-// files (an account that is not root can give a file only a group it is
-// in), or else by the account database.
-bool Belongs(const struct stat &file, const QByteArray &path, const struct stat &archive, qsizetype recordSize);
+// Whether the open file `fd`, of status `file`, at the journal's name
+// `path` is the journal of the archive open as `archive`, whose records
+// have `recordSize` bytes (see above): its shape, its rights and the
+// archive's, read from the descriptors (with their ACLs), and, where its
+// maker may not write the archive, the folder's. The account database is
+// read here, and only here: where a file stands at the journal's name.
+bool Belongs(int fd, const struct stat &file, const QByteArray &path, int archive, qsizetype recordSize);
 
 // The calls by which a save or a mend makes its work last or takes a
 // journal away. Tests put a gate before them (RecordFile::setDiskGate): it
@@ -168,18 +180,18 @@ int TakeAway(const QByteArray &path, int fd, const Gate &gate);
 
 // Writes the journal at `path`, holds it as a running save holds its files
 // (Leftovers::Hold) and makes it last: the file and then its folder are
-// synced. A new journal is made with the archive's group and then the
-// archive's permission bits (`archive` is its status; refusals are
-// ignored). Where something stands at the name already, it is written into
-// instead only when it is an empty regular file that Belongs to the archive
-// and that no running save holds: a journal emptied because it could not be
+// synced. A new journal is made with the rights of the archive open as
+// `archive` (see above; refusals are ignored). Where something stands at
+// the name already, it is written into instead only when it is an empty
+// regular file that Belongs to the archive and whose hold this save takes
+// (no running save holds it): a journal emptied because it could not be
 // removed. Gives the journal's descriptor, open until the save takes it
 // away; or -1 with errno, and then no journal is left: `refused` then tells
 // whether no journal could be made at all (its creation refused with
 // EACCES, EPERM or EROFS: a folder that takes no new file; or EEXIST with
 // nothing at the name that may be written into), as against a journal made
 // or opened whose write or sync failed, which was taken away again.
-int Write(const QByteArray &path, const Entry &entry, const struct stat &archive, bool &refused,
+int Write(const QByteArray &path, const Entry &entry, int archive, bool &refused,
           const Gate &gate = {}, const PieceWatch &watch = {});
 
 // A file at the journal's name that Belongs to the archive, as Read found
@@ -191,12 +203,13 @@ struct Found {
     std::optional<Entry> entry;
 };
 
-// Reads the journal at `path` of the archive of status `archive`, whose
-// records have `recordSize` bytes. Its status is judged (Belongs) before it
-// is opened, and again once open, and no more than Longest of it is read:
-// 0 and `found` empty when there is none or what is there does not belong
-// to the archive, 0 and `found` holding it when there is one, or the errno
-// of a failed read.
-int Read(const QByteArray &path, const struct stat &archive, qsizetype recordSize, std::optional<Found> &found);
+// Reads the journal at `path` of the archive open as `archive`, whose
+// records have `recordSize` bytes. A file there is looked at before it is
+// opened (a regular file with one link, no longer than Longest) and judged
+// once open (Belongs), and no more than Longest of it is read: 0 and
+// `found` empty when there is none or what is there does not belong to the
+// archive, 0 and `found` holding it when there is one, or the errno of a
+// failed read.
+int Read(const QByteArray &path, int archive, qsizetype recordSize, std::optional<Found> &found);
 
 }  // namespace RecordJournal

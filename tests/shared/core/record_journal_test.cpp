@@ -1,6 +1,7 @@
 #include "shared/core/ArchiveError.h"
 #include "shared/core/Leftovers.h"
 #include "shared/core/RecordFile.h"
+#include "shared/core/WriteRights.h"
 #include "support/BytesRead.h"
 #include "support/FileSizeLimit.h"
 #include "support/NeededTool.h"
@@ -21,7 +22,9 @@
 #include <optional>
 #include <vector>
 
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +32,8 @@
 // be read or removed, through links, over an archive changed by other
 // means, where none can be made, and where the save cannot be undone; left
 // by accounts that may not write the archive, and shared by a shop's
-// accounts through a group.
+// accounts through groups, bits and ACLs, with the archive's rights; and
+// the judge of who may write a file, answering as the system.
 
 namespace {
 
@@ -109,6 +113,21 @@ protected:
         if (::geteuid() != 0)                                                                      \
             GTEST_SKIP() << "runs copies of the program as a shop's accounts, which only root may"; \
     } while (false)
+
+// The tests of a shop's accounts: root runs them, with the accounts in the
+// account database, so that the program and the system see the same groups.
+class ShopJournalTest : public RecordJournalTest {
+protected:
+    void SetUp() override
+    {
+        TECNODESK_STARTS_PROGRAMS();
+        TECNODESK_NEEDS_ROOT();
+        known.emplace();
+        ASSERT_TRUE(known->ready()) << "the shop's accounts could not be put in the account database";
+    }
+
+    std::optional<KnownAccounts> known;
+};
 
 // Reads the three cards through a copy of the program that opens the
 // archive anew.
@@ -471,10 +490,8 @@ TEST_F(RecordJournalTest, OnlyASaveWhoseUndoingFailsLeavesItsCardToTheJournal)
 // with another name for the same file, changes no card at the opening of
 // the archive's owner or of a member of its group, and stays. One made by
 // an account that may write the archive is still applied.
-TEST_F(RecordJournalTest, OnlyAJournalMadeByAnAccountThatMayWriteTheArchiveIsApplied)
+TEST_F(ShopJournalTest, OnlyAJournalMadeByAnAccountThatMayWriteTheArchiveIsApplied)
 {
-    TECNODESK_STARTS_PROGRAMS();
-    TECNODESK_NEEDS_ROOT();
     struct Case {
         const char *what;
         mode_t folderMode;
@@ -576,10 +593,8 @@ TEST_F(RecordJournalTest, AFileLongerThanAJournalAtItsNameCostsNothingToRead)
 // save of the card (back to its old text) stands at every member's next
 // opening; an append keeps the mend; and a second member's own cut save in
 // the sticky folder is found whole too.
-TEST_F(RecordJournalTest, AShopsAccountsSharingTheFolderThroughAGroupFindEveryCardWhole)
+TEST_F(ShopJournalTest, AShopsAccountsSharingTheFolderThroughAGroupFindEveryCardWhole)
 {
-    TECNODESK_STARTS_PROGRAMS();
-    TECNODESK_NEEDS_ROOT();
     // Each member, the archive's owner among them, opens the archive and
     // reads every card; or one member saves, appends or cuts a save.
     enum class Act { EveryoneReads, Save, Append, Cut };
@@ -776,5 +791,361 @@ TEST_F(RecordJournalTest, AJournalWhoseWriteOrSyncIsRefusedFailsTheSave)
         EXPECT_TRUE(ReadFile(archive) == kCards) << "the card was saved all the same";
         EXPECT_EQ(QFileInfo::exists(journal), c.journalStays);
         EXPECT_EQ(QFileInfo(journal).size(), 0);
+    }
+}
+
+namespace {
+
+// Whether the disk of the folder keeps ACLs.
+bool KeepsAcls(const QString &path)
+{
+    const acl_t acl = ::acl_get_file(Encoded(path).constData(), ACL_TYPE_ACCESS);
+    if (acl == nullptr)
+        return false;
+    ::acl_free(acl);
+    return true;
+}
+
+// Gives the file the ACL of the text form ("u::rw-,g:47000:rw-,m::rw-,o::---")
+// as its ACL of the type given (a folder's default ACL is what it gives new
+// files).
+bool SetAcl(const QString &path, const char *text, acl_type_t type = ACL_TYPE_ACCESS)
+{
+    const acl_t acl = ::acl_from_text(text);
+    if (acl == nullptr)
+        return false;
+    const bool set = ::acl_set_file(Encoded(path).constData(), type, acl) == 0;
+    ::acl_free(acl);
+    return set;
+}
+
+// What the system lets the account do with the file: whether it may open
+// it with `flags` (O_RDONLY, O_WRONLY) or, for a folder, make a file in it.
+bool SystemLets(const Account &account, const QString &path, int flags)
+{
+    const QByteArray name = Encoded(path);
+    return AsAccount(account, [&name, flags] {
+        if (flags == O_DIRECTORY)
+            return ::access(name.constData(), W_OK | X_OK) == 0;
+        const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC);
+        return fd >= 0 && ::close(fd) == 0;
+    });
+}
+
+// What the program's judge says of the account's writing the file, or, for
+// a folder (O_DIRECTORY), making a file in it.
+bool JudgeLets(const Account &account, const QString &path, int flags)
+{
+    const std::optional<WriteRights::Rights> rights = WriteRights::OfPath(Encoded(path));
+    EXPECT_TRUE(rights.has_value()) << "the rights of " << path.toStdString();
+    const unsigned wanted = flags == O_DIRECTORY ? WriteRights::Write | WriteRights::Search : WriteRights::Write;
+    return rights && WriteRights::Grants(*rights, WriteRights::AccountOf(account.uid), wanted);
+}
+
+// The account database's accounts and root, each as the system and the
+// program's judge see it: the judge says of writing the archive and of
+// making a file in its folder what the system says.
+void ExpectTheJudgeAnswersAsTheSystem(const QString &archive)
+{
+    const QString folderPath = QFileInfo(archive).path();
+    std::vector<const Account *> accounts(std::begin(kKnown), std::end(kKnown));
+    accounts.push_back(&kRoot);
+    for (const Account *account : accounts) {
+        EXPECT_EQ(JudgeLets(*account, archive, O_WRONLY), SystemLets(*account, archive, O_WRONLY))
+            << "writing the archive, for " << account->name;
+        EXPECT_EQ(JudgeLets(*account, folderPath, O_DIRECTORY), SystemLets(*account, folderPath, O_DIRECTORY))
+            << "making a file in the folder, for " << account->name;
+    }
+}
+
+// The system lets every account the account database knows read and write
+// the journal as it lets it read and write the archive.
+void ExpectTheSameRights(const QString &journal, const QString &archive)
+{
+    for (const Account *account : kKnown) {
+        for (const int flags : {O_RDONLY, O_WRONLY}) {
+            EXPECT_EQ(SystemLets(*account, journal, flags), SystemLets(*account, archive, flags))
+                << "the journal's rights, for " << account->name << (flags == O_RDONLY ? " reading" : " writing");
+        }
+    }
+}
+
+// What one of the shop's accounts leaves at the journal's name of card 1.
+enum class Left {
+    CutSave,    // its own save of the card as 'N', killed at the end of the card's first page
+    Planted,    // a journal of the card as 'N' in the program's format, written there by hand
+    RenamedIn,  // the same, made in a drop folder of the shop's group and renamed to the journal's name
+};
+
+// A folder of the program folder and the archive in it, the archive's
+// owner's.
+struct Place {
+    // The folder: its owner, group and bits, its ACL and the ACL it gives
+    // new files, where it has them.
+    uid_t folderOwner;
+    gid_t folderGroup;
+    mode_t folderMode;
+    const char *folderAcl;
+    const char *folderDefault;
+    // The archive: its group, bits and ACL.
+    gid_t group;
+    mode_t mode;
+    const char *acl;
+};
+
+// A folder a shop shares, the archive in it, and what one account leaves
+// at the journal's name.
+struct Sharing {
+    const char *what;
+    Place place;
+    const Account *leftBy;
+    Left left;
+    // Those who then open the archive first, each meeting the journal anew.
+    std::vector<const Account *> readers;
+    bool whole;  // whether they read the card as 'N' (else as the disk holds it)
+    const Account *laterSaver;  // saves the card as 'Z', which every reader then reads
+};
+
+}  // namespace
+
+class SharedFolderJournalTest : public ShopJournalTest {
+protected:
+    // Makes folder "datiN" and the archive in it as the place says, the
+    // program folder open to all: the archive's path.
+    void make(const Place &place, int n, QString &archive)
+    {
+        archive = archiveIn(QStringLiteral("dati%1").arg(n));
+        const QString dir = QFileInfo(archive).path();
+        ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
+        ASSERT_TRUE(GiveTo(dir, place.folderOwner, place.folderGroup, place.folderMode));
+        ASSERT_TRUE(place.folderAcl == nullptr || SetAcl(dir, place.folderAcl));
+        ASSERT_TRUE(place.folderDefault == nullptr || SetAcl(dir, place.folderDefault, ACL_TYPE_DEFAULT));
+        ASSERT_TRUE(GiveTo(archive, kOwner.uid, place.group, place.mode));
+        ASSERT_TRUE(place.acl == nullptr || SetAcl(archive, place.acl));
+    }
+
+    // The judge answers as the system for each place, where every account
+    // may search the folder, so that the system's answer of the file's is
+    // the file's own.
+    void judgeAsTheSystem(const std::vector<std::pair<const char *, Place>> &places)
+    {
+        int n = 0;
+        for (const auto &[what, place] : places) {
+            SCOPED_TRACE(what);
+            QString archive;
+            make(place, ++n, archive);
+            if (HasFatalFailure())
+                return;
+            ExpectTheJudgeAnswersAsTheSystem(archive);
+        }
+    }
+
+    // Each case in a folder of its own, until one fails fatally.
+    void meetEach(const std::vector<Sharing> &cases)
+    {
+        int n = 0;
+        for (const Sharing &c : cases) {
+            meet(c, ++n);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    // The shop meets what the account left at the journal's name: each
+    // reader reads the card whole or as it stood, as the case says, a
+    // journal not taken changes nothing and stays, and a later save stands.
+    void meet(const Sharing &c, int n)
+    {
+        SCOPED_TRACE(c.what);
+        QString archive;
+        make(c.place, n, archive);
+        if (HasFatalFailure())
+            return;
+        const QString journal = JournalBeside(archive);
+        ExpectTheJudgeAnswersAsTheSystem(archive);
+
+        const QByteArray planted = RecordJournal::Encode({Big, 3 * Big, BigCard('N'), BigCard('b')});
+        const QString drop = folder.file(QStringLiteral("deposito%1").arg(n));
+        ASSERT_TRUE(QDir().mkpath(drop));
+        ASSERT_TRUE(GiveTo(drop, 0, kShop, 02777));
+        for (const Account *reader : c.readers) {
+            SCOPED_TRACE(reader->name);
+            folder.write(QStringLiteral("dati%1/Prova.pro").arg(n), kCards);
+            QFile::remove(journal);
+            if (c.left == Left::CutSave) {
+                SaveCutAs(*c.leftBy, archive, 1, 'N', "record", kFirstPage);
+                if (HasFatalFailure())
+                    return;
+                ASSERT_TRUE(ReadFile(archive) == BigCard('a') + TornCard() + BigCard('c')) << "the cut fell elsewhere";
+                ExpectTheSameRights(journal, archive);
+            } else {
+                const QByteArray made = Encoded(c.left == Left::Planted ? journal : drop + "/giornale");
+                const QByteArray name = Encoded(journal);
+                ASSERT_TRUE(AsAccount(*c.leftBy, [&] {
+                    const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    return fd >= 0 && ::write(fd, planted.constData(), planted.size()) == planted.size()
+                           && ::fchmod(fd, 0664) == 0 && ::close(fd) == 0
+                           && ::rename(made.constData(), name.constData()) == 0;
+                })) << c.leftBy->name << " could not leave a journal";
+            }
+            const QByteArray card = c.whole ? BigCard('N') : c.left == Left::CutSave ? TornCard() : BigCard('b');
+            EXPECT_TRUE(ReadAs(*reader, archive) == BigCard('a') + card + BigCard('c')) << "the cards read";
+            if (c.left != Left::CutSave) {
+                EXPECT_TRUE(ReadFile(journal) == planted) << "the journal left was not left as it was";
+            }
+        }
+        EXPECT_TRUE(SaveAs(*c.laterSaver, archive, 1, 'Z')) << c.laterSaver->name << "'s later save failed";
+        for (const Account *reader : c.readers) {
+            EXPECT_TRUE(ReadAs(*reader, archive) == Cards("aZc")) << "the cards " << reader->name << " read later";
+        }
+        EXPECT_TRUE(ReadFile(archive) == Cards("aZc")) << "the archive";
+    }
+};
+
+// A shop sharing a folder through its groups and the bits: a save cut by a
+// member in a sticky folder of the shop's group, by root in an account's
+// own folder, or by a member of the shop this workstation's account
+// database does not know in a folder that gives the shop's group to new
+// files (where only the archive's writers may make a file), is read whole
+// by the others. The same stranger's journal in a folder all may write is
+// no one's known to write the archive, and the card reads as the disk
+// holds it. A journal an outsider makes in a drop folder of the shop's
+// group, so that it has that group, and renames beside the archive,
+// changes nothing. Each time a later save stands.
+TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThroughGroupsAndBits)
+{
+    const uid_t owner = kOwner.uid;
+    const gid_t own = kOwner.group();
+    const std::vector<Sharing> cases = {
+        {"a sticky folder of the shop's group", {0, kShop, 01770, nullptr, nullptr, kShop, 0660, nullptr},
+         &kOtherMember, Left::CutSave, {&kMember, &kOwner}, true, &kMember},
+        {"root's save in the archive's owner's own folder", {owner, own, 0700, nullptr, nullptr, own, 0600, nullptr},
+         &kRoot, Left::CutSave, {&kOwner}, true, &kOwner},
+        {"a saver the account database does not know, in a folder giving the shop's group to new files",
+         {0, kShop, 02775, nullptr, nullptr, kShop, 0664, nullptr}, &kStranger, Left::CutSave, {&kMember, &kOwner},
+         true, &kMember},
+        {"a saver the account database does not know, in a sticky folder all may write",
+         {0, 0, 01777, nullptr, nullptr, kShop, 0664, nullptr}, &kStranger, Left::CutSave, {&kMember, &kOwner},
+         false, &kMember},
+        {"an outsider's journal renamed in from a drop folder of the shop's group",
+         {0, 0, 01777, nullptr, nullptr, kShop, 0664, nullptr}, &kOutsider, Left::RenamedIn, {&kOwner, &kMember},
+         false, &kMember},
+    };
+    meetEach(cases);
+}
+
+// A shop sharing a folder through ACLs: a member's save cut in a folder
+// the shop's group may write by an ACL (also given to new files), or an
+// account's in a folder whose owner's ACL names it, is read whole by the
+// others; a journal left by hand by a member of a group the ACL lets only
+// read the archive changes nothing. Each time a later save stands.
+TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThroughAcls)
+{
+    if (!KeepsAcls(folder.path()))
+        GTEST_SKIP() << "the test folder's disk keeps no ACLs";
+    const uid_t owner = kOwner.uid;
+    const gid_t own = kOwner.group();
+    const char *const toTheShop = "u::rwx,g::---,g:47000:rwx,m::rwx,o::---";
+    const char *const toAnAccount = "u::rwx,u:47003:rwx,g::---,m::rwx,o::---";
+    const std::vector<Sharing> cases = {
+        {"an ACL to the shop's group",
+         {owner, own, 0770, toTheShop, toTheShop, own, 0660, "u::rw-,g::---,g:47000:rw-,m::rw-,o::---"},
+         &kOtherMember, Left::CutSave, {&kMember, &kOwner}, true, &kMember},
+        {"an ACL to one account",
+         {owner, own, 0700, toAnAccount, toAnAccount, own, 0600, "u::rw-,u:47003:rw-,g::---,m::rw-,o::---"},
+         &kOtherMember, Left::CutSave, {&kOwner}, true, &kOwner},
+        {"an ACL that lets the shop's group only read the archive",
+         {owner, own, 0770, toTheShop, toTheShop, own, 0640, "u::rw-,g::---,g:47000:r--,m::r--,o::---"}, &kMember,
+         Left::Planted, {&kOwner, &kOtherMember}, false, &kOwner},
+    };
+    meetEach(cases);
+}
+
+// Who may write a file, and make one in its folder, as the program's judge
+// says it, is what the system says for every account the account database
+// knows and for root, by the bits alone: a file of an account's own, of a
+// group, writable by all but its group, by all; a folder of the shop's
+// group, one that gives that group to new files, a sticky one open to all.
+TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByTheBits)
+{
+    judgeAsTheSystem({
+        {"its owner's alone", {0, kShop, 0771, nullptr, nullptr, kOwner.group(), 0600, nullptr}},
+        {"its group's", {0, kShop, 02775, nullptr, nullptr, kShop, 0660, nullptr}},
+        {"all but its group's", {0, kShop, 01777, nullptr, nullptr, kShop, 0646, nullptr}},
+        {"all's", {0, kShop, 0757, nullptr, nullptr, kOwner.group(), 0666, nullptr}},
+    });
+}
+
+// The same through ACLs: to a group, to an account, held back by the mask,
+// naming a member of the file's group without writing, denying a group
+// that all others may write; the folder's own naming a group or an
+// account, or held back by its mask.
+TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByAcls)
+{
+    if (!KeepsAcls(folder.path()))
+        GTEST_SKIP() << "the test folder's disk keeps no ACLs";
+    const gid_t own = kOwner.group();
+    judgeAsTheSystem({
+        {"an ACL to a group",
+         {0, kShop, 0771, "u::rwx,g::---,g:47000:rwx,m::rwx,o::--x", nullptr, own, 0660,
+          "u::rw-,g::r--,g:47000:rw-,m::rw-,o::r--"}},
+        {"an ACL to an account",
+         {0, kShop, 0701, "u::rwx,u:47004:rwx,g::--x,m::rwx,o::--x", nullptr, own, 0600,
+          "u::rw-,u:47004:rw-,g::---,m::rw-,o::---"}},
+        {"an ACL held back by its mask",
+         {0, kShop, 0770, "u::rwx,u:47004:rwx,g::rwx,m::r-x,o::rwx", nullptr, kShop, 0660,
+          "u::rw-,u:47004:rw-,g::rw-,m::r--,o::rw-"}},
+        {"an ACL naming a member of the file's group without writing",
+         {0, kShop, 0771, "u::rwx,u:47002:r-x,g::rwx,m::rwx,o::--x", nullptr, kShop, 0660,
+          "u::rw-,u:47002:r--,g::rw-,m::rw-,o::---"}},
+        {"an ACL denying a group that all others may write",
+         {0, kShop, 0777, "u::rwx,g::rwx,g:47000:r-x,m::rwx,o::rwx", nullptr, own, 0666,
+          "u::rw-,g::rw-,g:47000:r--,m::rw-,o::rw-"}},
+    });
+}
+
+// A journal grants every account what its archive grants it, whoever
+// saves and whatever the folder gives new files by its default ACL: saved
+// by a member of a group the archive's ACL names, by an account it names,
+// by a member through the archive's group and bits, by the archive's owner
+// where the ACL's mask holds entries back, and by root.
+TEST_F(SharedFolderJournalTest, AJournalGrantsEveryAccountWhatItsArchiveGrants)
+{
+    if (!KeepsAcls(folder.path()))
+        GTEST_SKIP() << "the test folder's disk keeps no ACLs";
+    struct Case {
+        const char *what;
+        Place place;  // the folder open to all, but for what it gives new files
+        const Account *saver;
+    };
+    const char *const none = "u::rwx,g::---,o::---";
+    const gid_t own = kOwner.group();
+    const Case cases[] = {
+        {"a member of a group the ACL names",
+         {0, 0, 0777, nullptr, none, own, 0660, "u::rw-,g::---,g:47000:rw-,m::rw-,o::---"}, &kOtherMember},
+        {"an account the ACL names",
+         {0, 0, 0777, nullptr, "u::rwx,g::rwx,g:47004:rwx,m::rwx,o::rwx", own, 0640,
+          "u::rw-,u:47003:rw-,u:47002:r--,g::r--,m::rw-,o::---"},
+         &kOtherMember},
+        {"an account the ACL names, in no group of the archive",
+         {0, 0, 0777, nullptr, none, kShop, 0664, "u::rw-,u:47004:rw-,g::r--,m::rw-,o::r--"}, &kOutsider},
+        {"a member through the archive's group and bits", {0, 0, 0777, nullptr, none, kShop, 0660, nullptr},
+         &kMember},
+        {"the archive's owner, the mask holding entries back",
+         {0, 0, 0777, nullptr, none, kShop, 0664, "u::rw-,g::rw-,u:47004:rw-,m::r--,o::r--"}, &kOwner},
+        {"root", {0, 0, 0777, nullptr, none, kShop, 0640, "u::rw-,u:47004:r--,g::r--,m::r--,o::---"}, &kRoot},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString archive;
+        make(c.place, ++n, archive);
+        if (HasFatalFailure())
+            return;
+        SaveCutAs(*c.saver, archive, 1, 'N', "record", kFirstPage);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QFileInfo::exists(JournalBeside(archive)));
+        ExpectTheSameRights(JournalBeside(archive), archive);
     }
 }
