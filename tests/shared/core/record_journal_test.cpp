@@ -2,6 +2,7 @@
 #include "shared/core/Leftovers.h"
 #include "shared/core/RecordFile.h"
 #include "shared/core/WriteRights.h"
+#include "support/Acls.h"
 #include "support/BytesRead.h"
 #include "support/FileSizeLimit.h"
 #include "support/NeededTool.h"
@@ -22,9 +23,7 @@
 #include <optional>
 #include <vector>
 
-#include <acl/libacl.h>
 #include <fcntl.h>
-#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -796,29 +795,6 @@ TEST_F(RecordJournalTest, AJournalWhoseWriteOrSyncIsRefusedFailsTheSave)
 
 namespace {
 
-// Whether the disk of the folder keeps ACLs.
-bool KeepsAcls(const QString &path)
-{
-    const acl_t acl = ::acl_get_file(Encoded(path).constData(), ACL_TYPE_ACCESS);
-    if (acl == nullptr)
-        return false;
-    ::acl_free(acl);
-    return true;
-}
-
-// Gives the file the ACL of the text form ("u::rw-,g:47000:rw-,m::rw-,o::---")
-// as its ACL of the type given (a folder's default ACL is what it gives new
-// files).
-bool SetAcl(const QString &path, const char *text, acl_type_t type = ACL_TYPE_ACCESS)
-{
-    const acl_t acl = ::acl_from_text(text);
-    if (acl == nullptr)
-        return false;
-    const bool set = ::acl_set_file(Encoded(path).constData(), type, acl) == 0;
-    ::acl_free(acl);
-    return set;
-}
-
 // What the system lets the account do with the file: whether it may open
 // it with `flags` (O_RDONLY, O_WRONLY) or, for a folder, make a file in it.
 bool SystemLets(const Account &account, const QString &path, int flags)
@@ -918,10 +894,10 @@ protected:
         const QString dir = QFileInfo(archive).path();
         ASSERT_EQ(::chmod(Encoded(folder.path()).constData(), 0755), 0);
         ASSERT_TRUE(GiveTo(dir, place.folderOwner, place.folderGroup, place.folderMode));
-        ASSERT_TRUE(place.folderAcl == nullptr || SetAcl(dir, place.folderAcl));
-        ASSERT_TRUE(place.folderDefault == nullptr || SetAcl(dir, place.folderDefault, ACL_TYPE_DEFAULT));
+        ASSERT_TRUE(place.folderAcl == nullptr || Acls::Set(dir, place.folderAcl));
+        ASSERT_TRUE(place.folderDefault == nullptr || Acls::Set(dir, place.folderDefault, ACL_TYPE_DEFAULT));
         ASSERT_TRUE(GiveTo(archive, kOwner.uid, place.group, place.mode));
-        ASSERT_TRUE(place.acl == nullptr || SetAcl(archive, place.acl));
+        ASSERT_TRUE(place.acl == nullptr || Acls::Set(archive, place.acl));
     }
 
     // The judge answers as the system for each place, where every account
@@ -1041,7 +1017,7 @@ TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThrough
 // read the archive changes nothing. Each time a later save stands.
 TEST_F(SharedFolderJournalTest, ACutSaveIsReadWholeWhereTheFolderIsSharedThroughAcls)
 {
-    if (!KeepsAcls(folder.path()))
+    if (!Acls::KeptAt(folder.path()))
         GTEST_SKIP() << "the test folder's disk keeps no ACLs";
     const uid_t owner = kOwner.uid;
     const gid_t own = kOwner.group();
@@ -1082,7 +1058,7 @@ TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByTh
 // account, or held back by its mask.
 TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByAcls)
 {
-    if (!KeepsAcls(folder.path()))
+    if (!Acls::KeptAt(folder.path()))
         GTEST_SKIP() << "the test folder's disk keeps no ACLs";
     const gid_t own = kOwner.group();
     judgeAsTheSystem({
@@ -1111,7 +1087,7 @@ TEST_F(SharedFolderJournalTest, TheJudgeOfWhoMayWriteAFileAnswersAsTheSystemByAc
 // where the ACL's mask holds entries back, and by root.
 TEST_F(SharedFolderJournalTest, AJournalGrantsEveryAccountWhatItsArchiveGrants)
 {
-    if (!KeepsAcls(folder.path()))
+    if (!Acls::KeptAt(folder.path()))
         GTEST_SKIP() << "the test folder's disk keeps no ACLs";
     struct Case {
         const char *what;

@@ -5,6 +5,7 @@
 #include "shared/core/Leftovers.h"
 #include "shared/core/LogoFile.h"
 #include "shared/core/SpreadsheetExport.h"
+#include "support/Acls.h"
 #include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
 #include "support/LinkOwners.h"
@@ -448,25 +449,34 @@ TEST(WholeFile, AnotherAccountsLinkInAStickyFolderIsNotFollowed)
         Owner linkOwner;
         bool fileThere;  // the file the link leads to exists
         bool followed;
+        const char *folderAcl;  // the folder's access list, where it has one
     } cases[] = {
-        {"another's link to a missing file, sticky folder of root", 01777, 0, Owner::Another, false, false},
-        {"another's link to a file, sticky folder of root", 01777, 0, Owner::Another, true, false},
+        {"another's link to a missing file, sticky folder of root", 01777, 0, Owner::Another, false, false, nullptr},
+        {"another's link to a file, sticky folder of root", 01777, 0, Owner::Another, true, false, nullptr},
         {"another's link to a missing file, sticky folder of a third", 01777, LinkOwners::Third, Owner::Another, false,
-         false},
-        {"another's link to a file, sticky folder of a third", 01777, LinkOwners::Third, Owner::Another, true, false},
-        {"this account's link", 01777, LinkOwners::Third, Owner::ThisAccount, false, true},
-        {"the folder owner's link", 01777, LinkOwners::Third, Owner::FolderOwner, true, true},
-        {"another's link in a folder that is not sticky", 0777, 0, Owner::Another, false, true},
-        {"another's link in a sticky folder its group may write", 01775, 0, Owner::Another, true, false},
+         false, nullptr},
+        {"another's link to a file, sticky folder of a third", 01777, LinkOwners::Third, Owner::Another, true, false,
+         nullptr},
+        {"this account's link", 01777, LinkOwners::Third, Owner::ThisAccount, false, true, nullptr},
+        {"the folder owner's link", 01777, LinkOwners::Third, Owner::FolderOwner, true, true, nullptr},
+        {"another's link in a folder that is not sticky", 0777, 0, Owner::Another, false, true, nullptr},
+        {"another's link in a sticky folder its group may write", 01775, 0, Owner::Another, true, false, nullptr},
         {"another's link to a missing file, sticky folder its group may write", 01775, LinkOwners::Third,
-         Owner::Another, false, false},
+         Owner::Another, false, false, nullptr},
         {"another's link in a sticky folder of a group, new files taking its group", 03775, LinkOwners::Third,
-         Owner::Another, true, false},
+         Owner::Another, true, false, nullptr},
         {"the folder owner's link in a sticky folder its group may write", 03775, LinkOwners::Third,
-         Owner::FolderOwner, true, true},
+         Owner::FolderOwner, true, true, nullptr},
         {"another's link in a sticky folder only its owner may write", 01755, LinkOwners::Third, Owner::Another,
-         true, true},
+         true, true, nullptr},
+        {"another's link in a sticky folder its access list lets another account write", 01755, LinkOwners::Third,
+         Owner::Another, true, false, "u::rwx,u:4000:rwx,g::r-x,m::rwx,o::r-x"},
+        {"another's link in a sticky folder its access list lets a group write", 01755, LinkOwners::Third,
+         Owner::Another, false, false, "u::rwx,g::r-x,g:47000:rwx,m::rwx,o::r-x"},
+        {"another's link in a sticky folder its access list lets others only read", 01755, LinkOwners::Third,
+         Owner::Another, true, true, "u::rwx,u:4000:r-x,g::r-x,m::r-x,o::r-x"},
     };
+    const bool keepsAcls = Acls::KeptAt(QDir::tempPath());
     for (const bool ordinary : {false, true}) {
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(ordinary ? "as an ordinary user, " : "as the superuser, ") + c.what);
@@ -474,6 +484,9 @@ TEST(WholeFile, AnotherAccountsLinkInAStickyFolderIsNotFollowed)
             const QString shared = folder.file("condivisa");
             const QString elsewhere = folder.file("altrove");
             ASSERT_TRUE(LinkOwners::MakeFolder(shared, c.folderMode, c.folderOwner));
+            if (c.folderAcl != nullptr && !keepsAcls)
+                continue;
+            ASSERT_TRUE(c.folderAcl == nullptr || Acls::Set(shared, c.folderAcl));
             ASSERT_TRUE(LinkOwners::MakeFolder(elsewhere, 0777, 0));
             const QString mine = folder.file("altrove/mio.bmp");
             if (c.fileThere) {
@@ -515,6 +528,8 @@ TEST(WholeFile, AnotherAccountsLinkInAStickyFolderIsNotFollowed)
     EXPECT_FALSE(WholeFile::Replace(folder.file("Logo.bmp"), "new"));
     EXPECT_EQ(folder.read("mio.bmp"), "mine");
     EXPECT_EQ(FilesIn(folder), (QStringList{"Logo.bmp", "condivisa", "mio.bmp"}));
+    if (!keepsAcls)
+        GTEST_SKIP() << "the folders with an access list were left out: the test folder's disk keeps none";
 }
 
 // ---------------------------------------------------------------- cut saves
