@@ -230,38 +230,9 @@ qint64 Longest(qsizetype recordSize)
     return kHeader + 2 * qint64(recordSize) + kChecksumSize;
 }
 
-// The journal's rights and the judge of a file at its name, side by side,
-// so that a journal this program makes is one it takes for its archive's.
-
-namespace {
-
-// Gives the new journal the archive's rights (RecordJournal.h). The
-// archive's group first (a change of group may take away the set-ID bits),
-// and its owner too where root saves; then, on a disk that keeps ACLs, the
-// archive's ACL, made over for the journal's owner and group where they
-// are not the archive's (WriteRights::LikeFor), so that it grants every
-// account what the archive grants it. On a disk without ACLs, its bits:
-// where the saver cannot give the journal the archive's group, the journal
-// keeps the saver's, and the bits meant for the archive's group are not
-// given to another. A disk that keeps no owners or bits (FAT) refuses them
-// all, and the journal has what all its files have. Refusals are ignored.
-void GiveArchiveRights(int journal, int archive, const struct stat &archiveStatus)
-{
-    const uid_t owner = ::geteuid() == 0 ? archiveStatus.st_uid : uid_t(-1);
-    (void)::fchown(journal, owner, archiveStatus.st_gid);
-    struct stat made {};
-    if (::fstat(journal, &made) != 0)
-        return;
-    const std::optional<WriteRights::Rights> like = WriteRights::OfOpen(archive, archiveStatus);
-    if (like && like->fromAcl && WriteRights::Give(journal, WriteRights::LikeFor(*like, made.st_uid, made.st_gid)) == 0)
-        return;
-    mode_t mode = archiveStatus.st_mode & 0777;
-    if (made.st_gid != archiveStatus.st_gid)
-        mode &= ~mode_t(S_IRWXG);
-    (void)::fchmod(journal, mode);
-}
-
-}  // namespace
+// The judge of a file at the journal's name. A journal this program makes
+// has its archive's rights (WriteRights::GiveLike, in Write below), and so
+// is one the judge takes for its archive's.
 
 bool Belongs(int fd, const struct stat &file, const QByteArray &path, int archive, qsizetype recordSize)
 {
@@ -322,7 +293,9 @@ int Write(const QByteArray &path, const Entry &entry, int archive, bool &refused
     // else can open it for writing meanwhile.
     int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
-        GiveArchiveRights(fd, archive, archiveStatus);
+        // The archive's rights (RecordJournal.h), given as to every file
+        // a save keeps beside another (WriteRights::GiveLike).
+        WriteRights::GiveLike(fd, archiveStatus, WriteRights::OfOpen(archive, archiveStatus));
         (void)TakeHold(fd);
     } else if (errno == EEXIST) {
         fd = Reusable(path, archive, entry.record.size());

@@ -51,7 +51,8 @@
 // by: it lies beside the file every link leads to (FinalFile.h), so every
 // copy finds it whichever link it came through.
 //
-// It has the archive's rights (WriteRights.h): the archive's group, its
+// It has the archive's rights, given as WriteRights::GiveLike gives every
+// file a save keeps beside another: the archive's group, its
 // owner too where root saves, and on a disk that keeps ACLs the archive's
 // ACL; where the saver is not the archive's owner, or may not give the
 // journal the archive's group, the ACL names the archive's owner and group

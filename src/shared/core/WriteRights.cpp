@@ -303,4 +303,19 @@ int Give(int fd, const Rights &rights)
     return error;
 }
 
+void GiveLike(int fd, const struct stat &like, const std::optional<Rights> &likeRights)
+{
+    const uid_t owner = ::geteuid() == 0 ? like.st_uid : uid_t(-1);
+    (void)::fchown(fd, owner, like.st_gid);
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return;
+    if (likeRights && likeRights->fromAcl && Give(fd, LikeFor(*likeRights, made.st_uid, made.st_gid)) == 0)
+        return;
+    mode_t mode = like.st_mode & 0777;
+    if (made.st_gid != like.st_gid)
+        mode &= ~mode_t(S_IRWXG);
+    (void)::fchmod(fd, mode);
+}
+
 }  // namespace WriteRights

@@ -109,4 +109,19 @@ Rights LikeFor(const Rights &like, uid_t owner, gid_t group);
 // refusal (ENOTSUP or EOPNOTSUPP where the disk keeps no ACL).
 int Give(int fd, const Rights &rights);
 
+// Gives the open file `fd`, just made by this program, the rights of the
+// file of status `like` (`likeRights` being those OfOpen or OfPath read of
+// it; nothing where they could not be read): what a save keeps beside a
+// file or puts in its place grants every account what that file grants it.
+// The file's group first (a change of group may take away the set-ID bits),
+// and its owner too where root saves; then, on a disk that keeps ACLs, its
+// ACL, made over by LikeFor where the new file's owner or group are not
+// `like`'s. On a disk without ACLs, or where the ACL could not be given,
+// its permission bits: where the maker cannot give the new file `like`'s
+// group, it keeps the maker's, and the bits meant for `like`'s group are
+// not given to another. A disk that keeps no owners or bits (FAT) refuses
+// them all, and the file has what all its files have. Refusals are
+// ignored.
+void GiveLike(int fd, const struct stat &like, const std::optional<Rights> &likeRights);
+
 }  // namespace WriteRights
