@@ -4,6 +4,7 @@
 #include "shared/core/FinalFile.h"
 #include "shared/core/Leftovers.h"
 #include "shared/core/SeamSlot.h"
+#include "shared/core/WriteRights.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -237,9 +238,10 @@ bool WriteAll(int fd, QByteArrayView bytes)
 
 // Keeps a copy of the old file, read from `old`, under a hidden name beside
 // it, for a disk where a file cannot have a second name: the copy has the
-// old file's bytes, permissions and times, is synced, and is held
-// by the returned descriptor; -1 (and `kept` empty) when it could not be
-// made whole.
+// old file's bytes, rights (WriteRights::GiveLike: its group, its owner too
+// where root saves, its ACL or bits) and times, is synced, and is held by
+// the returned descriptor; -1 (and `kept` empty) when it could not be made
+// whole.
 int CopyBeside(int old, const struct stat &status, const QByteArray &target, QByteArray &kept)
 {
     const int fd = Leftovers::MakeBeside(target, Leftovers::Kind::Kept, kept);
@@ -258,9 +260,9 @@ int CopyBeside(int old, const struct stat &status, const QByteArray &target, QBy
         copied = WriteAll(fd, QByteArrayView(block).first(got));
         at += got;
     }
-    // A disk that keeps one set of permissions for every file (a FAT stick)
-    // refuses to change them, as it refuses a link.
-    (void)::fchmod(fd, status.st_mode & 07777);
+    // A disk that keeps one owner and one set of permissions for every file
+    // (a FAT stick) refuses to change them, as it refuses a link.
+    WriteRights::GiveLike(fd, status, WriteRights::OfOpen(old, status));
     const struct timespec times[2] = {status.st_atim, status.st_mtim};
     (void)::futimens(fd, times);
     if (copied && Sync(SyncStep::File, fd) == 0)
@@ -328,9 +330,11 @@ Writer::Writer(const QString &path)
         m_fd = Leftovers::MakeBeside(m_target, Leftovers::Kind::Temporary, m_temporary);
     if (m_fd < 0)
         return;
-    // The new file keeps the old one's permissions.
+    // The new file has the old one's rights: its group, its owner too where
+    // root saves, its ACL or bits (refused, and left as they are, on a disk
+    // that keeps none).
     if (hadOld)
-        (void)::fchmod(m_fd, old.st_mode & 07777);
+        WriteRights::GiveLike(m_fd, old, WriteRights::OfPath(m_target));
     Reached(Step::Made);
 }
 

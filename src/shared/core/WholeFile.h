@@ -14,7 +14,11 @@ struct stat;
 // sync checked, and only then put in the old file's place; the folder is
 // then synced, so that the change of place itself is on the disk. Any
 // failure on the way, the syncs included, leaves the old file byte for byte
-// (or no file, when there was none) and no temporary file behind. A link is
+// (or no file, when there was none) and no temporary file behind. The new
+// file, and the old one kept beside it, have the old file's rights
+// (WriteRights::GiveLike): its group, its owner too where root saves, and
+// its ACL, or its permission bits on a disk that keeps no ACL; so a file
+// shared through a group or an ACL stays shared whoever saves it. A link is
 // followed to its end as FinalFile.h says: the file it leads to is replaced
 // (or made, where it is missing), every link stays. A link FinalFile
 // refuses (another account's link in a sticky folder that everyone may
