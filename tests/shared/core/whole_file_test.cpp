@@ -5,6 +5,7 @@
 #include "shared/core/Leftovers.h"
 #include "shared/core/LogoFile.h"
 #include "shared/core/SpreadsheetExport.h"
+#include "ShopAccounts.h"
 #include "support/Acls.h"
 #include "support/FailingSync.h"
 #include "support/FileSizeLimit.h"
@@ -24,11 +25,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include <acl/libacl.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -530,6 +537,158 @@ TEST(WholeFile, AnotherAccountsLinkInAStickyFolderIsNotFollowed)
     EXPECT_EQ(FilesIn(folder), (QStringList{"Logo.bmp", "condivisa", "mio.bmp"}));
     if (!keepsAcls)
         GTEST_SKIP() << "the folders with an access list were left out: the test folder's disk keeps none";
+}
+
+// ---------------------------------------------------------- the file's rights
+
+// While it lives, the process acts as the account: its groups, then its
+// group and its user, as effective identity only (root takes them back at
+// the end). Root acts as itself.
+class ActingAs {
+public:
+    explicit ActingAs(const Account &account)
+    {
+        m_groups.resize(std::max(::getgroups(0, nullptr), 0));
+        m_groups.resize(std::max(::getgroups(int(m_groups.size()), m_groups.data()), 0));
+        if (account.uid == 0)
+            return;
+        const std::vector<gid_t> groups = GroupsOf(account);
+        m_switched = true;
+        m_active = ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(account.group()) == 0
+                   && ::seteuid(account.uid) == 0;
+    }
+    ~ActingAs()
+    {
+        if (!m_switched)
+            return;
+        (void)::seteuid(0);
+        (void)::setegid(0);
+        (void)::setgroups(m_groups.size(), m_groups.data());
+    }
+    ActingAs(const ActingAs &) = delete;
+    ActingAs &operator=(const ActingAs &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_switched = false;
+    bool m_active = true;
+};
+
+// What the system lets each of the shop's accounts do with the file, as
+// "account: rw" (r: read it, w: write it, -: not), one account a line.
+std::string AccessOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::string told;
+    for (const Account *account : kKnown) {
+        const ActingAs acting(*account);
+        EXPECT_TRUE(acting.active()) << "could not act as " << account->name;
+        told += std::string(account->name) + ": ";
+        told += ::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) == 0 ? 'r' : '-';
+        told += ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0 ? 'w' : '-';
+        told += '\n';
+    }
+    return told;
+}
+
+// The file's owner, group, permission bits and ACL, as one text.
+std::string RightsOf(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return "no file";
+    char bits[16];
+    std::snprintf(bits, sizeof bits, "%04o", unsigned(status.st_mode & 07777));
+    std::string told = "owner " + std::to_string(status.st_uid) + ", group " + std::to_string(status.st_gid)
+                       + ", bits " + bits + ", ACL ";
+    const acl_t acl = ::acl_get_file(name.constData(), ACL_TYPE_ACCESS);
+    char *text = acl == nullptr ? nullptr : ::acl_to_any_text(acl, nullptr, ',', 0);
+    told += text == nullptr ? "none" : text;
+    ::acl_free(text);
+    ::acl_free(acl);
+    return told;
+}
+
+// A file a shop shares, saved whole by one of its accounts: the new file,
+// and the old one kept beside it while the save settles (a copy, on a
+// disk without links), grant every account what the old file granted it,
+// whoever saves. Where root saves, they are the old file's in every right:
+// owner, group, bits and ACL.
+TEST(WholeFile, TheNewFileAndTheKeptOneHaveTheOldFilesRights)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acts as the shop's accounts and gives files to them, which only root may";
+    const struct {
+        const char *what;
+        gid_t group;  // of the old file, the owner's (kOwner's)
+        mode_t mode;
+        const char *acl;  // the old file's, where it has one
+        const Account *saver;
+    } cases[] = {
+        {"an ACL giving the shop's group writing, saved by a member", kOwner.group(), 0660,
+         "u::rw-,g::rw-,g:47000:rw-,m::rw-,o::---", &kMember},
+        {"an ACL giving one account writing, saved by it", kOwner.group(), 0640,
+         "u::rw-,u:47002:rw-,g::r--,m::rw-,o::---", &kMember},
+        {"a file of the shop's group, saved by another member", kShop, 0660, nullptr, &kOtherMember},
+        {"an account's own file, saved by root", kOwner.group(), 0600, nullptr, &kRoot},
+        {"an ACL giving the shop's group writing and one account reading, saved by root", kOwner.group(), 0640,
+         "u::rw-,u:47004:r--,g::r--,g:47000:rw-,m::rw-,o::---", &kRoot},
+    };
+    bool aclsLeftOut = false;
+    for (const SaveWay &way : kSaveWays) {
+        const SaveWayTaken taken(way);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.what);
+            TempProgramFolder folder;
+            // A folder every account may write, in a program folder all may
+            // search.
+            ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+            ASSERT_TRUE(QDir(folder.path()).mkdir("condivisa"));
+            ASSERT_EQ(::chmod(QFile::encodeName(folder.file("condivisa")).constData(), 0777), 0);
+            const QString path = folder.file("condivisa/Tecnodesk.ini");
+            folder.write("condivisa/Tecnodesk.ini", "[Avvio]\r\nMenu=1\r\n");
+            ASSERT_TRUE(GiveTo(path, kOwner.uid, c.group, c.mode));
+            if (c.acl != nullptr && !Acls::KeptAt(path)) {
+                aclsLeftOut = true;
+                continue;
+            }
+            ASSERT_TRUE(c.acl == nullptr || Acls::Set(path, c.acl));
+            const std::string rights = RightsOf(path);
+            const std::string access = AccessOf(path);
+
+            // The old file as it is kept while the save settles, given a
+            // name of the test's own that outlasts the save.
+            const QString kept = folder.file("condivisa/kept");
+            const StepsTold told([&](Step step) {
+                if (step != Step::Placed)
+                    return;
+                for (const QString &name : FilesIn(folder.file("condivisa"))) {
+                    const QByteArray hidden = QFile::encodeName(folder.file("condivisa/" + name));
+                    if (name.startsWith('.')) {
+                        EXPECT_EQ(::link(hidden.constData(), QFile::encodeName(kept).constData()), 0);
+                    }
+                }
+            });
+            {
+                const ActingAs acting(*c.saver);
+                ASSERT_TRUE(acting.active());
+                EXPECT_TRUE(WholeFile::Replace(path, "[Avvio]\r\nMenu=2\r\n"));
+            }
+            EXPECT_EQ(folder.read("condivisa/Tecnodesk.ini"), "[Avvio]\r\nMenu=2\r\n");
+            EXPECT_EQ(FilesIn(folder.file("condivisa")), (QStringList{"Tecnodesk.ini", "kept"}));
+            EXPECT_EQ(AccessOf(path), access) << "the new file";
+            EXPECT_EQ(AccessOf(kept), access) << "the kept old file";
+            if (c.saver->uid == 0) {
+                EXPECT_EQ(RightsOf(path), rights) << "the new file";
+                EXPECT_EQ(RightsOf(kept), rights) << "the kept old file";
+            }
+        }
+    }
+    if (aclsLeftOut)
+        GTEST_SKIP() << "the old files with an ACL were left out: the test folder's disk keeps none";
 }
 
 // ---------------------------------------------------------------- cut saves
