@@ -621,6 +621,10 @@ TEST(WholeFile, TheNewFileAndTheKeptOneHaveTheOldFilesRights)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "acts as the shop's accounts and gives files to them, which only root may";
+    // The accounts' groups come from the account database, which the other
+    // tests that take the shop's accounts change meanwhile: they take turns.
+    const KnownAccounts known;
+    ASSERT_TRUE(known.ready()) << "the shop's accounts could not be put in the account database";
     const struct {
         const char *what;
         gid_t group;  // of the old file, the owner's (kOwner's)
