@@ -288,8 +288,9 @@ TEST(WholeRead, AFileSwappedInBeforeTheOpeningIsNotRead)
             },
             ChildStop{ChildStop::Call::Open, path, [&] {
                           stopped = true;
-                          if (c.swapped)
+                          if (c.swapped) {
                               EXPECT_EQ(::rename(Name(folder.file("other")).constData(), Name(path).constData()), 0);
+                          }
                           return false;
                       }});
         EXPECT_TRUE(stopped) << "the child was not stopped before the opening";
