@@ -21,9 +21,10 @@ struct stat;
 // shared through a group or an ACL stays shared whoever saves it. A link is
 // followed to its end as FinalFile.h says: the file it leads to is replaced
 // (or made, where it is missing), every link stays. A link FinalFile
-// refuses (another account's link in a sticky folder that everyone may
-// write) fails the save before anything is made: nothing is written, here
-// or where the link leads, and the caller tells the file cannot be written.
+// refuses (another account's link in a sticky folder that others than its
+// owner may write) fails the save before anything is made: nothing is
+// written, here or where the link leads, and the caller tells the file
+// cannot be written.
 //
 // Several copies of the program may save the same file at once. A save
 // whose folder sync fails undoes only its own work: it puts the old file

@@ -5,8 +5,8 @@
 
 // The files the program reads whole (the settings, the password file, the
 // logo) are read the one way: the links at the name followed as FinalFile.h
-// says (another account's link in a sticky folder that everyone may write
-// is refused, as a file that cannot be read), and only a regular file
+// says (another account's link in a sticky folder that others than its
+// owner may write is refused, as a file that cannot be read), and only a regular file
 // read. Anything else at the name (a pipe, a device, a folder) is never
 // opened, so that a pipe left where the logo should be cannot keep the
 // program waiting; the file is opened without waiting and without
