@@ -1,5 +1,7 @@
 #include "shared/core/FinalFile.h"
 
+#include "shared/core/WriteRights.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,18 +21,18 @@ namespace {
 
 // Whether the link `link`, whose own status is `status`, may be followed:
 // anywhere but in a sticky folder that accounts besides its owner may
-// write, and there only when it belongs to this account or to the folder's
-// owner. The folder's group bits say what its group may write, or, where
-// it has an access list, the most that any account or group the list names
-// may write (the list's mask): either way, accounts other than the owner
-// may make files there.
+// write (by its group, its access list or as anyone: WriteRights), and
+// there only when it belongs to this account or to the folder's owner.
 bool MayFollow(const QByteArray &link, const struct stat &status)
 {
-    struct stat folder;
-    if (::stat(FolderOf(link).constData(), &folder) != 0)
+    const QByteArray folder = FolderOf(link);
+    struct stat folderStatus;
+    if (::stat(folder.constData(), &folderStatus) != 0)
         return false;
-    const bool sharedForWriting = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    return !sharedForWriting || status.st_uid == ::geteuid() || status.st_uid == folder.st_uid;
+    if ((folderStatus.st_mode & S_ISVTX) == 0 || status.st_uid == ::geteuid() || status.st_uid == folderStatus.st_uid)
+        return true;
+    const std::optional<WriteRights::Rights> rights = WriteRights::OfPath(folder);
+    return rights && !WriteRights::OthersThanOwnerMayWrite(*rights);
 }
 
 }  // namespace

@@ -213,6 +213,15 @@ bool Grants(const Rights &rights, const Account &account, unsigned wanted)
     return !inAGroup && (rights.otherGrants & wanted) == wanted;
 }
 
+bool OthersThanOwnerMayWrite(const Rights &rights)
+{
+    const auto writes = [&](const Named &named) { return (named.grants & rights.mask & Write) != 0; };
+    return (rights.groupGrants & rights.mask & Write) != 0 || (rights.otherGrants & Write) != 0
+           || std::any_of(rights.users.begin(), rights.users.end(),
+                          [&](const Named &named) { return named.id != rights.owner && writes(named); })
+           || std::any_of(rights.groups.begin(), rights.groups.end(), writes);
+}
+
 bool OnlyWritersOf(const Rights &from, unsigned wanted, const Rights &to, bool withOwner)
 {
     const auto granted = [&](unsigned grants) { return (grants & from.mask & wanted) == wanted; };

@@ -85,6 +85,11 @@ Account AccountOf(uid_t uid);
 // system decides.
 bool Grants(const Rights &rights, const Account &account, unsigned wanted);
 
+// Whether the rights let an account besides the owner (root aside) write
+// the file, or make files in the folder: an entry of a named account, of a
+// group or of the others grants writing.
+bool OthersThanOwnerMayWrite(const Rights &rights);
+
 // Whether everyone that the rights `from` may grant `wanted` may write the
 // file of rights `to`: the owner of `from` (who may always change its
 // rights), where `withOwner` says so; each account and each group its ACL

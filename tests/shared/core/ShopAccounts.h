@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CutSave.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include <shadow.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // The accounts of a shop that shares the program's folder through a group,
@@ -180,16 +180,14 @@ inline bool BecomeInChild(uid_t uid, gid_t group, const std::vector<gid_t> &grou
 }
 
 // Runs `act` in a child process as the account: whether it gave true.
-// `act` may make only the calls a forked child of a threaded program may.
 template <typename Act>
 bool AsAccount(const Account &account, Act act)
 {
     const std::vector<gid_t> groups = GroupsOf(account);
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(BecomeInChild(account.uid, account.uid == 0 ? 0 : account.group(), groups) && act() ? 0 : 1);
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const ChildEnd end = RunInChild([&]() -> std::vector<qint64> {
+        return {BecomeInChild(account.uid, account.uid == 0 ? 0 : account.group(), groups) && act()};
+    });
+    return end.returned && end.told == std::vector<qint64>{1};
 }
 
 // Gives the file to the account (or to uid and group as given) with the
